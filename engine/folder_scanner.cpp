@@ -1,0 +1,116 @@
+#include "folder_scanner.h"
+
+#include "name_repair.h"
+
+#include "platform/core/interface_texts.h"
+
+#include <QCollator>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+constexpr qint64 progressInterval = 1024;
+
+// True when the repair changes every typical character, so that a name the repair leaves alone
+// holds none of them (true of the English set and of every set of accented letters).
+bool repairChangesEach(const QString& typicalCharacters)
+{
+    return std::all_of(typicalCharacters.cbegin(), typicalCharacters.cend(),
+                       [](QChar c) { return RepairName(QString(c)) != QString(c); });
+}
+
+// Stable sort on the current name with the user's collation. Sort keys are made once per row, so
+// a big list costs one collation per row, not one per comparison.
+void sortRows(QList<CorrectionRow>& rows)
+{
+    const QCollator collator;
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(std::size_t(rows.size()));
+    for (const CorrectionRow& row : rows)
+        keys.push_back(collator.sortKey(row.name));
+    std::vector<qsizetype> order(std::size_t(rows.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) {
+        return keys[std::size_t(a)].compare(keys[std::size_t(b)]) < 0;
+    });
+    QList<CorrectionRow> sorted;
+    sorted.reserve(rows.size());
+    for (const qsizetype index : order)
+        sorted.push_back(std::move(rows[index]));
+    rows = std::move(sorted);
+}
+
+} // namespace
+
+bool isImagesFolderName(const QString& name)
+{
+    const bool ascii =
+        std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    return ascii && name.compare(QLatin1String("images"), Qt::CaseInsensitive) == 0;
+}
+
+FolderScanner::FolderScanner(CorrectionState& state, Progress progress)
+    : m_state(state), m_progress(std::move(progress))
+{
+}
+
+void FolderScanner::AddItem(const FolderItem& folder, qint32 depth)
+{
+    if (depth == 0) {
+        m_state.rows.clear();
+        m_state.EmptyImagesFolders.clear();
+        m_state.scanComplete = false;
+        m_typicalCharacters = Texts::kCharactersTypicallyNeedingConversion();
+        m_unchangedNamesHoldNoTypicalCharacter = repairChangesEach(m_typicalCharacters);
+        m_itemsScanned = 0;
+    }
+
+    const int count = folder.Count();
+    for (int i = 1; i <= count; ++i) {
+        const FolderItem child = folder.Item(i);
+        if (m_progress && ++m_itemsScanned % progressInterval == 0)
+            m_progress(m_itemsScanned);
+        // A name that is not text is left alone with everything below it.
+        if (!child.hasTextName() || child.Name().startsWith(QLatin1Char('.')) || !child.Visible())
+            continue;
+        AddItemToFileList(child, QString());
+        if (child.Directory()) {
+            AddItem(child, depth + 1);
+            if (isImagesFolderName(child.Name()) && child.Count() == 0)
+                m_state.EmptyImagesFolders.push_back(child);
+        }
+    }
+
+    if (depth == 0)
+        finishRootScan();
+}
+
+void FolderScanner::AddItemToFileList(const FolderItem& item, const QString& prefix)
+{
+    const QString name = item.Name();
+    const QString repaired = RepairName(name);
+    if (NeedsRepair(name, repaired))
+        m_state.rows.push_back({prefix + name, prefix + repaired, item.GetSaveInfo()});
+    else if (m_unchangedNamesHoldNoTypicalCharacter)
+        return; // nothing to count, and most names of an export take this way
+    m_state.NumberOfCharactersToBeCorrected += CountTypicalCharacters(repaired, m_typicalCharacters);
+    m_state.NumberOfCharactersAlreadyCorrected += CountTypicalCharacters(name, m_typicalCharacters);
+}
+
+void FolderScanner::finishRootScan()
+{
+    sortRows(m_state.rows);
+    m_state.scanComplete = true;
+    if (m_progress)
+        m_progress(m_itemsScanned);
+}
+
+CorrectionState scanFolder(const FolderItem& folder, FolderScanner::Progress progress)
+{
+    CorrectionState state;
+    state.Folder = folder;
+    FolderScanner(state, std::move(progress)).AddItem(folder, 0);
+    return state;
+}

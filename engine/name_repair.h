@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// Undoes the export's misreading of a name: every character that was a Windows-1252 byte read as
+// Mac OS Roman becomes the Windows-1252 character again. The name is brought to NFC first. A
+// character without a Mac OS Roman byte, or whose byte Windows-1252 leaves undefined (Å ç è ê ù),
+// stays as it is, so that no name is ever turned into question marks or control characters.
+QString RepairName(const QString& name);
+
+// True when the repair changes the name, compared exactly with the name as it was read.
+bool NeedsRepair(const QString& name, const QString& repairedName);
+
+// Occurrences in text of the typical characters: the characters of the interface text
+// kCharactersTypicallyNeedingConversion in the user's language.
+qint32 CountTypicalCharacters(const QString& text);
+// The same count against a set of typical characters looked up once by the caller.
+qint32 CountTypicalCharacters(const QString& text, const QString& typicalCharacters);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+// A file-system operation failed. Carries the path it failed on and the system's own reason, so
+// that whoever finally shows the error can name both.
+class FileSystemError : public std::runtime_error
+{
+public:
+    FileSystemError(const QString& path, const QString& reason)
+        : std::runtime_error(QStringLiteral("%1: %2").arg(path, reason).toStdString()),
+          m_path(path), m_reason(reason)
+    {
+    }
+
+    // Builds the error from errno as the failed call left it.
+    static FileSystemError fromErrno(const QString& path, int errorNumber);
+
+    const QString& path() const { return m_path; }
+    const QString& reason() const { return m_reason; }
+
+private:
+    QString m_path;
+    QString m_reason;
+};

@@ -1,0 +1,141 @@
+#include "folder_item.h"
+
+#include "file_system_error.h"
+#include "item_node.h"
+
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdlib>
+#include <unistd.h>
+
+FolderItem::FolderItem(std::shared_ptr<ItemNode> node) : m_node(std::move(node)) {}
+
+FolderItem FolderItem::fromPath(const QString& path)
+{
+    const QByteArray absolute = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    char* canonical = realpath(absolute.constData(), nullptr);
+    if (!canonical)
+        throw FileSystemError::fromErrno(path, errno);
+    auto node = std::make_shared<ItemNode>();
+    node->nativeName = QByteArray(canonical);
+    std::free(canonical);
+    const auto status = statusAt(node->nativeName);
+    if (!status)
+        throw FileSystemError::fromErrno(path, errno);
+    node->identity = status->identity;
+    node->inodeSeen = status->identity.inode;
+    node->kind = status->kind;
+    node->name = QFileInfo(QFile::decodeName(node->nativeName)).fileName();
+    return FolderItem(std::move(node));
+}
+
+QString FolderItem::Name() const
+{
+    return m_node->name;
+}
+
+bool FolderItem::hasTextName() const
+{
+    return m_node->nameIsValidText;
+}
+
+QString FolderItem::DisplayName() const
+{
+    if (!m_node->parent && m_node->name.isEmpty())
+        return QStringLiteral("/");
+    return m_node->name;
+}
+
+const std::vector<DirectoryEntry>& FolderItem::listing() const
+{
+    if (!m_listing)
+        m_listing = std::make_shared<const std::vector<DirectoryEntry>>(readDirectory(*m_node));
+    return *m_listing;
+}
+
+int FolderItem::Count() const
+{
+    return int(listing().size());
+}
+
+FolderItem FolderItem::Item(int index) const
+{
+    const auto& entries = listing();
+    if (index < 1 || index > int(entries.size()))
+        throw FileSystemError(path(), QStringLiteral("No item number %1").arg(index));
+    const DirectoryEntry& entry = entries[std::size_t(index - 1)];
+    auto child = std::make_shared<ItemNode>();
+    child->parent = m_node;
+    child->setNativeName(entry.nativeName);
+    child->kind = entry.kind;
+    child->inodeSeen = entry.inode;
+    return FolderItem(std::move(child));
+}
+
+bool FolderItem::Directory() const
+{
+    return m_node->kind == ItemKind::Directory;
+}
+
+bool FolderItem::isLink() const
+{
+    return m_node->kind == ItemKind::Link;
+}
+
+bool FolderItem::Visible() const
+{
+    if (m_node->nativeName.startsWith('.'))
+        return false;
+#if defined(__APPLE__)
+    const auto status = statusAt(m_node->nativePath());
+    return !(status && status->hiddenFlag);
+#else
+    return true;
+#endif
+}
+
+bool FolderItem::Exists() const
+{
+    return statusAt(m_node->nativePath()).has_value();
+}
+
+std::optional<FolderItem> FolderItem::Parent() const
+{
+    if (!m_node->parent)
+        return std::nullopt;
+    return FolderItem(m_node->parent);
+}
+
+void FolderItem::Delete() const
+{
+    const QByteArray native = nativePath();
+    if (rmdir(native.constData()) != 0)
+        throw FileSystemError::fromErrno(path(), errno);
+}
+
+FileLocator FolderItem::GetSaveInfo() const
+{
+    if (!m_node->identity) {
+        const auto status = statusAt(m_node->nativePath());
+        // An item that vanished while it was being listed gets a locator that finds nothing.
+        if (status && status->identity.inode == m_node->inodeSeen)
+            m_node->identity = status->identity;
+    }
+    return FileLocator(m_node);
+}
+
+QString FolderItem::path() const
+{
+    return QString::fromUtf8(nativePath());
+}
+
+QByteArray FolderItem::nativePath() const
+{
+    return m_node->nativePath();
+}
+
+QString FolderItem::relativePath() const
+{
+    return m_node->relativePath();
+}

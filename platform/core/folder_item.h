@@ -1,0 +1,59 @@
+#pragma once
+
+#include "file_locator.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct ItemNode;
+struct DirectoryEntry;
+
+// A file or folder on disk. Children are numbered from 1; the first Count() or Item() reads the
+// folder once and keeps that listing, so walking a folder costs one directory read. A link is an
+// item of its own: never a Directory, never entered.
+class FolderItem
+{
+public:
+    // The folder at path, with links in the path resolved. Throws FileSystemError when there is
+    // no item there.
+    static FolderItem fromPath(const QString& path);
+
+    // The name as text; empty when the name is not valid UTF-8 (see hasTextName).
+    QString Name() const;
+    bool hasTextName() const;
+    QString DisplayName() const;
+
+    // Entries of the folder, hidden ones included. Throws FileSystemError.
+    int Count() const;
+    // The index-th entry, from 1. Throws FileSystemError when index is out of range.
+    FolderItem Item(int index) const;
+
+    bool Directory() const;
+    bool isLink() const;
+    // The dot rule, and on macOS the file system's hidden flag.
+    bool Visible() const;
+    bool Exists() const;
+    std::optional<FolderItem> Parent() const;
+
+    // Removes the folder if it is empty at this instant; never anything else. Throws
+    // FileSystemError.
+    void Delete() const;
+
+    FileLocator GetSaveInfo() const;
+
+    QString path() const;
+    QByteArray nativePath() const;
+    // "/"-separated path below the folder that was scanned; empty for that folder itself.
+    QString relativePath() const;
+
+private:
+    friend std::optional<FolderItem> GetFolderItem(const FileLocator& locator);
+    explicit FolderItem(std::shared_ptr<ItemNode> node);
+    const std::vector<DirectoryEntry>& listing() const;
+
+    std::shared_ptr<ItemNode> m_node;
+    mutable std::shared_ptr<const std::vector<DirectoryEntry>> m_listing;
+};

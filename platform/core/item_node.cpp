@@ -1,0 +1,181 @@
+#include "item_node.h"
+
+#include "file_system_error.h"
+
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+QByteArray ItemNode::nativePath() const
+{
+    if (!parent)
+        return nativeName;
+    QByteArray path = parent->nativePath();
+    if (!path.endsWith('/'))
+        path += '/';
+    return path + nativeName;
+}
+
+QString ItemNode::relativePath() const
+{
+    if (!parent)
+        return {};
+    const QString above = parent->relativePath();
+    return above.isEmpty() ? name : above + QLatin1Char('/') + name;
+}
+
+void ItemNode::setNativeName(const QByteArray& newName)
+{
+    nativeName = newName;
+    const auto text = decodeFileName(newName);
+    nameIsValidText = text.has_value();
+    name = text.value_or(QString());
+}
+
+std::optional<QString> decodeFileName(const QByteArray& nativeName)
+{
+    const bool ascii = std::all_of(nativeName.cbegin(), nativeName.cend(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii)
+        return QString::fromLatin1(nativeName);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(nativeName);
+    if (utf8.hasError())
+        return std::nullopt;
+#if defined(__APPLE__)
+    text = text.normalized(QString::NormalizationForm_C);
+#endif
+    return text;
+}
+
+namespace {
+
+bool isItemAt(const QByteArray& path, const ItemIdentity& identity)
+{
+    const auto status = statusAt(path);
+    return status && status->identity == identity;
+}
+
+QByteArray joinPath(const QByteArray& folder, const QByteArray& name)
+{
+    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
+// Looks for the item among the entries of the folder at folderPath, by inode and then identity.
+std::optional<QByteArray> findRenamedEntry(const QByteArray& folderPath, const ItemIdentity& identity)
+{
+    DIR* dir = opendir(folderPath.constData());
+    if (!dir)
+        return std::nullopt;
+    std::optional<QByteArray> found;
+    while (const dirent* entry = readdir(dir)) {
+        if (quint64(entry->d_ino) != identity.inode)
+            continue;
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != ".." && isItemAt(joinPath(folderPath, name), identity)) {
+            found = name;
+            break;
+        }
+    }
+    closedir(dir);
+    return found;
+}
+
+} // namespace
+
+std::optional<QByteArray> resolveNode(ItemNode& node)
+{
+    if (!node.identity)
+        return std::nullopt;
+    const QByteArray recorded = node.nativePath();
+    if (isItemAt(recorded, *node.identity))
+        return recorded;
+    if (!node.parent)
+        return std::nullopt;
+
+    const auto folder = resolveNode(*node.parent);
+    if (!folder)
+        return std::nullopt;
+    const QByteArray besideOldName = joinPath(*folder, node.nativeName);
+    if (isItemAt(besideOldName, *node.identity))
+        return besideOldName;
+    const auto newName = findRenamedEntry(*folder, *node.identity);
+    if (!newName)
+        return std::nullopt;
+    node.setNativeName(*newName);
+    return joinPath(*folder, *newName);
+}
+
+namespace {
+
+ItemKind kindOfEntry(int dirFd, const dirent& entry)
+{
+    switch (entry.d_type) {
+    case DT_DIR:
+        return ItemKind::Directory;
+    case DT_LNK:
+        return ItemKind::Link;
+    case DT_REG:
+        return ItemKind::File;
+    case DT_UNKNOWN:
+        break;
+    default:
+        return ItemKind::Other;
+    }
+    struct stat st;
+    if (fstatat(dirFd, entry.d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return ItemKind::Unknown;
+    if (S_ISDIR(st.st_mode))
+        return ItemKind::Directory;
+    if (S_ISLNK(st.st_mode))
+        return ItemKind::Link;
+    return S_ISREG(st.st_mode) ? ItemKind::File : ItemKind::Other;
+}
+
+QString pathText(const QByteArray& nativePath)
+{
+    return QString::fromUtf8(nativePath);
+}
+
+} // namespace
+
+std::vector<DirectoryEntry> readDirectory(ItemNode& node)
+{
+    const QByteArray path = node.nativePath();
+    // O_NOFOLLOW: a folder that was replaced by a link since it was listed is not entered.
+    const int fd = open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        throw FileSystemError::fromErrno(pathText(path), errno);
+    if (const auto status = statusOfOpenFile(fd))
+        node.identity = status->identity;
+    DIR* dir = fdopendir(fd);
+    if (!dir) {
+        const int error = errno;
+        close(fd);
+        throw FileSystemError::fromErrno(pathText(path), error);
+    }
+
+    std::vector<DirectoryEntry> entries;
+    errno = 0;
+    while (const dirent* entry = readdir(dir)) {
+        const char* name = entry->d_name;
+        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+            continue;
+        entries.push_back({QByteArray(name), kindOfEntry(dirfd(dir), *entry), quint64(entry->d_ino)});
+        errno = 0;
+    }
+    const int readError = errno;
+    closedir(dir);
+    if (readError != 0)
+        throw FileSystemError::fromErrno(pathText(path), readError);
+
+    std::sort(entries.begin(), entries.end(),
+              [](const DirectoryEntry& a, const DirectoryEntry& b) { return a.nativeName < b.nativeName; });
+    return entries;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// The text of a message id in a language, else the English text. The empty language is the
+// user's language: the translators installed in the application. Results are kept per language
+// and forgotten when the installed translators change, since a scan asks for the same few texts
+// for every item.
+QString SystemGetLocalizedString(const char* key, QStringView english, const QString& language);
