@@ -1,0 +1,140 @@
+#include "support/tree_fixture.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run runCli(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(NAMEMENDER_CLI), arguments);
+    if (!process.waitForFinished(60000))
+        qFatal("namemender-cli did not finish");
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+} // namespace
+
+class TestCliScan : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { giveUpRoot(); }
+
+    void scanPrintsJson();
+    void scanPrintsTextForAPerson();
+    void scanChangesNothing();
+    void exitStatus_data();
+    void exitStatus();
+};
+
+void TestCliScan::scanPrintsJson()
+{
+    TreeFixture tree;
+    tree.makeFile("≈rsplan/k¯kken.doc");
+    tree.makeFile("readme.txt");
+    tree.makeFolder("week/images");
+    tree.makeFolder("week 2/images");
+
+    const Run run = runCli({u"scan"_s, u"--json"_s, tree.root()});
+    QCOMPARE(run.exitCode, 0);
+    QJsonParseError error;
+    const QJsonObject scan = QJsonDocument::fromJson(run.out, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+
+    QCOMPARE(scan[u"folder"_s].toString(), QFileInfo(tree.root()).canonicalFilePath());
+    const QJsonArray rows = scan[u"rows"_s].toArray();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[0].toObject(), (QJsonObject{{u"name"_s, u"k¯kken.doc"_s},
+                                              {u"repaired"_s, u"køkken.doc"_s},
+                                              {u"path"_s, u"≈rsplan/k¯kken.doc"_s}}));
+    QCOMPARE(rows[1].toObject()[u"path"_s].toString(), u"≈rsplan"_s);
+    QCOMPARE(scan[u"charactersToBeCorrected"_s].toInt(), 2);
+    QCOMPARE(scan[u"charactersAlreadyCorrected"_s].toInt(), 0);
+    QCOMPARE(scan[u"looksAlreadyRepaired"_s].toBool(), false);
+    QCOMPARE(scan[u"emptyImagesFolders"_s].toArray(),
+             (QJsonArray{u"week/images"_s, u"week 2/images"_s}));
+    QCOMPARE(scan[u"label"_s].toString(), u"2 empty \u201Cimages\u201C folders"_s);
+}
+
+void TestCliScan::scanPrintsTextForAPerson()
+{
+    TreeFixture tree;
+    tree.makeFile("sub/køkken.doc");
+    const Run run = runCli({u"scan"_s, tree.root()});
+    QCOMPARE(run.exitCode, 0);
+    const QString text = QString::fromUtf8(run.out);
+    QVERIFY2(text.contains(u"sub/køkken.doc → k¿kken.doc"_s), run.out);
+    QVERIFY2(text.contains(u"Rename?"_s), run.out); // the names look repaired already
+    QVERIFY2(text.contains(u"No empty \u201Cimages\u201C folders"_s), run.out);
+}
+
+void TestCliScan::scanChangesNothing()
+{
+    TreeFixture tree;
+    tree.makeFile("k¯kken.doc");
+    tree.makeFolder("images");
+    QCOMPARE(runCli({u"scan"_s, tree.root()}).exitCode, 0);
+    QVERIFY(tree.exists("k¯kken.doc"));
+    QVERIFY(tree.exists("images"));
+}
+
+void TestCliScan::exitStatus_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("help") << QStringList{u"--help"_s} << 0 << QString();
+    QTest::newRow("version") << QStringList{u"--version"_s} << 0 << QString();
+    QTest::newRow("missing folder") << QStringList{u"scan"_s, u"@/missing"_s} << 1
+                                    << u"No such file or directory"_s;
+    QTest::newRow("a file") << QStringList{u"scan"_s, u"@/file.txt"_s} << 1 << u"Not a folder"_s;
+    QTest::newRow("unreadable root") << QStringList{u"scan"_s, u"@/locked"_s} << 1
+                                     << u"Permission denied"_s;
+    QTest::newRow("unreadable subfolder") << QStringList{u"scan"_s, u"@"_s} << 1
+                                          << u"locked: Permission denied"_s;
+    QTest::newRow("no command") << QStringList{} << 2 << u"No command"_s;
+    QTest::newRow("unknown command") << QStringList{u"fix"_s, u"@"_s} << 2 << u"fix"_s;
+    QTest::newRow("no folder") << QStringList{u"scan"_s} << 2 << u"one folder"_s;
+    QTest::newRow("two folders") << QStringList{u"scan"_s, u"@"_s, u"@"_s} << 2 << u"one folder"_s;
+    QTest::newRow("unknown option") << QStringList{u"scan"_s, u"--jsn"_s, u"@"_s} << 2 << u"jsn"_s;
+}
+
+// "@" in an argument stands for the fixture's folder.
+void TestCliScan::exitStatus()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    TreeFixture tree;
+    tree.makeFile("file.txt");
+    tree.makeFile("locked/CafÈ.doc");
+    tree.lockFolder("locked");
+    for (QString& argument : arguments)
+        argument.replace(u"@"_s, tree.root());
+
+    const Run run = runCli(arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err);
+    if (exitCode == 0)
+        QVERIFY(!run.out.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestCliScan)
+#include "tst_cli_scan.moc"

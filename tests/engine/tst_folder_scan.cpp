@@ -1,0 +1,317 @@
+#include "engine/folder_scanner.h"
+#include "platform/core/file_system_error.h"
+
+#include "support/tree_fixture.h"
+
+#include <QCollator>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+CorrectionState scan(const TreeFixture& tree)
+{
+    return scanFolder(FolderItem::fromPath(tree.root()));
+}
+
+QStringList rowNames(const CorrectionState& state)
+{
+    QStringList names;
+    for (const CorrectionRow& row : state.rows)
+        names << row.name + u" -> "_s + row.repairedName;
+    return names;
+}
+
+QStringList rowPaths(const CorrectionState& state)
+{
+    QStringList paths;
+    for (const CorrectionRow& row : state.rows)
+        paths << row.locator.relativePath();
+    paths.sort();
+    return paths;
+}
+
+QStringList emptyImagesPaths(const CorrectionState& state)
+{
+    QStringList paths;
+    for (const FolderItem& folder : state.EmptyImagesFolders)
+        paths << folder.relativePath();
+    return paths;
+}
+
+} // namespace
+
+class TestFolderScan : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { giveUpRoot(); }
+
+    void emptyFolder();
+    void plainAsciiNames();
+    void sameNameInTwoFolders();
+    void correctNameIsListedAndCounted();
+    void garbledFolderAndItsContents();
+    void hiddenItemsAreLeftOutWithEverythingBelow();
+    void collectsEmptyImagesFolders_data();
+    void collectsEmptyImagesFolders();
+    void rootNamedImagesIsNeverCollected();
+    void emptyImagesLabel_data();
+    void emptyImagesLabel();
+    void rowsAreSortedOnCurrentName();
+    void rescanStartsAfresh();
+    void linksAreListedButNeverEntered();
+    void nameThatIsNotTextIsLeftAlone();
+    void veryDeepTree();
+    void unreadableFolderStopsTheScan();
+};
+
+void TestFolderScan::emptyFolder()
+{
+    TreeFixture tree;
+    const CorrectionState state = scan(tree);
+    QVERIFY(state.scanComplete);
+    QVERIFY(state.rows.isEmpty());
+    QVERIFY(!renameEnabled(state));
+    QVERIFY(state.EmptyImagesFolders.isEmpty());
+    QCOMPARE(state.NumberOfCharactersToBeCorrected, 0);
+    QCOMPARE(state.NumberOfCharactersAlreadyCorrected, 0);
+    QCOMPARE(state.Folder->DisplayName(), QFileInfo(tree.root()).fileName());
+}
+
+void TestFolderScan::plainAsciiNames()
+{
+    TreeFixture tree;
+    tree.makeFile("readme.txt");
+    tree.makeFile("week 1/plan.docx");
+    const CorrectionState state = scan(tree);
+    QVERIFY(state.rows.isEmpty());
+    QCOMPARE(state.NumberOfCharactersToBeCorrected, 0);
+    QCOMPARE(state.NumberOfCharactersAlreadyCorrected, 0);
+}
+
+void TestFolderScan::sameNameInTwoFolders()
+{
+    TreeFixture tree;
+    tree.makeFile("k¯kken.doc");
+    tree.makeFile("sub/k¯kken.doc");
+    const CorrectionState state = scan(tree);
+    QCOMPARE(rowNames(state), QStringList(2, u"k¯kken.doc -> køkken.doc"_s));
+    QCOMPARE(rowPaths(state), (QStringList{u"k¯kken.doc"_s, u"sub/k¯kken.doc"_s}));
+    QVERIFY(renameEnabled(state));
+    QCOMPARE(state.NumberOfCharactersToBeCorrected, 2);
+    QCOMPARE(state.NumberOfCharactersAlreadyCorrected, 0);
+    QVERIFY(!looksAlreadyRepaired(state));
+}
+
+void TestFolderScan::correctNameIsListedAndCounted()
+{
+    TreeFixture tree;
+    tree.makeFile("køkken.doc");
+    const CorrectionState state = scan(tree);
+    QCOMPARE(rowNames(state), QStringList{u"køkken.doc -> k¿kken.doc"_s});
+    QCOMPARE(state.NumberOfCharactersToBeCorrected, 0);
+    QCOMPARE(state.NumberOfCharactersAlreadyCorrected, 1);
+    QVERIFY(looksAlreadyRepaired(state));
+}
+
+void TestFolderScan::garbledFolderAndItsContents()
+{
+    TreeFixture tree;
+    tree.makeFile("≈rsplaner/uge 1/Sm¯rrebr¯d.docx");
+    const CorrectionState state = scan(tree);
+    QCOMPARE(rowNames(state),
+             (QStringList{u"Sm¯rrebr¯d.docx -> Smørrebrød.docx"_s, u"≈rsplaner -> Årsplaner"_s}));
+    QCOMPARE(state.NumberOfCharactersToBeCorrected, 3);
+}
+
+void TestFolderScan::hiddenItemsAreLeftOutWithEverythingBelow()
+{
+    TreeFixture tree;
+    tree.makeFile(".hidden/k¯kken.doc");
+    tree.makeFolder(".hidden/images");
+    tree.makeFile(".k¯kken");
+    tree.makeFile("shown/CafÈ.doc");
+    const CorrectionState state = scan(tree);
+    QCOMPARE(rowNames(state), QStringList{u"CafÈ.doc -> Café.doc"_s});
+    QVERIFY(state.EmptyImagesFolders.isEmpty());
+    QCOMPARE(state.NumberOfCharactersToBeCorrected, 1);
+}
+
+void TestFolderScan::collectsEmptyImagesFolders_data()
+{
+    QTest::addColumn<QList<QByteArray>>("folders");
+    QTest::addColumn<QList<QByteArray>>("files");
+    QTest::addColumn<QStringList>("collected");
+
+    QTest::newRow("empty") << QList<QByteArray>{"images"} << QList<QByteArray>{}
+                           << QStringList{u"images"_s};
+    QTest::newRow("only a hidden entry")
+        << QList<QByteArray>{"images"} << QList<QByteArray>{"images/.DS_Store"} << QStringList{};
+    QTest::newRow("only an empty images folder")
+        << QList<QByteArray>{"images/images"} << QList<QByteArray>{} << QStringList{u"images/images"_s};
+    QTest::newRow("a file named images") << QList<QByteArray>{} << QList<QByteArray>{"images"}
+                                         << QStringList{};
+    QTest::newRow("other letter case") << QList<QByteArray>{"Images", "IMAGES"} << QList<QByteArray>{}
+                                       << QStringList{u"IMAGES"_s, u"Images"_s};
+    QTest::newRow("holds a file") << QList<QByteArray>{} << QList<QByteArray>{"images/a.png"}
+                                  << QStringList{};
+    QTest::newRow("in walk order")
+        << QList<QByteArray>{"b/images", "a/images", "a/c/images"} << QList<QByteArray>{}
+        << QStringList{u"a/c/images"_s, u"a/images"_s, u"b/images"_s};
+    QTest::newRow("similar names") << QList<QByteArray>{"image", "imagesx", "ımages"}
+                                   << QList<QByteArray>{} << QStringList{};
+}
+
+void TestFolderScan::collectsEmptyImagesFolders()
+{
+    QFETCH(QList<QByteArray>, folders);
+    QFETCH(QList<QByteArray>, files);
+    QFETCH(QStringList, collected);
+    TreeFixture tree;
+    for (const QByteArray& folder : folders)
+        tree.makeFolder(folder);
+    for (const QByteArray& file : files)
+        tree.makeFile(file);
+    QCOMPARE(emptyImagesPaths(scan(tree)), collected);
+}
+
+void TestFolderScan::rootNamedImagesIsNeverCollected()
+{
+    TreeFixture tree;
+    tree.makeFolder("images");
+    const CorrectionState state = scanFolder(FolderItem::fromPath(tree.path("images")));
+    QVERIFY(state.EmptyImagesFolders.isEmpty());
+}
+
+void TestFolderScan::emptyImagesLabel_data()
+{
+    QTest::addColumn<int>("folders");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("none") << 0 << false << u"No empty \u201Cimages\u201C folders"_s;
+    QTest::newRow("one") << 1 << true << u"1 empty \u201Cimages\u201C folder"_s;
+    QTest::newRow("two") << 2 << true << u"2 empty \u201Cimages\u201C folders"_s;
+    QTest::newRow("ten, not 110") << 10 << true << u"10 empty \u201Cimages\u201C folders"_s;
+    QTest::newRow("twelve") << 12 << true << u"12 empty \u201Cimages\u201C folders"_s;
+}
+
+void TestFolderScan::emptyImagesLabel()
+{
+    QFETCH(int, folders);
+    QFETCH(bool, enabled);
+    QFETCH(QString, text);
+    TreeFixture tree;
+    for (int i = 0; i < folders; ++i)
+        tree.makeFolder("lesson " + QByteArray::number(i) + "/images");
+    const EmptyImagesSection section = emptyImagesSection(scan(tree));
+    QCOMPARE(section.labelText, text);
+    QCOMPARE(section.labelEnabled, enabled);
+    QCOMPARE(section.deleteEnabled, enabled);
+}
+
+void TestFolderScan::rowsAreSortedOnCurrentName()
+{
+    TreeFixture tree;
+    for (const QByteArray name : {"b¯", "A¯", "a¯", "C¯", "z/a¯", "∆r¯", "00¯"})
+        tree.makeFile(name);
+    const CorrectionState state = scan(tree);
+    QCOMPARE(state.rows.size(), 7);
+    const QCollator collator;
+    for (qsizetype i = 1; i < state.rows.size(); ++i)
+        QVERIFY(collator.compare(state.rows[i - 1].name, state.rows[i].name) <= 0);
+}
+
+void TestFolderScan::rescanStartsAfresh()
+{
+    TreeFixture tree;
+    tree.makeFile("k¯kken.doc");
+    tree.makeFolder("images");
+    const FolderItem root = FolderItem::fromPath(tree.root());
+    CorrectionState state;
+    state.Folder = root;
+    FolderScanner(state).AddItem(root, 0);
+    QCOMPARE(state.rows.size(), 1);
+
+    QVERIFY(std::rename(tree.nativePath("k¯kken.doc").constData(),
+                        tree.nativePath("køkken.doc").constData()) == 0);
+    tree.makeFile("images/photo.png");
+    tree.makeFolder("new/images");
+    state.NumberOfCharactersToBeCorrected = 0;
+    state.NumberOfCharactersAlreadyCorrected = 0;
+    FolderScanner(state).AddItem(FolderItem::fromPath(tree.root()), 0);
+    QCOMPARE(rowNames(state), QStringList{u"køkken.doc -> k¿kken.doc"_s});
+    QCOMPARE(emptyImagesPaths(state), QStringList{u"new/images"_s});
+    QCOMPARE(state.NumberOfCharactersToBeCorrected, 0);
+    QCOMPARE(state.NumberOfCharactersAlreadyCorrected, 1);
+}
+
+void TestFolderScan::linksAreListedButNeverEntered()
+{
+    TreeFixture outside;
+    outside.makeFile("k¯kken outside.doc");
+    outside.makeFolder("images");
+    TreeFixture tree;
+    tree.makeFolder("a/b");
+    tree.makeLink("a/b/loop", "../..");
+    tree.makeLink("outside", QFile::encodeName(outside.root()));
+    tree.makeLink("CafÈ link", "a");
+    tree.makeFolder("empty");
+    tree.makeLink("images", "empty");
+    const CorrectionState state = scan(tree);
+    QCOMPARE(rowNames(state), QStringList{u"CafÈ link -> Café link"_s});
+    QCOMPARE(emptyImagesPaths(state), QStringList{});
+}
+
+void TestFolderScan::nameThatIsNotTextIsLeftAlone()
+{
+    TreeFixture tree;
+    tree.makeFile("bad \xff name/k¯kken.doc");
+    tree.makeFolder("bad \xfe/images");
+    tree.makeFile("Latin-1 caf\xe9.doc");
+    tree.makeFile("zz/CafÈ.doc");
+    const CorrectionState state = scan(tree);
+    QCOMPARE(rowNames(state), QStringList{u"CafÈ.doc -> Café.doc"_s});
+    QVERIFY(state.EmptyImagesFolders.isEmpty());
+    QCOMPARE(state.NumberOfCharactersToBeCorrected, 1);
+}
+
+void TestFolderScan::veryDeepTree()
+{
+    TreeFixture tree;
+    QByteArray path = "d";
+    for (int depth = 1; depth < 1000; ++depth)
+        path += "/d";
+    tree.makeFile(path + "/k¯kken.doc");
+    const CorrectionState state = scan(tree);
+    QCOMPARE(state.rows.size(), 1);
+    QCOMPARE(state.rows.first().locator.relativePath(), QString::fromUtf8(path + "/k¯kken.doc"));
+}
+
+void TestFolderScan::unreadableFolderStopsTheScan()
+{
+    TreeFixture tree;
+    tree.makeFile("a/k¯kken.doc");
+    tree.makeFile("b locked/CafÈ.doc");
+    tree.makeFile("c/∆r¯.doc");
+    tree.lockFolder("b locked");
+    const FolderItem root = FolderItem::fromPath(tree.root());
+    CorrectionState state;
+    state.Folder = root;
+    try {
+        FolderScanner(state).AddItem(root, 0);
+        QFAIL("the scan went past a folder it cannot read");
+    } catch (const FileSystemError& error) {
+        QCOMPARE(error.path(), tree.path("b locked"));
+        QCOMPARE(error.reason(), u"Permission denied"_s);
+    }
+    // What was found before the stop stays; the list is not finished.
+    QCOMPARE(rowNames(state), QStringList{u"k¯kken.doc -> køkken.doc"_s});
+    QVERIFY(!state.scanComplete);
+}
+
+QTEST_GUILESS_MAIN(TestFolderScan)
+#include "tst_folder_scan.moc"

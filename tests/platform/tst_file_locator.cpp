@@ -1,0 +1,146 @@
+#include "platform/core/file_locator.h"
+#include "platform/core/folder_item.h"
+
+#include "support/tree_fixture.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+#include <cstdio>
+
+// A locator is made by walking to the item the way a scan does.
+static FolderItem findBelow(const FolderItem& folder, const QList<QByteArray>& names)
+{
+    FolderItem item = folder;
+    for (const QByteArray& name : names) {
+        std::optional<FolderItem> found;
+        for (int i = 1; i <= item.Count() && !found; ++i) {
+            if (item.Item(i).Name() == QString::fromUtf8(name))
+                found = item.Item(i);
+        }
+        if (!found)
+            qFatal("no item %s", name.constData());
+        item = *found;
+    }
+    return item;
+}
+
+static void renameItem(const TreeFixture& tree, const QByteArray& from, const QByteArray& to)
+{
+    QVERIFY(std::rename(tree.nativePath(from).constData(), tree.nativePath(to).constData()) == 0);
+}
+
+class TestFileLocator : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void findsItemWhereItWas();
+    void findsItemAfterFolderAboveWasRenamed();
+    void findsItemRenamedWithinItsFolder();
+    void findsNothingWhenItemIsGone();
+    void neverFindsAReplacement_data();
+    void neverFindsAReplacement();
+    void recordsPathBelowRoot();
+};
+
+void TestFileLocator::findsItemWhereItWas()
+{
+    TreeFixture tree;
+    tree.makeFile("a/b/file.txt");
+    const FileLocator locator =
+        findBelow(FolderItem::fromPath(tree.root()), {"a", "b", "file.txt"}).GetSaveInfo();
+    const auto item = GetFolderItem(locator);
+    QVERIFY(item);
+    QCOMPARE(item->path(), tree.path("a/b/file.txt"));
+    QVERIFY(!item->Directory());
+}
+
+void TestFileLocator::findsItemAfterFolderAboveWasRenamed()
+{
+    TreeFixture tree;
+    tree.makeFile("≈rsplan/uge 1/k¯kken.doc");
+    tree.makeFile("≈rsplan/uge 1/other.doc");
+    const FolderItem root = FolderItem::fromPath(tree.root());
+    const FileLocator first = findBelow(root, {"≈rsplan", "uge 1", "k¯kken.doc"}).GetSaveInfo();
+    const FileLocator second = findBelow(root, {"≈rsplan", "uge 1", "other.doc"}).GetSaveInfo();
+
+    renameItem(tree, "≈rsplan", "Årsplan");
+    renameItem(tree, "Årsplan/uge 1", "Årsplan/Uge 1");
+
+    const auto item = GetFolderItem(first);
+    QVERIFY(item);
+    QCOMPARE(item->path(), tree.path("Årsplan/Uge 1/k¯kken.doc"));
+    QCOMPARE(GetFolderItem(second)->path(), tree.path("Årsplan/Uge 1/other.doc"));
+}
+
+void TestFileLocator::findsItemRenamedWithinItsFolder()
+{
+    TreeFixture tree;
+    tree.makeFile("folder/k¯kken.doc");
+    tree.makeFile("folder/neighbour.doc");
+    const FileLocator locator =
+        findBelow(FolderItem::fromPath(tree.root()), {"folder", "k¯kken.doc"}).GetSaveInfo();
+
+    renameItem(tree, "folder/k¯kken.doc", "folder/køkken.doc");
+
+    const auto item = GetFolderItem(locator);
+    QVERIFY(item);
+    QCOMPARE(item->Name(), u"køkken.doc"_s);
+    QCOMPARE(item->path(), tree.path("folder/køkken.doc"));
+}
+
+void TestFileLocator::findsNothingWhenItemIsGone()
+{
+    TreeFixture tree;
+    tree.makeFile("folder/file.txt");
+    const FileLocator locator =
+        findBelow(FolderItem::fromPath(tree.root()), {"folder", "file.txt"}).GetSaveInfo();
+    QVERIFY(std::remove(tree.nativePath("folder/file.txt").constData()) == 0);
+    QVERIFY(!GetFolderItem(locator));
+}
+
+void TestFileLocator::neverFindsAReplacement_data()
+{
+    QTest::addColumn<bool>("originalIsFolder");
+    QTest::addColumn<bool>("replacementIsFolder");
+    QTest::newRow("file by file") << false << false;
+    QTest::newRow("file by folder") << false << true;
+    QTest::newRow("folder by file") << true << false;
+    QTest::newRow("folder by folder") << true << true;
+}
+
+// The file system may give the replacement the very inode the original had.
+void TestFileLocator::neverFindsAReplacement()
+{
+    QFETCH(bool, originalIsFolder);
+    QFETCH(bool, replacementIsFolder);
+    TreeFixture tree;
+    if (originalIsFolder)
+        tree.makeFolder("folder/item");
+    else
+        tree.makeFile("folder/item");
+    const FileLocator locator =
+        findBelow(FolderItem::fromPath(tree.root()), {"folder", "item"}).GetSaveInfo();
+
+    QVERIFY(std::remove(tree.nativePath("folder/item").constData()) == 0);
+    if (replacementIsFolder)
+        tree.makeFolder("folder/item");
+    else
+        tree.makeFile("folder/item", "another file");
+
+    QVERIFY(!GetFolderItem(locator));
+}
+
+void TestFileLocator::recordsPathBelowRoot()
+{
+    TreeFixture tree;
+    tree.makeFile("a/b/c.txt");
+    const FolderItem item = findBelow(FolderItem::fromPath(tree.root()), {"a", "b", "c.txt"});
+    QCOMPARE(item.relativePath(), u"a/b/c.txt"_s);
+    QCOMPARE(item.GetSaveInfo().relativePath(), u"a/b/c.txt"_s);
+}
+
+QTEST_GUILESS_MAIN(TestFileLocator)
+#include "tst_file_locator.moc"
