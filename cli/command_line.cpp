@@ -7,7 +7,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QJsonDocument>
 
 #include <cstdio>
 
@@ -51,8 +50,11 @@ int runScan(const FolderItem& folder, bool json)
 {
     try {
         const CorrectionState state = scanFolder(folder);
-        if (json)
-            writeOut(QJsonDocument(scanToJson(state)).toJson(QJsonDocument::Compact) + '\n');
+        if (json) {
+            JsonWriter writer;
+            writeScanJson(writer, state);
+            writeOut(writer.text() + '\n');
+        }
         else
             writeOut(scanToText(state).toUtf8());
         return ExitDone;

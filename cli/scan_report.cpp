@@ -2,28 +2,39 @@
 
 #include "platform/core/interface_texts.h"
 
-#include <QJsonArray>
 
-QJsonObject scanToJson(const CorrectionState& state)
+void writeScanJson(JsonWriter& json, const CorrectionState& state)
 {
-    QJsonArray rows;
+    json.beginObject();
+    json.key(u"folder");
+    json.value(state.Folder ? state.Folder->path() : QString());
+    json.key(u"rows");
+    json.beginArray();
     for (const CorrectionRow& row : state.rows) {
-        rows.append(QJsonObject{{QStringLiteral("name"), row.name},
-                                {QStringLiteral("repaired"), row.repairedName},
-                                {QStringLiteral("path"), row.locator.relativePath()}});
+        json.beginObject();
+        json.key(u"name");
+        json.value(row.name);
+        json.key(u"repaired");
+        json.value(row.repairedName);
+        json.key(u"path");
+        json.value(row.locator.relativePath());
+        json.endObject();
     }
-    QJsonArray emptyImagesFolders;
+    json.endArray();
+    json.key(u"charactersToBeCorrected");
+    json.value(qint64(state.NumberOfCharactersToBeCorrected));
+    json.key(u"charactersAlreadyCorrected");
+    json.value(qint64(state.NumberOfCharactersAlreadyCorrected));
+    json.key(u"looksAlreadyRepaired");
+    json.value(looksAlreadyRepaired(state));
+    json.key(u"emptyImagesFolders");
+    json.beginArray();
     for (const FolderItem& folder : state.EmptyImagesFolders)
-        emptyImagesFolders.append(folder.relativePath());
-    return QJsonObject{
-        {QStringLiteral("folder"), state.Folder ? state.Folder->path() : QString()},
-        {QStringLiteral("rows"), rows},
-        {QStringLiteral("charactersToBeCorrected"), state.NumberOfCharactersToBeCorrected},
-        {QStringLiteral("charactersAlreadyCorrected"), state.NumberOfCharactersAlreadyCorrected},
-        {QStringLiteral("looksAlreadyRepaired"), looksAlreadyRepaired(state)},
-        {QStringLiteral("emptyImagesFolders"), emptyImagesFolders},
-        {QStringLiteral("label"), emptyImagesSection(state).labelText},
-    };
+        json.value(folder.relativePath());
+    json.endArray();
+    json.key(u"label");
+    json.value(emptyImagesSection(state).labelText);
+    json.endObject();
 }
 
 QString scanToText(const CorrectionState& state)

@@ -4,6 +4,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -75,11 +76,19 @@ bool NeedsRepair(const QString& name, const QString& repairedName)
 
 qint32 CountTypicalCharacters(const QString& text, const QString& typicalCharacters)
 {
-    // Each character of the set on its own, so a character that occurs several times counts each
-    // time, and a set that names a character twice counts it twice.
+    // Each occurrence of each character of the set counts, so a character that occurs several
+    // times counts each time, and a set that names a character twice counts it twice.
+    const auto* const typicalBegin = reinterpret_cast<const char16_t*>(typicalCharacters.utf16());
+    const char16_t* const typicalEnd = typicalBegin + typicalCharacters.size();
+    const char16_t lowest =
+        typicalCharacters.isEmpty() ? 0xFFFF : *std::min_element(typicalBegin, typicalEnd);
     qint32 total = 0;
-    for (const QChar ch : typicalCharacters)
-        total += qint32(text.count(ch));
+    for (const QChar character : text) {
+        const char16_t c = character.unicode();
+        if (c < lowest)
+            continue; // most characters of a name are ASCII
+        total += qint32(std::count(typicalBegin, typicalEnd, c));
+    }
     return total;
 }
 

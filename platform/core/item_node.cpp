@@ -3,6 +3,7 @@
 #include "file_system_error.h"
 
 #include <QStringDecoder>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cerrno>
@@ -12,22 +13,51 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+// The chain from the root down to node; paths are built from it in one allocation, since a scan
+// asks for one path per listed item.
+QVarLengthArray<const ItemNode*, 32> chainTo(const ItemNode& node)
+{
+    QVarLengthArray<const ItemNode*, 32> chain;
+    for (const ItemNode* n = &node; n; n = n->parent.get())
+        chain.append(n);
+    std::reverse(chain.begin(), chain.end());
+    return chain;
+}
+
+} // namespace
+
 QByteArray ItemNode::nativePath() const
 {
-    if (!parent)
-        return nativeName;
-    QByteArray path = parent->nativePath();
-    if (!path.endsWith('/'))
-        path += '/';
-    return path + nativeName;
+    const auto chain = chainTo(*this);
+    qsizetype size = 0;
+    for (const ItemNode* n : chain)
+        size += n->nativeName.size() + 1;
+    QByteArray path;
+    path.reserve(size);
+    for (const ItemNode* n : chain) {
+        if (!path.isEmpty() && !path.endsWith('/'))
+            path += '/';
+        path += n->nativeName;
+    }
+    return path;
 }
 
 QString ItemNode::relativePath() const
 {
-    if (!parent)
-        return {};
-    const QString above = parent->relativePath();
-    return above.isEmpty() ? name : above + QLatin1Char('/') + name;
+    const auto chain = chainTo(*this);
+    qsizetype size = 0;
+    for (const ItemNode* n : chain)
+        size += n->name.size() + 1;
+    QString path;
+    path.reserve(size);
+    for (qsizetype i = 1; i < chain.size(); ++i) {
+        if (i > 1)
+            path += QLatin1Char('/');
+        path += chain[i]->name;
+    }
+    return path;
 }
 
 void ItemNode::setNativeName(const QByteArray& newName)

@@ -50,6 +50,7 @@ void TestCliScan::scanPrintsJson()
     tree.makeFile("readme.txt");
     tree.makeFolder("week/images");
     tree.makeFolder("week 2/images");
+    tree.makeFile("quote \" back\\slash \t tab ¯");
 
     const Run run = runCli({u"scan"_s, u"--json"_s, tree.root()});
     QCOMPARE(run.exitCode, 0);
@@ -59,12 +60,13 @@ void TestCliScan::scanPrintsJson()
 
     QCOMPARE(scan[u"folder"_s].toString(), QFileInfo(tree.root()).canonicalFilePath());
     const QJsonArray rows = scan[u"rows"_s].toArray();
-    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.size(), 3);
     QCOMPARE(rows[0].toObject(), (QJsonObject{{u"name"_s, u"k¯kken.doc"_s},
                                               {u"repaired"_s, u"køkken.doc"_s},
                                               {u"path"_s, u"≈rsplan/k¯kken.doc"_s}}));
-    QCOMPARE(rows[1].toObject()[u"path"_s].toString(), u"≈rsplan"_s);
-    QCOMPARE(scan[u"charactersToBeCorrected"_s].toInt(), 2);
+    QCOMPARE(rows[1].toObject()[u"repaired"_s].toString(), u"quote \" back\\slash \t tab ø"_s);
+    QCOMPARE(rows[2].toObject()[u"path"_s].toString(), u"≈rsplan"_s);
+    QCOMPARE(scan[u"charactersToBeCorrected"_s].toInt(), 3);
     QCOMPARE(scan[u"charactersAlreadyCorrected"_s].toInt(), 0);
     QCOMPARE(scan[u"looksAlreadyRepaired"_s].toBool(), false);
     QCOMPARE(scan[u"emptyImagesFolders"_s].toArray(),
