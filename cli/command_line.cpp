@@ -51,9 +51,10 @@ int runScan(const FolderItem& folder, bool json)
     try {
         const CorrectionState state = scanFolder(folder);
         if (json) {
-            JsonWriter writer;
+            JsonWriter writer(stdout);
             writeScanJson(writer, state);
-            writeOut(writer.text() + '\n');
+            writer.flush();
+            writeOut("\n");
         }
         else
             writeOut(scanToText(state).toUtf8());

@@ -1,7 +1,24 @@
 #include "json_writer.h"
 
+#include <QStringEncoder>
+
+#include <algorithm>
+
+void JsonWriter::flush()
+{
+    if (!m_out || m_text.isEmpty())
+        return;
+    std::fwrite(m_text.constData(), 1, std::size_t(m_text.size()), m_out);
+    m_text.clear();
+}
+
 void JsonWriter::separate()
 {
+    constexpr qsizetype pieceSize = 256 * 1024;
+    if (m_out && m_text.size() >= pieceSize) {
+        flush();
+        m_text.reserve(pieceSize + 4096);
+    }
     if (m_needsComma)
         m_text += ',';
     m_needsComma = true;
@@ -20,11 +37,12 @@ void JsonWriter::close(char bracket)
     m_needsComma = true;
 }
 
-void JsonWriter::key(QStringView name)
+void JsonWriter::key(const char* name)
 {
     separate();
-    writeString(name);
-    m_text += ':';
+    m_text += '"';
+    m_text += name;
+    m_text += "\":";
     m_needsComma = false;
 }
 
@@ -48,24 +66,35 @@ void JsonWriter::value(bool truth)
 
 void JsonWriter::writeString(QStringView text)
 {
-    static const char hex[] = "0123456789abcdef";
-    const QByteArray utf8 = text.toUtf8();
+    const bool plain = std::none_of(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() < 0x20 || c == u'"' || c == u'\\';
+    });
     m_text += '"';
-    qsizetype plainFrom = 0;
-    for (qsizetype i = 0; i < utf8.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(utf8[i]);
-        if (byte >= 0x20 && byte != '"' && byte != '\\')
-            continue;
-        m_text += QByteArrayView(utf8).sliced(plainFrom, i - plainFrom);
+    if (plain) {
+        // Straight into the text: names rarely hold anything that needs escaping.
+        const qsizetype start = m_text.size();
+        m_text.resize(start + text.size() * 3);
+        QStringEncoder utf8(QStringEncoder::Utf8);
+        char* end = utf8.appendToBuffer(m_text.data() + start, text);
+        m_text.resize(end - m_text.constData());
+    } else {
+        writeEscaped(text.toUtf8());
+    }
+    m_text += '"';
+}
+
+void JsonWriter::writeEscaped(const QByteArray& utf8)
+{
+    static const char hex[] = "0123456789abcdef";
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20) {
             const char escape[] = {'\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 0xF]};
             m_text += QByteArrayView(escape, sizeof escape);
         } else {
-            const char escape[] = {'\\', char(byte)};
-            m_text += QByteArrayView(escape, sizeof escape);
+            if (c == '"' || c == '\\')
+                m_text += '\\';
+            m_text += c;
         }
-        plainFrom = i + 1;
     }
-    m_text += QByteArrayView(utf8).sliced(plainFrom);
-    m_text += '"';
 }

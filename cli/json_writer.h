@@ -3,32 +3,45 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdio>
+
 // Writes compact JSON text as it goes. A scan of a big export has tens of thousands of rows,
 // and building them as QJsonObjects first costs several times what the scan itself costs.
 // Commas between members and elements are put in by the writer.
 class JsonWriter
 {
 public:
+    // Without a file, the text is kept whole; with one, it goes out in large pieces as it is
+    // written, so that a report of any size costs little memory.
+    explicit JsonWriter(std::FILE* out = nullptr) : m_out(out) {}
+    ~JsonWriter() { flush(); }
+    JsonWriter(const JsonWriter&) = delete;
+    JsonWriter& operator=(const JsonWriter&) = delete;
+
     void beginObject() { open('{'); }
     void endObject() { close('}'); }
     void beginArray() { open('['); }
     void endArray() { close(']'); }
 
-    // The name of the next member of the object being written.
-    void key(QStringView name);
+    // The name of the next member of the object being written: plain ASCII, written as it is.
+    void key(const char* name);
 
     void value(QStringView text);
     void value(qint64 number);
     void value(bool truth);
 
+    // What was written and not yet sent to the file.
     const QByteArray& text() const { return m_text; }
+    void flush();
 
 private:
     void open(char bracket);
     void close(char bracket);
     void separate();
     void writeString(QStringView text);
+    void writeEscaped(const QByteArray& utf8);
 
+    std::FILE* m_out = nullptr;
     QByteArray m_text;
     bool m_needsComma = false;
 };

@@ -6,33 +6,33 @@
 void writeScanJson(JsonWriter& json, const CorrectionState& state)
 {
     json.beginObject();
-    json.key(u"folder");
+    json.key("folder");
     json.value(state.Folder ? state.Folder->path() : QString());
-    json.key(u"rows");
+    json.key("rows");
     json.beginArray();
     for (const CorrectionRow& row : state.rows) {
         json.beginObject();
-        json.key(u"name");
+        json.key("name");
         json.value(row.name);
-        json.key(u"repaired");
+        json.key("repaired");
         json.value(row.repairedName);
-        json.key(u"path");
+        json.key("path");
         json.value(row.locator.relativePath());
         json.endObject();
     }
     json.endArray();
-    json.key(u"charactersToBeCorrected");
+    json.key("charactersToBeCorrected");
     json.value(qint64(state.NumberOfCharactersToBeCorrected));
-    json.key(u"charactersAlreadyCorrected");
+    json.key("charactersAlreadyCorrected");
     json.value(qint64(state.NumberOfCharactersAlreadyCorrected));
-    json.key(u"looksAlreadyRepaired");
+    json.key("looksAlreadyRepaired");
     json.value(looksAlreadyRepaired(state));
-    json.key(u"emptyImagesFolders");
+    json.key("emptyImagesFolders");
     json.beginArray();
     for (const FolderItem& folder : state.EmptyImagesFolders)
         json.value(folder.relativePath());
     json.endArray();
-    json.key(u"label");
+    json.key("label");
     json.value(emptyImagesSection(state).labelText);
     json.endObject();
 }

@@ -23,8 +23,8 @@ FolderItem FolderItem::fromPath(const QString& path)
     const auto status = statusAt(node->nativeName);
     if (!status)
         throw FileSystemError::fromErrno(path, errno);
-    node->identity = status->identity;
-    node->inodeSeen = status->identity.inode;
+    node->identity = ItemIdentity::of(*status);
+    node->inodeSeen = status->inode;
     node->kind = status->kind;
     node->name = QFileInfo(QFile::decodeName(node->nativeName)).fileName();
     return FolderItem(std::move(node));
@@ -47,29 +47,31 @@ QString FolderItem::DisplayName() const
     return m_node->name;
 }
 
-const std::vector<DirectoryEntry>& FolderItem::listing() const
+const DirectoryListing& FolderItem::listing() const
 {
     if (!m_listing)
-        m_listing = std::make_shared<const std::vector<DirectoryEntry>>(readDirectory(*m_node));
+        m_listing = std::make_shared<const DirectoryListing>(readDirectory(*m_node));
     return *m_listing;
 }
 
 int FolderItem::Count() const
 {
-    return int(listing().size());
+    return int(listing().entries.size());
 }
 
 FolderItem FolderItem::Item(int index) const
 {
-    const auto& entries = listing();
-    if (index < 1 || index > int(entries.size()))
+    const DirectoryListing& folder = listing();
+    if (index < 1 || index > int(folder.entries.size()))
         throw FileSystemError(path(), QStringLiteral("No item number %1").arg(index));
-    const DirectoryEntry& entry = entries[std::size_t(index - 1)];
+    const DirectoryEntry& entry = folder.entries[std::size_t(index - 1)];
     auto child = std::make_shared<ItemNode>();
     child->parent = m_node;
     child->setNativeName(entry.nativeName);
     child->kind = entry.kind;
     child->inodeSeen = entry.inode;
+    if (folder.entriesBornBefore)
+        child->identity = ItemIdentity::bornBefore(folder.device, entry.inode, *folder.entriesBornBefore);
     return FolderItem(std::move(child));
 }
 
@@ -119,8 +121,8 @@ FileLocator FolderItem::GetSaveInfo() const
     if (!m_node->identity) {
         const auto status = statusAt(m_node->nativePath());
         // An item that vanished while it was being listed gets a locator that finds nothing.
-        if (status && status->identity.inode == m_node->inodeSeen)
-            m_node->identity = status->identity;
+        if (status && status->inode == m_node->inodeSeen)
+            m_node->identity = ItemIdentity::of(*status);
     }
     return FileLocator(m_node);
 }

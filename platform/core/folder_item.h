@@ -6,10 +6,9 @@
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 struct ItemNode;
-struct DirectoryEntry;
+struct DirectoryListing;
 
 // A file or folder on disk. Children are numbered from 1; the first Count() or Item() reads the
 // folder once and keeps that listing, so walking a folder costs one directory read. A link is an
@@ -52,8 +51,8 @@ public:
 private:
     friend std::optional<FolderItem> GetFolderItem(const FileLocator& locator);
     explicit FolderItem(std::shared_ptr<ItemNode> node);
-    const std::vector<DirectoryEntry>& listing() const;
+    const DirectoryListing& listing() const;
 
     std::shared_ptr<ItemNode> m_node;
-    mutable std::shared_ptr<const std::vector<DirectoryEntry>> m_listing;
+    mutable std::shared_ptr<const DirectoryListing> m_listing;
 };

@@ -1,8 +1,41 @@
 #include "item_identity.h"
 
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+
+ItemIdentity ItemIdentity::of(const ItemStatus& status)
+{
+    ItemIdentity identity;
+    identity.device = status.device;
+    identity.inode = status.inode;
+    if (status.birth) {
+        identity.birthKind = Birth::Exact;
+        identity.birth = *status.birth;
+    }
+    return identity;
+}
+
+ItemIdentity ItemIdentity::bornBefore(quint64 device, quint64 inode, Timestamp moment)
+{
+    return {device, inode, Birth::Before, moment};
+}
+
+bool ItemIdentity::matches(const ItemStatus& candidate) const
+{
+    if (candidate.device != device || candidate.inode != inode)
+        return false;
+    switch (birthKind) {
+    case Birth::Unrecorded:
+        return !candidate.birth;
+    case Birth::Exact:
+        return candidate.birth && *candidate.birth == birth;
+    case Birth::Before:
+        return candidate.birth && *candidate.birth < birth;
+    }
+    return false;
+}
 
 namespace {
 
@@ -21,16 +54,15 @@ ItemKind kindOfMode(unsigned mode)
 std::optional<ItemStatus> statusFromStatx(int dirFd, const char* path, int flags)
 {
     struct statx sx;
-    if (statx(dirFd, path, flags, STATX_TYPE | STATX_INO | STATX_BTIME, &sx) != 0)
+    if (statx(dirFd, path, flags, STATX_TYPE | STATX_INO | STATX_BTIME | STATX_MTIME, &sx) != 0)
         return std::nullopt;
     ItemStatus status;
-    status.identity.device = makedev(sx.stx_dev_major, sx.stx_dev_minor);
-    status.identity.inode = sx.stx_ino;
-    if (sx.stx_mask & STATX_BTIME) {
-        status.identity.hasBirthTime = true;
-        status.identity.birthSeconds = sx.stx_btime.tv_sec;
-        status.identity.birthNanoseconds = sx.stx_btime.tv_nsec;
-    }
+    status.device = makedev(sx.stx_dev_major, sx.stx_dev_minor);
+    status.inode = sx.stx_ino;
+    if (sx.stx_mask & STATX_BTIME)
+        status.birth = Timestamp{sx.stx_btime.tv_sec, sx.stx_btime.tv_nsec};
+    if (sx.stx_mask & STATX_MTIME)
+        status.modified = Timestamp{sx.stx_mtime.tv_sec, sx.stx_mtime.tv_nsec};
     status.kind = kindOfMode(sx.stx_mode);
     return status;
 }
@@ -38,12 +70,11 @@ std::optional<ItemStatus> statusFromStatx(int dirFd, const char* path, int flags
 ItemStatus statusFromStat(const struct stat& st)
 {
     ItemStatus status;
-    status.identity.device = quint64(st.st_dev);
-    status.identity.inode = quint64(st.st_ino);
+    status.device = quint64(st.st_dev);
+    status.inode = quint64(st.st_ino);
 #if defined(__APPLE__)
-    status.identity.hasBirthTime = true;
-    status.identity.birthSeconds = st.st_birthtimespec.tv_sec;
-    status.identity.birthNanoseconds = st.st_birthtimespec.tv_nsec;
+    status.birth = Timestamp{st.st_birthtimespec.tv_sec, st.st_birthtimespec.tv_nsec};
+    status.modified = Timestamp{st.st_mtimespec.tv_sec, st.st_mtimespec.tv_nsec};
     status.hiddenFlag = (st.st_flags & UF_HIDDEN) != 0;
 #endif
     status.kind = kindOfMode(st.st_mode);
@@ -75,4 +106,16 @@ std::optional<ItemStatus> statusOfOpenFile(int fd)
         return std::nullopt;
     return statusFromStat(st);
 #endif
+}
+
+Timestamp fileSystemClockNow()
+{
+    timespec now{};
+#if defined(CLOCK_REALTIME_COARSE)
+    // Linux stamps new inodes from the coarse clock, or finer, never earlier than it.
+    clock_gettime(CLOCK_REALTIME_COARSE, &now);
+#else
+    clock_gettime(CLOCK_REALTIME, &now);
+#endif
+    return {now.tv_sec, now.tv_nsec};
 }

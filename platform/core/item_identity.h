@@ -3,35 +3,54 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <compare>
 #include <optional>
 
-// What makes a file-system item the same item: its device and inode, and its birth time where the
-// file system records one. Inode numbers are reused as soon as an item is deleted, so an item
-// created in the place of a deleted one can carry the deleted one's inode; the birth time tells
-// them apart.
-struct ItemIdentity
+struct Timestamp
 {
-    quint64 device = 0;
-    quint64 inode = 0;
-    qint64 birthSeconds = 0;
-    qint64 birthNanoseconds = 0;
-    bool hasBirthTime = false;
+    qint64 seconds = 0;
+    qint64 nanoseconds = 0;
 
-    bool operator==(const ItemIdentity&) const = default;
+    auto operator<=>(const Timestamp&) const = default;
 };
 
 enum class ItemKind : unsigned char { Unknown, Directory, Link, File, Other };
 
+// What the file system says of one item, a link not followed.
 struct ItemStatus
 {
-    ItemIdentity identity;
+    quint64 device = 0;
+    quint64 inode = 0;
+    std::optional<Timestamp> birth; // where the file system records it
+    std::optional<Timestamp> modified;
     ItemKind kind = ItemKind::Unknown;
     bool hiddenFlag = false; // the file system's own hidden flag (macOS); never set elsewhere
 };
 
-// The status of the item at path itself; a link is not followed. Nothing when there is no item
-// (errno tells why).
-std::optional<ItemStatus> statusAt(const QByteArray& nativePath);
+// What makes a file-system item the same item: its device and inode, and its birth. Inode numbers
+// are reused as soon as an item is deleted (ext4 hands the very same number to the next item
+// made), so an item created in the place of a deleted one can carry the deleted one's inode; its
+// birth tells them apart. The birth is known exactly, or known to lie before some moment: an item
+// born before that moment that has the inode an item had at that moment is that item, since no
+// two items share an inode at one time.
+struct ItemIdentity
+{
+    enum class Birth : unsigned char { Unrecorded, Exact, Before };
 
-// The status of the item open as fd.
+    quint64 device = 0;
+    quint64 inode = 0;
+    Birth birthKind = Birth::Unrecorded; // Unrecorded where the file system keeps no birth time
+    Timestamp birth;
+
+    static ItemIdentity of(const ItemStatus& status);
+    static ItemIdentity bornBefore(quint64 device, quint64 inode, Timestamp moment);
+
+    bool matches(const ItemStatus& candidate) const;
+};
+
+std::optional<ItemStatus> statusAt(const QByteArray& nativePath);
 std::optional<ItemStatus> statusOfOpenFile(int fd);
+
+// The clock the file system stamps new items with, at its own granularity: an item made after
+// this call is stamped no earlier than what it returns.
+Timestamp fileSystemClockNow();

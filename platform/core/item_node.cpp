@@ -2,7 +2,6 @@
 
 #include "file_system_error.h"
 
-#include <QStringDecoder>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -74,10 +73,9 @@ std::optional<QString> decodeFileName(const QByteArray& nativeName)
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (ascii)
         return QString::fromLatin1(nativeName);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(nativeName);
-    if (utf8.hasError())
+    if (!QByteArrayView(nativeName).isValidUtf8())
         return std::nullopt;
+    QString text = QString::fromUtf8(nativeName);
 #if defined(__APPLE__)
     text = text.normalized(QString::NormalizationForm_C);
 #endif
@@ -89,7 +87,7 @@ namespace {
 bool isItemAt(const QByteArray& path, const ItemIdentity& identity)
 {
     const auto status = statusAt(path);
-    return status && status->identity == identity;
+    return status && identity.matches(*status);
 }
 
 QByteArray joinPath(const QByteArray& folder, const QByteArray& name)
@@ -175,15 +173,54 @@ QString pathText(const QByteArray& nativePath)
 
 } // namespace
 
-std::vector<DirectoryEntry> readDirectory(ItemNode& node)
+namespace {
+
+constexpr qint64 nanosecondsPerSecond = 1'000'000'000;
+
+Timestamp shifted(Timestamp t, qint64 nanoseconds)
+{
+    const qint64 total = t.nanoseconds + nanoseconds;
+    qint64 seconds = t.seconds + total / nanosecondsPerSecond;
+    qint64 rest = total % nanosecondsPerSecond;
+    if (rest < 0) {
+        rest += nanosecondsPerSecond;
+        --seconds;
+    }
+    return {seconds, rest};
+}
+
+// A folder not modified for this long before it is read holds only entries born well before the
+// read: making, moving or renaming an entry modifies its folder.
+constexpr qint64 quietFolderNanoseconds = 200'000'000;
+// The entries are then taken as born before the read less this much, which covers the file
+// system stamping its items with a clock a little coarser than ours.
+constexpr qint64 clockSlackNanoseconds = 50'000'000;
+
+std::optional<Timestamp> entriesBornBefore(const ItemStatus& folder, Timestamp readStarted)
+{
+    if (!folder.birth || !folder.modified)
+        return std::nullopt;
+    if (*folder.modified >= shifted(readStarted, -quietFolderNanoseconds))
+        return std::nullopt;
+    return shifted(readStarted, -clockSlackNanoseconds);
+}
+
+} // namespace
+
+DirectoryListing readDirectory(ItemNode& node)
 {
     const QByteArray path = node.nativePath();
+    const Timestamp readStarted = fileSystemClockNow();
     // O_NOFOLLOW: a folder that was replaced by a link since it was listed is not entered.
     const int fd = open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         throw FileSystemError::fromErrno(pathText(path), errno);
-    if (const auto status = statusOfOpenFile(fd))
-        node.identity = status->identity;
+    DirectoryListing listing;
+    if (const auto status = statusOfOpenFile(fd)) {
+        node.identity = ItemIdentity::of(*status);
+        listing.device = status->device;
+        listing.entriesBornBefore = entriesBornBefore(*status, readStarted);
+    }
     DIR* dir = fdopendir(fd);
     if (!dir) {
         const int error = errno;
@@ -191,13 +228,13 @@ std::vector<DirectoryEntry> readDirectory(ItemNode& node)
         throw FileSystemError::fromErrno(pathText(path), error);
     }
 
-    std::vector<DirectoryEntry> entries;
     errno = 0;
     while (const dirent* entry = readdir(dir)) {
         const char* name = entry->d_name;
         if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
             continue;
-        entries.push_back({QByteArray(name), kindOfEntry(dirfd(dir), *entry), quint64(entry->d_ino)});
+        listing.entries.push_back(
+            {QByteArray(name), kindOfEntry(dirfd(dir), *entry), quint64(entry->d_ino)});
         errno = 0;
     }
     const int readError = errno;
@@ -205,7 +242,7 @@ std::vector<DirectoryEntry> readDirectory(ItemNode& node)
     if (readError != 0)
         throw FileSystemError::fromErrno(pathText(path), readError);
 
-    std::sort(entries.begin(), entries.end(),
+    std::sort(listing.entries.begin(), listing.entries.end(),
               [](const DirectoryEntry& a, const DirectoryEntry& b) { return a.nativeName < b.nativeName; });
-    return entries;
+    return listing;
 }

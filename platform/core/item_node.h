@@ -47,6 +47,15 @@ struct DirectoryEntry
     quint64 inode = 0;
 };
 
-// Every entry of the folder at node, but "." and "..", in byte order of the names. One read of
-// the directory. Records the folder's identity on the node. Throws FileSystemError.
-std::vector<DirectoryEntry> readDirectory(ItemNode& node);
+struct DirectoryListing
+{
+    std::vector<DirectoryEntry> entries; // in byte order of the names
+    quint64 device = 0;
+    // When the folder had been left alone for a while before it was read, every entry was born
+    // before this moment, which then identifies the entries without looking at each of them.
+    std::optional<Timestamp> entriesBornBefore;
+};
+
+// Every entry of the folder at node, but "." and "..", from one read of the directory. Records
+// the folder's identity on the node. Throws FileSystemError.
+DirectoryListing readDirectory(ItemNode& node);

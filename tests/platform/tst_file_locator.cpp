@@ -1,5 +1,6 @@
 #include "platform/core/file_locator.h"
 #include "platform/core/folder_item.h"
+#include "platform/core/item_node.h"
 
 #include "support/tree_fixture.h"
 
@@ -8,6 +9,8 @@
 using namespace Qt::StringLiterals;
 
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 // A locator is made by walking to the item the way a scan does.
 static FolderItem findBelow(const FolderItem& folder, const QList<QByteArray>& names)
@@ -42,6 +45,7 @@ private Q_SLOTS:
     void findsNothingWhenItemIsGone();
     void neverFindsAReplacement_data();
     void neverFindsAReplacement();
+    void identifiesEntriesOfAQuietFolderWithoutLookingAtEach();
     void recordsPathBelowRoot();
 };
 
@@ -131,6 +135,37 @@ void TestFileLocator::neverFindsAReplacement()
         tree.makeFile("folder/item", "another file");
 
     QVERIFY(!GetFolderItem(locator));
+}
+
+// A folder unpacked a while ago is read without a status call per entry; its entries must still
+// be told apart from items that took their place.
+void TestFileLocator::identifiesEntriesOfAQuietFolderWithoutLookingAtEach()
+{
+    TreeFixture tree;
+    tree.makeFile("folder/kept.txt");
+    tree.makeFile("folder/renamed.txt");
+    tree.makeFile("folder/replaced.txt");
+    const timespec longAgo[2] = {{1'600'000'000, 0}, {1'600'000'000, 0}};
+    QVERIFY(utimensat(AT_FDCWD, tree.nativePath("folder").constData(), longAgo, 0) == 0);
+    const auto nanoseconds = [](Timestamp t) { return t.seconds * 1'000'000'000 + t.nanoseconds; };
+    const qint64 newestBirth = nanoseconds(*statusAt(tree.nativePath("folder/replaced.txt"))->birth);
+    QTRY_VERIFY(nanoseconds(fileSystemClockNow()) > newestBirth + 100'000'000);
+    ItemNode folderNode;
+    folderNode.nativeName = tree.nativePath("folder");
+    QVERIFY(readDirectory(folderNode).entriesBornBefore);
+
+    const FolderItem root = FolderItem::fromPath(tree.root());
+    const FileLocator kept = findBelow(root, {"folder", "kept.txt"}).GetSaveInfo();
+    const FileLocator renamed = findBelow(root, {"folder", "renamed.txt"}).GetSaveInfo();
+    const FileLocator replaced = findBelow(root, {"folder", "replaced.txt"}).GetSaveInfo();
+
+    renameItem(tree, "folder/renamed.txt", "folder/now renamed.txt");
+    QVERIFY(std::remove(tree.nativePath("folder/replaced.txt").constData()) == 0);
+    tree.makeFile("folder/replaced.txt", "another file");
+
+    QCOMPARE(GetFolderItem(kept)->path(), tree.path("folder/kept.txt"));
+    QCOMPARE(GetFolderItem(renamed)->path(), tree.path("folder/now renamed.txt"));
+    QVERIFY(!GetFolderItem(replaced));
 }
 
 void TestFileLocator::recordsPathBelowRoot()
