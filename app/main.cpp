@@ -6,13 +6,10 @@ int main(int argc, char* argv[])
 {
     App app(argc, argv);
     app.Start();
-#if defined(Q_OS_MACOS)
-    // The Finder hands folders over as file-open events.
-    const QStringList documents;
-#else
-    // The folders on the command line are the documents (the desktop file's "namemender %F").
-    const QStringList documents = app.arguments().mid(1);
-#endif
+    // The folders on the command line are the documents (the desktop file's "namemender %F");
+    // the Finder hands its folders over as file-open events, and may add a process serial number.
+    QStringList documents = app.arguments().mid(1);
+    documents.removeIf([](const QString& argument) { return argument.startsWith(u"-psn_"); });
     // Documents are raised once the event loop runs.
     QMetaObject::invokeMethod(
         &app, [&app, documents] { app.OpenStartUpDocuments(documents); }, Qt::QueuedConnection);

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileOpenEvent>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStandardPaths>
@@ -72,9 +73,10 @@ App& App::instance()
     return *static_cast<App*>(QCoreApplication::instance());
 }
 
-void App::Start()
+void App::Start(bool quitWhenIdle)
 {
     installUserLanguage(*this);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/namemender-256.png")));
     setUnhandledErrorReporter(
         [this](QWidget* within, const ErrorReport& report) { showError(within, report); });
     MenuHandling& menus = MainMenuBar::instance().handling();
@@ -82,9 +84,8 @@ void App::Start()
                                 [] { return App::instance()._FileOpenFolder_Action(); });
     menus.setApplicationEnableMenuItems([] { App::instance().EnableMenuItems(); });
     menus.refresh();
-#if !defined(Q_OS_MACOS)
-    connect(this, &App::becameIdle, this, &QCoreApplication::quit, Qt::QueuedConnection);
-#endif
+    if (quitWhenIdle)
+        connect(this, &App::becameIdle, this, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 void App::OpenStartUpDocuments(const QStringList& paths)

@@ -30,9 +30,20 @@ public:
     // The application object.
     static App& instance();
 
+    // Where there is no global menu bar, the application ends when no window and no chooser is
+    // left open; on macOS it keeps running with its menu bar.
+    static constexpr bool quitsWhenIdleByDefault()
+    {
+#if defined(Q_OS_MACOS)
+        return false;
+#else
+        return true;
+#endif
+    }
+
     // Start-up after the construction: the user's language, the menu bar and the menu handler of
-    // Open Folder, the message for unhandled errors.
-    void Start();
+    // Open Folder, the message for unhandled errors, the rule for quitting.
+    void Start(bool quitWhenIdle = quitsWhenIdleByDefault());
     // Raises, once the event loop runs, OpenDocument for each path given (the command line), or
     // NewDocument when no document came at all.
     void OpenStartUpDocuments(const QStringList& paths);

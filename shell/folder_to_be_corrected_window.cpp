@@ -164,22 +164,26 @@ void wFolderToBeCorrectedWindow::_CreateControls0()
     list->setFocus();
 }
 
+int wFolderToBeCorrectedWindow::menuBarHeight(int width) const
+{
+    const QWidget* bar = menuWidget();
+    if (!bar)
+        return 0;
+    const int height = bar->heightForWidth(width);
+    return height >= 0 ? height : bar->sizeHint().height();
+}
+
 void wFolderToBeCorrectedWindow::applySizeBounds()
 {
     centralWidget()->setMinimumSize(minimumContentSize);
     centralWidget()->setMaximumSize(maximumContentSize);
-    const int bar = menuWidget() ? menuWidget()->sizeHint().height() : 0;
-    setMaximumSize(maximumContentSize + QSize(0, bar));
+    setMaximumSize(maximumContentSize + QSize(0, menuBarHeight(maximumContentSize.width())));
 }
 
 void wFolderToBeCorrectedWindow::resizeContentArea(QSize size)
 {
-    // Twice: the menu bar may take another height at another width.
-    for (int pass = 0; pass < 2; ++pass) {
-        layout()->activate();
-        resize(size + (this->size() - centralWidget()->size()));
-    }
-    layout()->activate();
+    // The window holds nothing but the menu bar, where the window shows one, and the content.
+    resize(size + QSize(0, menuBarHeight(size.width())));
 }
 
 RowListView* wFolderToBeCorrectedWindow::ListOfFiles() const
@@ -315,7 +319,6 @@ void wFolderToBeCorrectedWindow::Initialise(const FolderItem& folder)
     SetDeleteEmptyImagesControls();
     setWindowTitle(literalTitle(name));
     show();
-    raise();
     activateWindow();
     MainMenuBar::instance().handling().refresh();
 }

@@ -98,6 +98,7 @@ private:
     void CreateControls();
     void _CreateControls0();
     void applySizeBounds();
+    int menuBarHeight(int width) const;
     QAction* menuItem(const char* name) const;
 
     Dialogs& m_dialogs;
