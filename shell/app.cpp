@@ -94,6 +94,7 @@ void App::OpenStartUpDocuments(const QStringList& paths)
         openDocumentAt(path);
     if (paths.isEmpty() && !m_documentCame)
         runGuarded(nullptr, [this] { NewDocument(); });
+    m_documentCame = false;
     checkIdle();
 }
 
