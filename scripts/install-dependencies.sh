@@ -6,6 +6,8 @@ set -euo pipefail
 debian_packages=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
+  # The window's tests run offscreen and need a font; the desktop entry is checked by its tool.
+  fonts-dejavu-core desktop-file-utils
 )
 
 install_missing_debian_packages() {
