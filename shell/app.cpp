@@ -65,6 +65,8 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
 
 App::~App()
 {
+    // Nothing of the application's own is to run while Qt takes the rest down.
+    MainMenuBar::release();
     setUnhandledErrorReporter({});
 }
 

@@ -59,6 +59,11 @@ MainMenuBar& MainMenuBar::instance()
     return *instance;
 }
 
+void MainMenuBar::release()
+{
+    delete theInstance().data();
+}
+
 MainMenuBar::MainMenuBar(QObject* parent)
     : QObject(parent), m_handling(new MenuHandling(this))
 {

@@ -22,6 +22,8 @@ class MainMenuBar : public QObject
 public:
     // Built on first use; goes when the application ends.
     static MainMenuBar& instance();
+    // Lets the instance go, when the application ends.
+    static void release();
     ~MainMenuBar() override;
 
     // The menu or item of that name anywhere in the bar; none when there is no such item.
