@@ -1,7 +1,5 @@
 #include "shell/app.h"
 
-#include <QMetaObject>
-
 int main(int argc, char* argv[])
 {
     App app(argc, argv);
@@ -10,8 +8,6 @@ int main(int argc, char* argv[])
     // the Finder hands its folders over as file-open events, and may add a process serial number.
     QStringList documents = app.arguments().mid(1);
     documents.removeIf([](const QString& argument) { return argument.startsWith(u"-psn_"); });
-    // Documents are raised once the event loop runs.
-    QMetaObject::invokeMethod(
-        &app, [&app, documents] { app.OpenStartUpDocuments(documents); }, Qt::QueuedConnection);
+    app.OpenStartUpDocumentsOnceRunning(documents);
     return app.exec();
 }

@@ -16,6 +16,8 @@
 #include <QStandardPaths>
 #include <QTranslator>
 
+#include <memory>
+
 namespace {
 
 // The user's language: the system locale (LANG and its kin on Linux).
@@ -100,6 +102,25 @@ void App::OpenStartUpDocuments(const QStringList& paths)
     checkIdle();
 }
 
+void App::OpenStartUpDocumentsOnceRunning(const QStringList& paths)
+{
+#if defined(Q_OS_MACOS)
+    // The Finder's documents come as file-open events before the application becomes active;
+    // only then is it known whether a document came.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(this, &QGuiApplication::applicationStateChanged, this,
+                          [this, paths, connection](Qt::ApplicationState state) {
+                              if (state != Qt::ApplicationActive)
+                                  return;
+                              disconnect(*connection);
+                              OpenStartUpDocuments(paths);
+                          });
+#else
+    QMetaObject::invokeMethod(
+        this, [this, paths] { OpenStartUpDocuments(paths); }, Qt::QueuedConnection);
+#endif
+}
+
 void App::EnableMenuItems()
 {
     FileOpenFolder()->setEnabled(true);
@@ -124,6 +145,14 @@ bool App::_FileOpenFolder_Action()
 
 void App::CorrectExportedFolder(const std::optional<FolderItem>& given)
 {
+    // While a chooser is up or a window is being opened, the application is not idle.
+    ++m_busy;
+    struct NoLongerBusy
+    {
+        int& busy;
+        ~NoLongerBusy() { --busy; }
+    } noLongerBusy{m_busy};
+
     std::optional<FolderItem> folder = given;
     if (!folder) {
         FolderChooserRequest chooser;
@@ -131,15 +160,7 @@ void App::CorrectExportedFolder(const std::optional<FolderItem>& given)
         chooser.title = Texts::kDialogTitle();
         chooser.prompt = Texts::kDialogPromptText();
         chooser.initialDirectory = documentsFolder();
-        ++m_choosersOpen;
-        std::optional<QString> chosen;
-        try {
-            chosen = dialogs().chooseFolder(chooser);
-        } catch (...) {
-            --m_choosersOpen;
-            throw;
-        }
-        --m_choosersOpen;
+        const std::optional<QString> chosen = dialogs().chooseFolder(chooser);
         if (!chosen)
             return;
         try {
@@ -152,17 +173,15 @@ void App::CorrectExportedFolder(const std::optional<FolderItem>& given)
     auto* window = new wFolderToBeCorrectedWindow(dialogs());
     connect(window, &wFolderToBeCorrectedWindow::foldersDropped, this, &App::openDroppedFolders,
             Qt::QueuedConnection);
-    connect(window, &QObject::destroyed, this, &App::checkIdle);
     try {
         window->Initialise(*folder);
     } catch (...) {
-        // No window is left behind, hidden, by a scan that failed. Its going says nothing about
-        // quitting yet: the message about the failure comes first.
-        disconnect(window, &QObject::destroyed, this, &App::checkIdle);
+        // No window is left behind, hidden, by a scan that failed.
         delete window;
         std::throw_with_nested(
             OperationFailed(ShellTexts::kErrorFolderNotOpened(folder->DisplayName())));
     }
+    connect(window, &QObject::destroyed, this, &App::checkIdle);
 }
 
 QAction* App::FileOpenFolder() const
@@ -182,7 +201,7 @@ void App::setDialogs(Dialogs* dialogs)
 
 bool App::nothingOpen() const
 {
-    return m_choosersOpen == 0 && !anyCorrectionWindowOpen();
+    return m_busy == 0 && !anyCorrectionWindowOpen();
 }
 
 bool App::notify(QObject* receiver, QEvent* event)

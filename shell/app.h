@@ -44,9 +44,11 @@ public:
     // Start-up after the construction: the user's language, the menu bar and the menu handler of
     // Open Folder, the message for unhandled errors, the rule for quitting.
     void Start(bool quitWhenIdle = quitsWhenIdleByDefault());
-    // Raises, once the event loop runs, OpenDocument for each path given (the command line), or
-    // NewDocument when no document came at all.
+    // Raises OpenDocument for each path given (the command line), or NewDocument when no
+    // document came at all.
     void OpenStartUpDocuments(const QStringList& paths);
+    // The same, once the event loop runs and, on macOS, the Finder has handed over its folders.
+    void OpenStartUpDocumentsOnceRunning(const QStringList& paths);
 
     // The menus are being brought up to date.
     void EnableMenuItems();
@@ -86,6 +88,6 @@ private:
 
     SystemDialogs m_systemDialogs;
     Dialogs* m_dialogs = nullptr;
-    int m_choosersOpen = 0;
+    int m_busy = 0;
     bool m_documentCame = false;
 };
