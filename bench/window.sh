@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times the desktop application from its start to its window shown and filled, for the
 # 100,000-item export tree, against `namemender-cli scan --json` on the same tree, side by side in
-# one hyperfine run with a warm cache; then the peak memory of both.
+# one hyperfine run with a warm cache; then how long the list takes to page through, and the peak
+# memory of both.
 # usage: bench/window.sh [TREE]   (the tree is generated when it does not exist)
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -20,6 +21,7 @@ hyperfine --warmup 3 --runs 20 -N \
   -n "namemender-cli scan --json" "$cli scan --json $tree" \
   -n "window shown and filled" "$window $tree"
 
+QT_QPA_PLATFORM=offscreen "$window" --scroll "$tree" 2>/dev/null | tail -1
 memory="$(mktemp)"
 /usr/bin/time -f "peak memory of the scan: %M KiB" -o "$memory" "$cli" scan --json "$tree" >/dev/null
 cat "$memory"

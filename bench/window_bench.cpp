@@ -6,13 +6,32 @@
 
 #include "platform/widgets/row_list_view.h"
 
+#include <QElapsedTimer>
 #include <QMetaObject>
+#include <QScrollBar>
 #include <QTextStream>
 #include <QWindow>
 
 #include <cstdio>
 
 namespace {
+
+// Pages through the whole list, painting each page, and tells how long a page took.
+void timeScrolling(RowListView& list)
+{
+    QScrollBar& bar = *list.verticalScrollBar();
+    const int pages = 200;
+    const int step = std::max(1, (bar.maximum() - bar.minimum()) / pages);
+    QElapsedTimer timer;
+    timer.start();
+    int painted = 0;
+    for (int value = bar.minimum(); value <= bar.maximum(); value += step, ++painted) {
+        bar.setValue(value);
+        list.viewport()->repaint();
+    }
+    QTextStream(stdout) << "scrolling: " << double(timer.nsecsElapsed()) / 1e6 / painted
+                        << " ms per page over " << painted << " pages\n";
+}
 
 wFolderToBeCorrectedWindow* shownWindow()
 {
@@ -31,21 +50,30 @@ int main(int argc, char* argv[])
 {
     App app(argc, argv);
     const QStringList arguments = app.arguments();
-    if (arguments.size() != 2) {
-        std::fputs("usage: namemender-window-bench FOLDER\n", stderr);
+    const bool scroll = arguments.size() == 3 && arguments[1] == u"--scroll";
+    if (arguments.size() != 2 && !scroll) {
+        std::fputs("usage: namemender-window-bench [--scroll] FOLDER\n", stderr);
         return 2;
     }
+    const QString folder = arguments.constLast();
     app.Start(false);
     int status = 1;
     QMetaObject::invokeMethod(
         &app,
         [&] {
-            app.OpenStartUpDocuments({arguments[1]});
+            app.OpenStartUpDocuments({folder});
             if (wFolderToBeCorrectedWindow* window = shownWindow()) {
-                // Filled and painted: the rows the list shows have been asked for and drawn.
+                // Shown on the screen, filled and painted: the rows the list shows have been
+                // asked for and drawn.
+                QElapsedTimer waited;
+                waited.start();
+                while (!window->windowHandle()->isExposed() && waited.elapsed() < 10000)
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
                 window->repaint();
                 window->ListOfFiles()->viewport()->repaint();
                 QTextStream(stdout) << window->ListOfFiles()->model()->rowCount() << " rows\n";
+                if (scroll)
+                    timeScrolling(*window->ListOfFiles());
                 status = 0;
             }
             QCoreApplication::exit(status);

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 std::optional<QString> SystemDialogs::chooseFolder(const FolderChooserRequest& request)
 {
     // Qt's own dialog on every platform: the native ones cannot show a prompt.
@@ -61,7 +63,11 @@ MessageChoice SystemDialogs::showMessage(QWidget* within, const MessageRequest& 
     }
     box.setWindowTitle(request.title);
     box.setText(request.message);
-    box.setInformativeText(request.explanation);
+    // The explanation may hold names of files; shown as text, never read as markup.
+    if (!request.explanation.isEmpty())
+        box.setInformativeText(u"<p>"_s
+                               + request.explanation.toHtmlEscaped().replace(u'\n', u"<br>"_s)
+                               + u"</p>"_s);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(attached ? Qt::WindowModal : Qt::ApplicationModal);
 

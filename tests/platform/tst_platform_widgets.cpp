@@ -12,6 +12,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTest>
 #include <QTimer>
 
@@ -201,7 +202,8 @@ void TestPlatformWidgets::messageBoxButtons()
     MessageRequest request;
     request.icon = MessageRequest::Icon::Caution;
     request.message = u"Rename?"_s;
-    request.explanation = u"It looks as if the file names are already corrected."_s;
+    // Names in a message are text, never markup.
+    request.explanation = u"<b>Week 1</b>\nIt looks as if the file names are already corrected."_s;
     request.actionButtonCaption = u"Cancel"_s;
     request.actionButtonCancels = true;
     request.alternateButtonCaption = u"Rename"_s;
@@ -210,7 +212,11 @@ void TestPlatformWidgets::messageBoxButtons()
     whenModal<QMessageBox>([&](QMessageBox& box) {
         inspected = true;
         QCOMPARE(box.text(), request.message);
-        QCOMPARE(box.informativeText(), request.explanation);
+        auto* explanation = box.findChild<QLabel*>(u"qt_msgbox_informativelabel"_s);
+        QVERIFY(explanation);
+        QTextDocument shown;
+        shown.setHtml(explanation->text());
+        QCOMPARE(shown.toPlainText(), request.explanation);
         QCOMPARE(box.icon(), QMessageBox::Warning);
         QCOMPARE(box.buttons().size(), 2);
         auto* action = box.findChild<QPushButton*>(u"ActionButton"_s);

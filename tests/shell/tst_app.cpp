@@ -59,6 +59,7 @@ private Q_SLOTS:
 
     void menuBarAsTabled_data();
     void menuBarAsTabled();
+    void applicationHasItsIcon();
     void withoutWindowOnlyOpenFolderAndQuitAreEnabled();
     void startWithoutDocumentShowsTheChooser();
     void chosenFolderOpensInAWindow();
@@ -164,6 +165,11 @@ void TestApp::menuBarAsTabled()
         QCOMPARE(action->text(), caption);
     QCOMPARE(action->shortcut(), shortcut);
     QCOMPARE(action->menuRole() == QAction::QuitRole, name == u"FileQuit"_s);
+}
+
+void TestApp::applicationHasItsIcon()
+{
+    QVERIFY(!QApplication::windowIcon().isNull());
 }
 
 void TestApp::withoutWindowOnlyOpenFolderAndQuitAreEnabled()
