@@ -2,6 +2,7 @@
 #include "shell/folder_to_be_corrected_window.h"
 #include "shell/main_menu_bar.h"
 
+#include "platform/core/file_system_error.h"
 #include "platform/widgets/row_list_view.h"
 #include "support/app_test_main.h"
 #include "support/fake_dialogs.h"
@@ -46,6 +47,18 @@ QAction* item(const char* name)
     return MainMenuBar::instance().lookup(QLatin1String(name));
 }
 
+// An object whose handler of an event fails.
+class FailingReceiver : public QObject
+{
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::User)
+            throw FileSystemError(u"/exports/Week 1"_s, u"Input/output error"_s);
+        return QObject::event(event);
+    }
+};
+
 } // namespace
 
 class TestApp : public QObject
@@ -71,6 +84,7 @@ private Q_SLOTS:
     void failedFolderGivesAMessageAndNoWindow();
     void droppedFoldersOpenAWindowEach();
     void lastWindowClosedLeavesNothingOpen();
+    void errorOfAnEventHandlerIsShownAndTheApplicationGoesOn();
 
 private:
     App& app() { return App::instance(); }
@@ -371,6 +385,20 @@ void TestApp::lastWindowClosedLeavesNothingOpen()
     m_dialogs.whileChooserShown = [this] { QVERIFY(!app().nothingOpen()); };
     app().NewDocument();
     QVERIFY(app().nothingOpen());
+}
+
+void TestApp::errorOfAnEventHandlerIsShownAndTheApplicationGoesOn()
+{
+    TreeFixture tree;
+    app().OpenStartUpDocuments({tree.root()});
+    FailingReceiver receiver;
+    QEvent failing(QEvent::User);
+    QCoreApplication::sendEvent(&receiver, &failing);
+    QCOMPARE(m_dialogs.messages.size(), 1);
+    QCOMPARE(m_dialogs.messages[0].request.message, u"Something went wrong."_s);
+    QVERIFY(m_dialogs.messages[0].request.explanation.contains(u"/exports/Week 1"_s));
+    QVERIFY(m_dialogs.messages[0].request.explanation.contains(u"Input/output error"_s));
+    QCOMPARE(openWindows().size(), 1);
 }
 
 NM_APP_TEST_MAIN(TestApp)
