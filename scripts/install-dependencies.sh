@@ -6,6 +6,8 @@ set -euo pipefail
 debian_packages=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
+  # The window's tests run offscreen and need a font; the desktop entry is checked by its tool.
+  fonts-dejavu-core desktop-file-utils
 )
 
 install_missing_debian_packages() {
@@ -42,5 +44,5 @@ install_dependencies() {
 
 configure_and_build() {
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-  cmake --build build --parallel
+  cmake --build build --parallel "$(getconf _NPROCESSORS_ONLN 2>/dev/null || echo 2)"
 }

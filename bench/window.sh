@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Times the desktop application from its start to its window shown and filled, for the
+# 100,000-item export tree, against `namemender-cli scan --json` on the same tree, side by side in
+# one hyperfine run with a warm cache; then how long the list takes to page through, and the peak
+# memory of both.
+# usage: bench/window.sh [TREE]   (the tree is generated when it does not exist)
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+tree="${1:-${TMPDIR:-/tmp}/namemender-bench-tree}"
+cli="$here/build/cli/namemender-cli"
+window="$here/build/bench/namemender-window-bench"
+source "$here/scripts/install-dependencies.sh"
+(cd "$here" && install_dependencies hyperfine time python3 && configure_and_build) >&2
+
+[ -d "$tree" ] || python3 "$here/bench/make_tree.py" "$tree"
+echo "tree: $(find "$tree" -mindepth 1 | wc -l) items; window: $(QT_QPA_PLATFORM=offscreen "$window" "$tree" 2>/dev/null)"
+
+export QT_QPA_PLATFORM=offscreen
+hyperfine --warmup 3 --runs 20 -N \
+  --export-markdown "${TMPDIR:-/tmp}/namemender-bench-window.md" \
+  -n "namemender-cli scan --json" "$cli scan --json $tree" \
+  -n "window shown and filled" "$window $tree"
+
+QT_QPA_PLATFORM=offscreen "$window" --scroll "$tree" 2>/dev/null | tail -1
+memory="$(mktemp)"
+/usr/bin/time -f "peak memory of the scan: %M KiB" -o "$memory" "$cli" scan --json "$tree" >/dev/null
+cat "$memory"
+/usr/bin/time -f "peak memory of the window: %M KiB" -o "$memory" "$window" "$tree" >/dev/null 2>&1
+cat "$memory"
+rm -f "$memory"

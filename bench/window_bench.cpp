@@ -1,0 +1,84 @@
+// Opens the correction window on FOLDER as the application does when it is handed a folder, waits
+// until the window is shown with its list filled and painted, and exits. For timing the start of
+// the application against the command-line scan of the same tree (bench/window.sh).
+#include "shell/app.h"
+#include "shell/folder_to_be_corrected_window.h"
+
+#include "platform/widgets/row_list_view.h"
+
+#include <QElapsedTimer>
+#include <QMetaObject>
+#include <QScrollBar>
+#include <QTextStream>
+#include <QWindow>
+
+#include <cstdio>
+
+namespace {
+
+// Pages through the whole list, painting each page, and tells how long a page took.
+void timeScrolling(RowListView& list)
+{
+    QScrollBar& bar = *list.verticalScrollBar();
+    const int pages = 200;
+    const int step = std::max(1, (bar.maximum() - bar.minimum()) / pages);
+    QElapsedTimer timer;
+    timer.start();
+    int painted = 0;
+    for (int value = bar.minimum(); value <= bar.maximum(); value += step, ++painted) {
+        bar.setValue(value);
+        list.viewport()->repaint();
+    }
+    QTextStream(stdout) << "scrolling: " << double(timer.nsecsElapsed()) / 1e6 / painted
+                        << " ms per page over " << painted << " pages\n";
+}
+
+wFolderToBeCorrectedWindow* shownWindow()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* widget : windows) {
+        if (auto* window = qobject_cast<wFolderToBeCorrectedWindow*>(widget);
+            window && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    App app(argc, argv);
+    const QStringList arguments = app.arguments();
+    const bool scroll = arguments.size() == 3 && arguments[1] == u"--scroll";
+    if (arguments.size() != 2 && !scroll) {
+        std::fputs("usage: namemender-window-bench [--scroll] FOLDER\n", stderr);
+        return 2;
+    }
+    const QString folder = arguments.constLast();
+    app.Start(false);
+    int status = 1;
+    QMetaObject::invokeMethod(
+        &app,
+        [&] {
+            app.OpenStartUpDocuments({folder});
+            if (wFolderToBeCorrectedWindow* window = shownWindow()) {
+                // Shown on the screen, filled and painted: the rows the list shows have been
+                // asked for and drawn.
+                QElapsedTimer waited;
+                waited.start();
+                while (!window->windowHandle()->isExposed() && waited.elapsed() < 10000)
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+                window->repaint();
+                window->ListOfFiles()->viewport()->repaint();
+                QTextStream(stdout) << window->ListOfFiles()->model()->rowCount() << " rows\n";
+                if (scroll)
+                    timeScrolling(*window->ListOfFiles());
+                status = 0;
+            }
+            QCoreApplication::exit(status);
+        },
+        Qt::QueuedConnection);
+    app.exec();
+    return status;
+}

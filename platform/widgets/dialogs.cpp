@@ -1,0 +1,96 @@
+#include "dialogs.h"
+
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+std::optional<QString> SystemDialogs::chooseFolder(const FolderChooserRequest& request)
+{
+    // Qt's own dialog on every platform: the native ones cannot show a prompt.
+    QFileDialog dialog;
+    dialog.setObjectName(QStringLiteral("FolderChooser"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setWindowTitle(request.title);
+    dialog.setLabelText(QFileDialog::Accept, request.actionButtonCaption);
+    dialog.setDirectory(request.initialDirectory);
+
+    auto* prompt = new QLabel(request.prompt, &dialog);
+    prompt->setObjectName(QStringLiteral("FolderChooserPrompt"));
+    prompt->setWordWrap(true);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+        // Qt's dialog lays itself out in a grid; the prompt goes in a row of its own on top.
+        QList<std::tuple<QLayoutItem*, int, int, int, int>> items;
+        while (grid->count() > 0) {
+            int row, column, rowSpan, columnSpan;
+            grid->getItemPosition(0, &row, &column, &rowSpan, &columnSpan);
+            items.push_back({grid->takeAt(0), row, column, rowSpan, columnSpan});
+        }
+        grid->addWidget(prompt, 0, 0, 1, -1);
+        for (const auto& [item, row, column, rowSpan, columnSpan] : items)
+            grid->addItem(item, row + 1, column, rowSpan, columnSpan);
+    } else {
+        dialog.layout()->addWidget(prompt);
+    }
+
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+MessageChoice SystemDialogs::showMessage(QWidget* within, const MessageRequest& request)
+{
+    const bool attached = within && within->isVisible();
+    QMessageBox box(attached ? within : nullptr);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    switch (request.icon) {
+    case MessageRequest::Icon::Note:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case MessageRequest::Icon::Caution:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MessageRequest::Icon::Stop:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    }
+    box.setWindowTitle(request.title);
+    box.setText(request.message);
+    // The explanation may hold names of files; shown as text, never read as markup.
+    if (!request.explanation.isEmpty())
+        box.setInformativeText(u"<p>"_s
+                               + request.explanation.toHtmlEscaped().replace(u'\n', u"<br>"_s)
+                               + u"</p>"_s);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(attached ? Qt::WindowModal : Qt::ApplicationModal);
+
+    QPushButton* action = box.addButton(request.actionButtonCaption, QMessageBox::AcceptRole);
+    action->setObjectName(QStringLiteral("ActionButton"));
+    QPushButton* alternate = nullptr;
+    if (!request.alternateButtonCaption.isEmpty()) {
+        alternate = box.addButton(request.alternateButtonCaption, QMessageBox::DestructiveRole);
+        alternate->setObjectName(QStringLiteral("AlternateButton"));
+    }
+    QPushButton* cancel = nullptr;
+    if (!request.cancelButtonCaption.isEmpty()) {
+        cancel = box.addButton(request.cancelButtonCaption, QMessageBox::RejectRole);
+        cancel->setObjectName(QStringLiteral("CancelButton"));
+    }
+    box.setDefaultButton(action);
+    box.setEscapeButton(request.actionButtonCancels || !cancel ? action : cancel);
+
+    box.exec();
+    const QAbstractButton* clicked = box.clickedButton();
+    if (alternate && clicked == alternate)
+        return MessageChoice::Alternate;
+    if (cancel && clicked == cancel)
+        return MessageChoice::Cancel;
+    return MessageChoice::Action;
+}

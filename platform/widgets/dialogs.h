@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+// What the folder chooser shows.
+struct FolderChooserRequest
+{
+    QString title;
+    QString prompt;
+    QString actionButtonCaption;
+    QString initialDirectory;
+};
+
+// A message box: a message, an explanation beneath it and up to three buttons. The action button
+// is the default button (Return chooses it); Escape chooses the cancel button, or the action
+// button when actionButtonCancels is set.
+struct MessageRequest
+{
+    enum class Icon { Note, Caution, Stop };
+
+    Icon icon = Icon::Note;
+    QString title;
+    QString message;
+    QString explanation;
+    QString actionButtonCaption;
+    bool actionButtonCancels = false;
+    QString alternateButtonCaption; // empty: no alternate button
+    QString cancelButtonCaption;    // empty: no cancel button
+};
+
+enum class MessageChoice { Action, Alternate, Cancel };
+
+// Every modal dialog of the application goes through this seam, so that tests answer them
+// without real modal loops.
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+
+    // Application-modal and attached to no window. The chosen folder's path, or nothing when the
+    // user cancelled.
+    virtual std::optional<QString> chooseFolder(const FolderChooserRequest& request) = 0;
+
+    // Modal to within (a sheet on macOS) when it is given and shown, else application-modal.
+    // Returns when the user has chosen a button.
+    virtual MessageChoice showMessage(QWidget* within, const MessageRequest& request) = 0;
+};
+
+// The real dialogs: Qt's own folder chooser, with the prompt above its file view, and
+// QMessageBox.
+class SystemDialogs : public Dialogs
+{
+public:
+    std::optional<QString> chooseFolder(const FolderChooserRequest& request) override;
+    MessageChoice showMessage(QWidget* within, const MessageRequest& request) override;
+};

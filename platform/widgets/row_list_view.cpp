@@ -1,0 +1,122 @@
+#include "row_list_view.h"
+
+#include "standard_edit.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <cmath>
+
+RowListView::RowListView(QWidget* parent) : QTreeView(parent)
+{
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setSortingEnabled(false);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setDragEnabled(false);
+    setDragDropMode(QAbstractItemView::NoDragDrop);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setFrameShape(QFrame::StyledPanel);
+    setAttribute(Qt::WA_MacShowFocusRect, false);
+    setTextElideMode(Qt::ElideMiddle);
+
+    QHeaderView* heading = header();
+    heading->setSectionsClickable(true);
+    heading->setSectionsMovable(false);
+    heading->setSortIndicatorShown(false);
+    heading->setStretchLastSection(true);
+    heading->setSectionResizeMode(QHeaderView::Interactive);
+    connect(heading, &QHeaderView::sectionClicked, this, [this](int column) {
+        const bool handled = m_headerPressed && m_headerPressed(*this, column);
+        if (!handled)
+            sortByColumn(column, Qt::AscendingOrder);
+    });
+    connect(heading, &QHeaderView::sectionResized, this,
+            [this](int column, int, int newSize) { takeShareFromUser(column, newSize); });
+}
+
+void RowListView::setColumnShares(const QList<double>& shares)
+{
+    m_shares = shares;
+    applyShares();
+}
+
+void RowListView::setHeaderPressedHandler(HeaderPressedHandler handler)
+{
+    m_headerPressed = std::move(handler);
+}
+
+int RowListView::HeadingIndex() const
+{
+    return header()->isSortIndicatorShown() ? header()->sortIndicatorSection() : -1;
+}
+
+void RowListView::setHeadingIndex(int column)
+{
+    if (column < 0) {
+        header()->setSortIndicatorShown(false);
+        header()->setSortIndicator(-1, Qt::AscendingOrder);
+    } else {
+        header()->setSortIndicator(column, Qt::AscendingOrder);
+        header()->setSortIndicatorShown(true);
+    }
+}
+
+void RowListView::keyPressEvent(QKeyEvent* event)
+{
+    // The view's own Copy takes the current cell only; here it takes the selected rows.
+    if (event == QKeySequence::Copy) {
+        performEdit(this, EditCommand::Copy);
+        event->accept();
+        return;
+    }
+    QTreeView::keyPressEvent(event);
+}
+
+void RowListView::resizeEvent(QResizeEvent* event)
+{
+    QTreeView::resizeEvent(event);
+    applyShares();
+}
+
+void RowListView::showEvent(QShowEvent* event)
+{
+    QTreeView::showEvent(event);
+    applyShares();
+}
+
+void RowListView::applyShares()
+{
+    const int columns = int(m_shares.size());
+    if (columns < 2)
+        return;
+    const int width = viewport()->width();
+    m_applyingShares = true;
+    int used = 0;
+    // The last column stretches into what is left, so the columns always fill the width.
+    for (int column = 0; column + 1 < columns; ++column) {
+        const int size = int(std::lround(m_shares[column] * width));
+        header()->resizeSection(column, size);
+        used += size;
+    }
+    header()->resizeSection(columns - 1, std::max(0, width - used));
+    m_applyingShares = false;
+}
+
+void RowListView::takeShareFromUser(int column, int newSize)
+{
+    const int columns = int(m_shares.size());
+    const int width = viewport()->width();
+    if (m_applyingShares || columns < 2 || column + 1 >= columns || width <= 0)
+        return;
+    // The dragged border moves between this column and the next; the others keep their share.
+    const double pair = m_shares[column] + m_shares[column + 1];
+    const double share = std::clamp(double(newSize) / width, 0.0, pair);
+    m_shares[column] = share;
+    m_shares[column + 1] = pair - share;
+}

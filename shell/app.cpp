@@ -1,0 +1,264 @@
+#include "app.h"
+
+#include "folder_to_be_corrected_window.h"
+#include "main_menu_bar.h"
+#include "shell_texts.h"
+
+#include "platform/core/interface_texts.h"
+#include "platform/widgets/unhandled_errors.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileOpenEvent>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QTranslator>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// The user's language: the system locale (LANG and its kin on Linux).
+void installUserLanguage(QCoreApplication& app)
+{
+    const QLocale locale;
+    auto* own = new QTranslator(&app);
+    if (own->load(locale, QStringLiteral("namemender"), QStringLiteral("_"),
+                  QStringLiteral(":/i18n")))
+        QCoreApplication::installTranslator(own);
+    else
+        delete own;
+    // Qt's own texts, such as those of the folder chooser, where the system has them.
+    auto* qt = new QTranslator(&app);
+    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+}
+
+QString documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+bool anyCorrectionWindowOpen()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget* window) {
+        return qobject_cast<const wFolderToBeCorrectedWindow*>(window) && window->isVisible();
+    });
+}
+
+} // namespace
+
+App::App(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("NameMender"));
+    setApplicationDisplayName(QStringLiteral("NameMender"));
+    setApplicationVersion(QStringLiteral(NAMEMENDER_VERSION));
+    setDesktopFileName(QStringLiteral("namemender"));
+    // The rule for quitting is the application's own (checkIdle).
+    setQuitOnLastWindowClosed(false);
+}
+
+App::~App()
+{
+    // Nothing of the application's own is to run while Qt takes the rest down.
+    MainMenuBar::release();
+    setUnhandledErrorReporter({});
+}
+
+App& App::instance()
+{
+    return *static_cast<App*>(QCoreApplication::instance());
+}
+
+void App::Start(bool quitWhenIdle)
+{
+    installUserLanguage(*this);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/namemender-256.png")));
+    setUnhandledErrorReporter(
+        [this](QWidget* within, const ErrorReport& report) { showError(within, report); });
+    MenuHandling& menus = MainMenuBar::instance().handling();
+    menus.addApplicationHandler(QStringLiteral("FileOpenFolder"),
+                                [] { return App::instance()._FileOpenFolder_Action(); });
+    menus.setApplicationEnableMenuItems([] { App::instance().EnableMenuItems(); });
+    menus.refresh();
+    if (quitWhenIdle)
+        connect(this, &App::becameIdle, this, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void App::OpenStartUpDocuments(const QStringList& paths)
+{
+    for (const QString& path : paths)
+        openDocumentAt(path);
+    if (paths.isEmpty() && !m_documentCame)
+        runGuarded(nullptr, [this] { NewDocument(); });
+    m_documentCame = false;
+    checkIdle();
+}
+
+void App::OpenStartUpDocumentsOnceRunning(const QStringList& paths)
+{
+#if defined(Q_OS_MACOS)
+    // The Finder's documents come as file-open events before the application becomes active;
+    // only then is it known whether a document came.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(this, &QGuiApplication::applicationStateChanged, this,
+                          [this, paths, connection](Qt::ApplicationState state) {
+                              if (state != Qt::ApplicationActive)
+                                  return;
+                              disconnect(*connection);
+                              OpenStartUpDocuments(paths);
+                          });
+#else
+    QMetaObject::invokeMethod(
+        this, [this, paths] { OpenStartUpDocuments(paths); }, Qt::QueuedConnection);
+#endif
+}
+
+void App::EnableMenuItems()
+{
+    FileOpenFolder()->setEnabled(true);
+}
+
+void App::NewDocument()
+{
+    CorrectExportedFolder(std::nullopt);
+}
+
+void App::OpenDocument(const FolderItem& item)
+{
+    CorrectExportedFolder(item);
+}
+
+bool App::_FileOpenFolder_Action()
+{
+    App::instance().CorrectExportedFolder(std::nullopt);
+    checkIdle();
+    return true;
+}
+
+void App::CorrectExportedFolder(const std::optional<FolderItem>& given)
+{
+    // While a chooser is up or a window is being opened, the application is not idle.
+    ++m_busy;
+    struct NoLongerBusy
+    {
+        int& busy;
+        ~NoLongerBusy() { --busy; }
+    } noLongerBusy{m_busy};
+
+    std::optional<FolderItem> folder = given;
+    if (!folder) {
+        FolderChooserRequest chooser;
+        chooser.actionButtonCaption = Texts::kDialogSelectButtonCaption();
+        chooser.title = Texts::kDialogTitle();
+        chooser.prompt = Texts::kDialogPromptText();
+        chooser.initialDirectory = documentsFolder();
+        const std::optional<QString> chosen = dialogs().chooseFolder(chooser);
+        if (!chosen)
+            return;
+        try {
+            folder = FolderItem::fromPath(*chosen);
+        } catch (...) {
+            std::throw_with_nested(OperationFailed(ShellTexts::kErrorFolderNotOpened(*chosen)));
+        }
+    }
+
+    auto* window = new wFolderToBeCorrectedWindow(dialogs());
+    connect(window, &wFolderToBeCorrectedWindow::foldersDropped, this, &App::openDroppedFolders,
+            Qt::QueuedConnection);
+    try {
+        window->Initialise(*folder);
+    } catch (...) {
+        // No window is left behind, hidden, by a scan that failed.
+        delete window;
+        std::throw_with_nested(
+            OperationFailed(ShellTexts::kErrorFolderNotOpened(folder->DisplayName())));
+    }
+    connect(window, &QObject::destroyed, this, &App::checkIdle);
+}
+
+QAction* App::FileOpenFolder() const
+{
+    return MainMenuBar::instance().lookup(QStringLiteral("FileOpenFolder"));
+}
+
+Dialogs& App::dialogs() const
+{
+    return m_dialogs ? *m_dialogs : const_cast<SystemDialogs&>(m_systemDialogs);
+}
+
+void App::setDialogs(Dialogs* dialogs)
+{
+    m_dialogs = dialogs;
+}
+
+bool App::nothingOpen() const
+{
+    return m_busy == 0 && !anyCorrectionWindowOpen();
+}
+
+bool App::notify(QObject* receiver, QEvent* event)
+{
+    // The last line of defence: handlers guard themselves, but nothing is to end the application.
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        reportUnhandledError(nullptr, std::current_exception());
+        return false;
+    }
+}
+
+bool App::event(QEvent* event)
+{
+    if (event->type() == QEvent::FileOpen) {
+        // macOS hands over the folders dropped on the application's icon, one event per folder.
+        m_documentCame = true;
+        openDocumentAt(static_cast<QFileOpenEvent*>(event)->file());
+        checkIdle();
+        return true;
+    }
+    return QApplication::event(event);
+}
+
+void App::openDocumentAt(const QString& path)
+{
+    runGuarded(nullptr, [&] {
+        std::optional<FolderItem> item;
+        try {
+            item = FolderItem::fromPath(path);
+        } catch (...) {
+            std::throw_with_nested(OperationFailed(ShellTexts::kErrorFolderNotOpened(path)));
+        }
+        OpenDocument(*item);
+    });
+}
+
+void App::openDroppedFolders(const QStringList& paths)
+{
+    for (const QString& path : paths)
+        openDocumentAt(path);
+}
+
+void App::showError(QWidget* within, const ErrorReport& report)
+{
+    MessageRequest message;
+    message.icon = MessageRequest::Icon::Stop;
+    message.message = report.heading.isEmpty() ? ShellTexts::kErrorHeading() : report.heading;
+    message.explanation = report.detail;
+    message.actionButtonCaption = ShellTexts::kMessageOkCaption();
+    dialogs().showMessage(within, message);
+}
+
+void App::checkIdle()
+{
+    if (nothingOpen())
+        Q_EMIT becameIdle();
+}

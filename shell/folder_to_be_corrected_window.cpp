@@ -1,0 +1,357 @@
+#include "folder_to_be_corrected_window.h"
+
+#include "correction_list_model.h"
+#include "main_menu_bar.h"
+#include "shell_texts.h"
+
+#include "engine/folder_scanner.h"
+#include "platform/core/interface_texts.h"
+#include "platform/widgets/edge_locked_layout.h"
+#include "platform/widgets/progress_reporter.h"
+#include "platform/widgets/row_list_view.h"
+
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+
+using Edge = EdgeLockedLayout::Edge;
+
+QStringList droppedFolders(const QMimeData* data)
+{
+    QStringList folders;
+    if (!data || !data->hasUrls())
+        return folders;
+    const QList<QUrl> urls = data->urls();
+    for (const QUrl& url : urls) {
+        if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isDir())
+            folders.push_back(url.toLocalFile());
+    }
+    return folders;
+}
+
+// Window titles treat "[*]" as the place of the modified mark; a folder's name is shown as it is.
+QString literalTitle(QString title)
+{
+    return title.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, bool bold)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setWordWrap(false);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    label->setFocusPolicy(Qt::NoFocus);
+    QFont font = label->font();
+    font.setBold(bold);
+    font.setItalic(false);
+    font.setUnderline(false);
+    label->setFont(font);
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+} // namespace
+
+wFolderToBeCorrectedWindow::wFolderToBeCorrectedWindow(Dialogs& dialogs) : m_dialogs(dialogs)
+{
+    Layout();
+    CreateControls();
+    AddMenuHandlers(*this);
+    applySizeBounds();
+    resizeContentArea(initialContentSize);
+}
+
+wFolderToBeCorrectedWindow::~wFolderToBeCorrectedWindow()
+{
+    // The handlers call into this window; they must not outlive it while it is torn down.
+    MenuHandling::removeWindowHandlers(this);
+}
+
+void wFolderToBeCorrectedWindow::Layout()
+{
+    setObjectName(QStringLiteral("wFolderToBeCorrectedWindow"));
+    setWindowTitle(literalTitle(Texts::kWindowTitle()));
+    MainMenuBar::instance().showIn(*this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setAcceptDrops(true);
+    setAutoFillBackground(false);
+}
+
+void wFolderToBeCorrectedWindow::CreateControls()
+{
+    _CreateControls0();
+}
+
+void wFolderToBeCorrectedWindow::_CreateControls0()
+{
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("ContentArea"));
+    auto* layout = new EdgeLockedLayout(initialContentSize, content);
+    setCentralWidget(content);
+
+    const QString headings = Texts::kWindowRenameFilesListHeading();
+    m_model = new CorrectionListModel(m_state, headings.split(QLatin1Char('\t')), this);
+    auto* list = new RowListView(content);
+    list->setObjectName(QStringLiteral("ListOfFiles"));
+    list->setModel(m_model);
+    list->setColumnShares({0.5, 0.5});
+    list->setHeadingIndex(-1);
+    list->setHeaderPressedHandler(
+        [this](RowListView& view, int column) { return ListOfFiles_HeaderPressed(view, column); });
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [] { MainMenuBar::instance().handling().refresh(); });
+    layout->addWidget(list, {20, 46, 560, 266}, Edge::Left | Edge::Top | Edge::Right | Edge::Bottom);
+
+    auto* rename = makeButton(content, "RenameButton", Texts::kWindowRenameCaption());
+    connect(rename, &QPushButton::clicked, this, [this, rename] { RenameButton_Action(*rename); });
+    layout->addWidget(rename, {500, 324, 80, 20}, Edge::Right | Edge::Bottom);
+
+    auto* renameHeading =
+        makeLabel(content, "RenameFilesHeading", Texts::kWindowRenameFilesHeading(), true);
+    layout->addWidget(renameHeading, {20, 14, 560, 20}, Edge::Left | Edge::Top);
+
+    auto* separator = new QFrame(content);
+    separator->setObjectName(QStringLiteral("Separator1"));
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    // Nothing to do with it from the keyboard.
+    separator->setFocusPolicy(Qt::NoFocus);
+    layout->addWidget(separator, {20, 356, 560, 4}, Edge::Left | Edge::Right | Edge::Bottom);
+
+    auto* deleteHeading = makeLabel(content, "DeleteEmptyImagesFoldersHeading",
+                                    Texts::kWindowDeleteEmptyImagesFoldersHeading(), true);
+    layout->addWidget(deleteHeading, {20, 372, 560, 20}, Edge::Left | Edge::Right | Edge::Bottom);
+
+    auto* deleteButton = makeButton(content, "DeleteButton", Texts::kWindowDeleteCaption());
+    connect(deleteButton, &QPushButton::clicked, this,
+            [this, deleteButton] { DeleteButton_Action(*deleteButton); });
+    layout->addWidget(deleteButton, {500, 436, 80, 20}, Edge::Right | Edge::Bottom);
+
+    auto* label =
+        makeLabel(content, "EmptyImagesFoldersLabel", Texts::kWindowEmptyImagesFolders(), false);
+    label->setEnabled(false);
+    layout->addWidget(label, {20, 404, 560, 20}, Edge::Left | Edge::Right | Edge::Bottom);
+
+    // The keyboard focus goes from the list to Rename to Delete; labels take none.
+    setTabOrder(list, rename);
+    setTabOrder(rename, deleteButton);
+    list->setFocus();
+}
+
+int wFolderToBeCorrectedWindow::menuBarHeight(int width) const
+{
+    const QWidget* bar = menuWidget();
+    if (!bar)
+        return 0;
+    const int height = bar->heightForWidth(width);
+    return height >= 0 ? height : bar->sizeHint().height();
+}
+
+void wFolderToBeCorrectedWindow::applySizeBounds()
+{
+    centralWidget()->setMinimumSize(minimumContentSize);
+    centralWidget()->setMaximumSize(maximumContentSize);
+    setMaximumSize(maximumContentSize + QSize(0, menuBarHeight(maximumContentSize.width())));
+}
+
+void wFolderToBeCorrectedWindow::resizeContentArea(QSize size)
+{
+    // The window holds nothing but the menu bar, where the window shows one, and the content.
+    resize(size + QSize(0, menuBarHeight(size.width())));
+}
+
+RowListView* wFolderToBeCorrectedWindow::ListOfFiles() const
+{
+    return findChild<RowListView*>(QStringLiteral("ListOfFiles"));
+}
+
+QPushButton* wFolderToBeCorrectedWindow::RenameButton() const
+{
+    return findChild<QPushButton*>(QStringLiteral("RenameButton"));
+}
+
+QLabel* wFolderToBeCorrectedWindow::RenameFilesHeading() const
+{
+    return findChild<QLabel*>(QStringLiteral("RenameFilesHeading"));
+}
+
+QFrame* wFolderToBeCorrectedWindow::Separator1() const
+{
+    return findChild<QFrame*>(QStringLiteral("Separator1"));
+}
+
+QLabel* wFolderToBeCorrectedWindow::DeleteEmptyImagesFoldersHeading() const
+{
+    return findChild<QLabel*>(QStringLiteral("DeleteEmptyImagesFoldersHeading"));
+}
+
+QPushButton* wFolderToBeCorrectedWindow::DeleteButton() const
+{
+    return findChild<QPushButton*>(QStringLiteral("DeleteButton"));
+}
+
+QLabel* wFolderToBeCorrectedWindow::EmptyImagesFoldersLabel() const
+{
+    return findChild<QLabel*>(QStringLiteral("EmptyImagesFoldersLabel"));
+}
+
+QWidget* wFolderToBeCorrectedWindow::contentArea() const
+{
+    return centralWidget();
+}
+
+bool wFolderToBeCorrectedWindow::ListOfFiles_HeaderPressed(RowListView& list, int column)
+{
+    Q_UNUSED(column);
+    list.setHeadingIndex(-1);
+    return true;
+}
+
+void wFolderToBeCorrectedWindow::RenameButton_Action(QPushButton& button)
+{
+    // The renaming run belongs to the engine's renaming; until it is wired in, Rename does nothing.
+    Q_UNUSED(button);
+}
+
+void wFolderToBeCorrectedWindow::DeleteButton_Action(QPushButton& button)
+{
+    // The deletion run belongs to the engine's deletion; until it is wired in, Delete does nothing.
+    Q_UNUSED(button);
+}
+
+QAction* wFolderToBeCorrectedWindow::menuItem(const char* name) const
+{
+    return MainMenuBar::instance().lookup(QLatin1String(name));
+}
+
+QAction* wFolderToBeCorrectedWindow::EditMenu() const { return menuItem("EditMenu"); }
+QAction* wFolderToBeCorrectedWindow::EditSelectAll() const { return menuItem("EditSelectAll"); }
+QAction* wFolderToBeCorrectedWindow::EditSeparator2() const { return menuItem("EditSeparator2"); }
+QAction* wFolderToBeCorrectedWindow::EditClear() const { return menuItem("EditClear"); }
+QAction* wFolderToBeCorrectedWindow::EditPaste() const { return menuItem("EditPaste"); }
+QAction* wFolderToBeCorrectedWindow::EditCopy() const { return menuItem("EditCopy"); }
+QAction* wFolderToBeCorrectedWindow::EditCut() const { return menuItem("EditCut"); }
+QAction* wFolderToBeCorrectedWindow::EditSeparator1() const { return menuItem("EditSeparator1"); }
+QAction* wFolderToBeCorrectedWindow::EditUndo() const { return menuItem("EditUndo"); }
+QAction* wFolderToBeCorrectedWindow::FileMenu() const { return menuItem("FileMenu"); }
+QAction* wFolderToBeCorrectedWindow::FileQuit() const { return menuItem("FileQuit"); }
+QAction* wFolderToBeCorrectedWindow::UntitledSeparator() const
+{
+    return menuItem("UntitledSeparator");
+}
+QAction* wFolderToBeCorrectedWindow::FileClose() const { return menuItem("FileClose"); }
+QAction* wFolderToBeCorrectedWindow::UntitledSeparator0() const
+{
+    return menuItem("UntitledSeparator0");
+}
+QAction* wFolderToBeCorrectedWindow::FileOpenFolder() const { return menuItem("FileOpenFolder"); }
+
+void wFolderToBeCorrectedWindow::AddMenuHandlers(wFolderToBeCorrectedWindow& window)
+{
+    MenuHandling::addWindowHandler(&window, QStringLiteral("FileClose"),
+                                   [&window] { return window._FileClose_Action(); });
+    MenuHandling::setWindowEnableMenuItems(&window, [&window] { window.EnableMenuItems(); });
+}
+
+void wFolderToBeCorrectedWindow::EnableMenuItems()
+{
+    FileClose()->setEnabled(true);
+}
+
+bool wFolderToBeCorrectedWindow::_FileClose_Action()
+{
+    close();
+    return true;
+}
+
+void wFolderToBeCorrectedWindow::Initialise(const FolderItem& folder)
+{
+    m_scanning = true;
+    struct ScanEnds
+    {
+        bool& scanning;
+        ~ScanEnds() { scanning = false; }
+    } scanEnds{m_scanning};
+
+    CorrectionState next;
+    next.Folder = folder;
+    const QString name = folder.DisplayName();
+    {
+        ProgressReporter progress(this, [&name](qint64 done) {
+            return ShellTexts::kScanProgress(name, done);
+        });
+        FolderScanner scanner(next, [&progress](qint64 done) { progress.step(done); });
+        try {
+            scanner.AddItem(folder, 0);
+        } catch (...) {
+            m_model->replaceRows([&] { m_state = std::move(next); });
+            throw;
+        }
+    }
+    m_model->replaceRows([&] { m_state = std::move(next); });
+    RenameButton()->setEnabled(renameEnabled(m_state));
+    SetDeleteEmptyImagesControls();
+    setWindowTitle(literalTitle(name));
+    show();
+    activateWindow();
+    MainMenuBar::instance().handling().refresh();
+}
+
+void wFolderToBeCorrectedWindow::SetDeleteEmptyImagesControls()
+{
+    const EmptyImagesSection section = emptyImagesSection(m_state);
+    EmptyImagesFoldersLabel()->setEnabled(section.labelEnabled);
+    EmptyImagesFoldersLabel()->setText(section.labelText);
+    DeleteButton()->setEnabled(section.deleteEnabled);
+}
+
+void wFolderToBeCorrectedWindow::closeEvent(QCloseEvent* event)
+{
+    // A scan lets the windows paint while it runs; the window it fills stays until it is done.
+    if (m_scanning) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void wFolderToBeCorrectedWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedFolders(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void wFolderToBeCorrectedWindow::dropEvent(QDropEvent* event)
+{
+    const QStringList folders = droppedFolders(event->mimeData());
+    if (folders.isEmpty())
+        return;
+    event->acceptProposedAction();
+    Q_EMIT foldersDropped(folders);
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/correction_state.h"
+
+#include <QMainWindow>
+#include <QSize>
+
+class CorrectionListModel;
+class Dialogs;
+class QAction;
+class QFrame;
+class QLabel;
+class QPushButton;
+class RowListView;
+
+// The correction window of one folder: the list of items whose names the repair would change,
+// with the Rename button, and below a separator the section on empty "images" folders with the
+// Delete button. Every scan starts afresh from the folder (Initialise). The window shows the one
+// menu bar and handles File > Close for itself. Folders dropped on it open in windows of their
+// own (foldersDropped).
+class wFolderToBeCorrectedWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // The size of the content area when the window opens, and its bounds.
+    static constexpr QSize initialContentSize{600, 476};
+    static constexpr QSize minimumContentSize{64, 64};
+    static constexpr QSize maximumContentSize{32000, 32000};
+
+    explicit wFolderToBeCorrectedWindow(Dialogs& dialogs);
+    ~wFolderToBeCorrectedWindow() override;
+
+    // The controls.
+    RowListView* ListOfFiles() const;
+    QPushButton* RenameButton() const;
+    QLabel* RenameFilesHeading() const;
+    QFrame* Separator1() const;
+    QLabel* DeleteEmptyImagesFoldersHeading() const;
+    QPushButton* DeleteButton() const;
+    QLabel* EmptyImagesFoldersLabel() const;
+    // The area below the menu bar that holds the controls.
+    QWidget* contentArea() const;
+
+    // A click on a column heading: handled, so the rows keep the order of the scan.
+    bool ListOfFiles_HeaderPressed(RowListView& list, int column);
+    // The renaming run and the deletion run.
+    void RenameButton_Action(QPushButton& button);
+    void DeleteButton_Action(QPushButton& button);
+
+    // The items of the window's menu bar.
+    QAction* EditMenu() const;
+    QAction* EditSelectAll() const;
+    QAction* EditSeparator2() const;
+    QAction* EditClear() const;
+    QAction* EditPaste() const;
+    QAction* EditCopy() const;
+    QAction* EditCut() const;
+    QAction* EditSeparator1() const;
+    QAction* EditUndo() const;
+    QAction* FileMenu() const;
+    QAction* FileQuit() const;
+    QAction* UntitledSeparator() const;
+    QAction* FileClose() const;
+    QAction* UntitledSeparator0() const;
+    QAction* FileOpenFolder() const;
+
+    void AddMenuHandlers(wFolderToBeCorrectedWindow& window);
+    void EnableMenuItems();
+    bool _FileClose_Action();
+
+    // Scans folder from scratch into the window, then titles and shows the window. An error of
+    // the scan passes to the caller; the rows found up to there stay, unsorted, and the buttons,
+    // the title and the visibility stay as they were.
+    void Initialise(const FolderItem& folder);
+
+    const CorrectionState& state() const { return m_state; }
+    Dialogs& dialogs() const { return m_dialogs; }
+
+    // Resizes the window so that its content area has the given size.
+    void resizeContentArea(QSize size);
+
+Q_SIGNALS:
+    void foldersDropped(const QStringList& paths);
+
+protected:
+    // The section on empty "images" folders, from the last scan.
+    void SetDeleteEmptyImagesControls();
+
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+    CorrectionState m_state;
+
+private:
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+    void applySizeBounds();
+    int menuBarHeight(int width) const;
+    QAction* menuItem(const char* name) const;
+
+    Dialogs& m_dialogs;
+    CorrectionListModel* m_model = nullptr;
+    bool m_scanning = false;
+};

@@ -1,0 +1,405 @@
+#include "shell/app.h"
+#include "shell/folder_to_be_corrected_window.h"
+#include "shell/main_menu_bar.h"
+
+#include "platform/core/file_system_error.h"
+#include "platform/widgets/row_list_view.h"
+#include "support/app_test_main.h"
+#include "support/fake_dialogs.h"
+#include "support/tree_fixture.h"
+
+#include <QAction>
+#include <QFileOpenEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QList<wFolderToBeCorrectedWindow*> openWindows()
+{
+    QList<wFolderToBeCorrectedWindow*> windows;
+    const QWidgetList all = QApplication::topLevelWidgets();
+    for (QWidget* widget : all) {
+        if (auto* window = qobject_cast<wFolderToBeCorrectedWindow*>(widget);
+            window && window->isVisible())
+            windows.push_back(window);
+    }
+    return windows;
+}
+
+QStringList openFolders()
+{
+    QStringList folders;
+    for (const wFolderToBeCorrectedWindow* window : openWindows())
+        folders.push_back(window->state().Folder->path());
+    folders.sort();
+    return folders;
+}
+
+QAction* item(const char* name)
+{
+    return MainMenuBar::instance().lookup(QLatin1String(name));
+}
+
+// An object whose handler of an event fails.
+class FailingReceiver : public QObject
+{
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::User)
+            throw FileSystemError(u"/exports/Week 1"_s, u"Input/output error"_s);
+        return QObject::event(event);
+    }
+};
+
+} // namespace
+
+class TestApp : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void menuBarAsTabled_data();
+    void menuBarAsTabled();
+    void applicationHasItsIcon();
+    void withoutWindowOnlyOpenFolderAndQuitAreEnabled();
+    void startWithoutDocumentShowsTheChooser();
+    void chosenFolderOpensInAWindow();
+    void handedOverFoldersOpenAWindowEach_data();
+    void handedOverFoldersOpenAWindowEach();
+    void fileOpenEventOpensAWindow();
+    void openFolderWhileWindowsAreOpenAddsOne();
+    void failedFolderGivesAMessageAndNoWindow_data();
+    void failedFolderGivesAMessageAndNoWindow();
+    void droppedFoldersOpenAWindowEach();
+    void lastWindowClosedLeavesNothingOpen();
+    void errorOfAnEventHandlerIsShownAndTheApplicationGoesOn();
+
+private:
+    App& app() { return App::instance(); }
+
+    QTemporaryDir m_home;
+    QString m_documents;
+    FakeDialogs m_dialogs;
+};
+
+void TestApp::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.path() + u"/.config"_s));
+    m_documents = m_home.path() + u"/Documents"_s;
+    QVERIFY(QDir().mkpath(m_documents));
+    app().Start(false);
+}
+
+void TestApp::init()
+{
+    m_dialogs = FakeDialogs();
+    app().setDialogs(&m_dialogs);
+}
+
+void TestApp::cleanup()
+{
+    QList<QPointer<QWidget>> windows;
+    const QWidgetList all = QApplication::topLevelWidgets();
+    for (QWidget* widget : all) {
+        if (qobject_cast<wFolderToBeCorrectedWindow*>(widget))
+            windows.push_back(widget);
+    }
+    qDeleteAll(windows);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    app().setDialogs(nullptr);
+}
+
+void TestApp::menuBarAsTabled_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption"); // empty for a separator
+    QTest::addColumn<QKeySequence>("shortcut");
+
+    const auto row = [](const char* menu, int position, const char* name, const char* caption,
+                        QKeySequence shortcut) {
+        QTest::newRow(name) << QString::fromLatin1(menu) << position << QString::fromLatin1(name)
+                            << QString::fromLatin1(caption) << shortcut;
+    };
+    // Command is Qt's Ctrl; "Cmd-" followed by "Cmd+Q" is Command-Q.
+    row("FileMenu", 0, "FileOpenFolder", "&Open Folder...", QKeySequence(u"Ctrl+O"_s));
+    row("FileMenu", 1, "UntitledSeparator0", "", {});
+    row("FileMenu", 2, "FileClose", "&Close", QKeySequence(u"Ctrl+W"_s));
+    row("FileMenu", 3, "UntitledSeparator", "", {});
+    row("FileMenu", 4, "FileQuit", "&Quit", QKeySequence(u"Ctrl+Q"_s));
+    row("EditMenu", 0, "EditUndo", "&Undo", QKeySequence(u"Ctrl+Z"_s));
+    row("EditMenu", 1, "EditSeparator1", "", {});
+    row("EditMenu", 2, "EditCut", "Cu&t", QKeySequence(u"Ctrl+X"_s));
+    row("EditMenu", 3, "EditCopy", "&Copy", QKeySequence(u"Ctrl+C"_s));
+    row("EditMenu", 4, "EditPaste", "&Paste", QKeySequence(u"Ctrl+V"_s));
+    row("EditMenu", 5, "EditClear", "&Delete", {});
+    row("EditMenu", 6, "EditSeparator2", "", {});
+    row("EditMenu", 7, "EditSelectAll", "Select &All", QKeySequence(u"Ctrl+A"_s));
+}
+
+void TestApp::menuBarAsTabled()
+{
+    QFETCH(QString, menu);
+    QFETCH(int, position);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QKeySequence, shortcut);
+
+    const QList<QMenu*> menus = MainMenuBar::instance().menus();
+    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus[0]->objectName(), u"FileMenu"_s);
+    QCOMPARE(menus[0]->title(), u"&File"_s);
+    QCOMPARE(menus[1]->objectName(), u"EditMenu"_s);
+    QCOMPARE(menus[1]->title(), u"&Edit"_s);
+    QCOMPARE(menus[0]->actions().size(), 5);
+    QCOMPARE(menus[1]->actions().size(), 8);
+
+    QMenu* owner = menu == u"FileMenu"_s ? menus[0] : menus[1];
+    QAction* action = owner->actions().at(position);
+    QCOMPARE(action->objectName(), name);
+    QCOMPARE(action, MainMenuBar::instance().lookup(name));
+    QVERIFY(action->isVisible());
+    QCOMPARE(action->isSeparator(), caption.isEmpty());
+    if (!caption.isEmpty())
+        QCOMPARE(action->text(), caption);
+    QCOMPARE(action->shortcut(), shortcut);
+    QCOMPARE(action->menuRole() == QAction::QuitRole, name == u"FileQuit"_s);
+}
+
+void TestApp::applicationHasItsIcon()
+{
+    QVERIFY(!QApplication::windowIcon().isNull());
+}
+
+void TestApp::withoutWindowOnlyOpenFolderAndQuitAreEnabled()
+{
+    QVERIFY(openWindows().isEmpty());
+    MainMenuBar::instance().handling().refresh();
+    QVERIFY(app().FileOpenFolder()->isEnabled());
+    QVERIFY(item("FileQuit")->isEnabled());
+    for (const char* name : {"FileClose", "EditUndo", "EditCut", "EditCopy", "EditPaste",
+                             "EditClear", "EditSelectAll"})
+        QVERIFY2(!item(name)->isEnabled(), name);
+}
+
+void TestApp::startWithoutDocumentShowsTheChooser()
+{
+    QSignalSpy idle(&app(), &App::becameIdle);
+    // Nothing answers: the user cancels.
+    app().OpenStartUpDocuments({});
+    QCOMPARE(m_dialogs.chooserRequests.size(), 1);
+    const FolderChooserRequest& chooser = m_dialogs.chooserRequests.constFirst();
+    QCOMPARE(chooser.title, u"Select Folder"_s);
+    QCOMPARE(chooser.prompt, u"Select folder with files exported from Lessonbay."_s);
+    QCOMPARE(chooser.actionButtonCaption, u"Select"_s);
+    QCOMPARE(chooser.initialDirectory, m_documents);
+    QVERIFY(openWindows().isEmpty());
+    QVERIFY(m_dialogs.messages.isEmpty());
+    // Where no menu bar stays without windows, this is when the application ends.
+    QCOMPARE(idle.size(), 1);
+    QVERIFY(app().nothingOpen());
+    MainMenuBar::instance().handling().refresh();
+    QVERIFY(app().FileOpenFolder()->isEnabled());
+}
+
+void TestApp::chosenFolderOpensInAWindow()
+{
+    TreeFixture tree;
+    tree.makeFile("k\xC2\xAF" "kken.doc");
+    m_dialogs.chooserAnswers = {tree.root()};
+    QSignalSpy idle(&app(), &App::becameIdle);
+    app().OpenStartUpDocuments({});
+    QCOMPARE(openFolders(), QStringList{tree.root()});
+    wFolderToBeCorrectedWindow* window = openWindows().constFirst();
+    QCOMPARE(window->windowTitle(), QFileInfo(tree.root()).fileName());
+    QCOMPARE(window->ListOfFiles()->model()->rowCount(), 1);
+    QCOMPARE(idle.size(), 0);
+    QVERIFY(!app().nothingOpen());
+}
+
+void TestApp::handedOverFoldersOpenAWindowEach_data()
+{
+    QTest::addColumn<bool>("sameFolderTwice");
+    QTest::newRow("two folders") << false;
+    QTest::newRow("one folder twice") << true;
+}
+
+void TestApp::handedOverFoldersOpenAWindowEach()
+{
+    QFETCH(bool, sameFolderTwice);
+    TreeFixture first;
+    TreeFixture second;
+    const QStringList folders{first.root(), sameFolderTwice ? first.root() : second.root()};
+    app().OpenStartUpDocuments(folders);
+    QVERIFY(m_dialogs.chooserRequests.isEmpty());
+    QStringList expected = folders;
+    expected.sort();
+    QCOMPARE(openFolders(), expected);
+    const QList<wFolderToBeCorrectedWindow*> windows = openWindows();
+    QVERIFY(&windows[0]->state() != &windows[1]->state());
+}
+
+void TestApp::fileOpenEventOpensAWindow()
+{
+    TreeFixture tree;
+    QFileOpenEvent event(tree.root());
+    QCoreApplication::sendEvent(&app(), &event);
+    QCOMPARE(openFolders(), QStringList{tree.root()});
+    // A folder came, so the start-up asks for none.
+    app().OpenStartUpDocuments({});
+    QVERIFY(m_dialogs.chooserRequests.isEmpty());
+}
+
+void TestApp::openFolderWhileWindowsAreOpenAddsOne()
+{
+    TreeFixture first;
+    TreeFixture elsewhere;
+    TreeFixture second;
+    first.makeFile("k\xC2\xAF" "kken.doc");
+    app().OpenStartUpDocuments({first.root()});
+    wFolderToBeCorrectedWindow* window = openWindows().constFirst();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    m_dialogs.chooserAnswers = {elsewhere.root(), second.root()};
+    MainMenuBar::instance().handling().refresh();
+    QVERIFY(app().FileOpenFolder()->isEnabled());
+    QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(m_dialogs.chooserRequests.size(), 1);
+    QCOMPARE(openWindows().size(), 2);
+
+    app().FileOpenFolder()->trigger();
+    QCOMPARE(m_dialogs.chooserRequests.size(), 2);
+    // The chooser starts in Documents every time, whatever was chosen before.
+    QCOMPARE(m_dialogs.chooserRequests[1].initialDirectory, m_documents);
+    QStringList expected{first.root(), elsewhere.root(), second.root()};
+    expected.sort();
+    QCOMPARE(openFolders(), expected);
+    QCOMPARE(window->ListOfFiles()->model()->rowCount(), 1);
+}
+
+void TestApp::failedFolderGivesAMessageAndNoWindow_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QByteArray>("what");
+    for (const char* road : {"handed over", "chosen", "menu"}) {
+        QTest::addRow("%s, a file", road) << QString::fromLatin1(road) << QByteArray("notes.txt");
+        QTest::addRow("%s, gone", road) << QString::fromLatin1(road) << QByteArray("gone");
+    }
+}
+
+void TestApp::failedFolderGivesAMessageAndNoWindow()
+{
+    QFETCH(QString, road);
+    QFETCH(QByteArray, what);
+    TreeFixture tree;
+    tree.makeFile("notes.txt");
+    TreeFixture other;
+    const QString path = tree.path(what);
+
+    QPointer<wFolderToBeCorrectedWindow> untouched;
+    if (road == u"handed over"_s) {
+        app().OpenStartUpDocuments({path});
+    } else if (road == u"chosen"_s) {
+        m_dialogs.chooserAnswers = {path};
+        app().OpenStartUpDocuments({});
+    } else {
+        app().OpenStartUpDocuments({other.root()});
+        untouched = openWindows().constFirst();
+        m_dialogs.chooserAnswers = {path};
+        app().FileOpenFolder()->trigger();
+    }
+
+    QCOMPARE(m_dialogs.messages.size(), 1);
+    const MessageRequest& message = m_dialogs.messages.constFirst().request;
+    QCOMPARE(message.icon, MessageRequest::Icon::Stop);
+    QVERIFY2(message.message.contains(what == "gone" ? path : u"notes.txt"_s),
+             qPrintable(message.message));
+    // Beneath: where it failed and the system's reason.
+    QVERIFY2(message.explanation.contains(path), qPrintable(message.explanation));
+    QVERIFY2(message.explanation.contains(what == "gone" ? u"No such file"_s : u"Not a directory"_s),
+             qPrintable(message.explanation));
+    QCOMPARE(message.actionButtonCaption, u"OK"_s);
+    QCOMPARE(openWindows().size(), untouched ? 1 : 0);
+    // No hidden window is left behind.
+    const QWidgetList all = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(all.cbegin(), all.cend(),
+                           [](const QWidget* widget) {
+                               return qobject_cast<const wFolderToBeCorrectedWindow*>(widget);
+                           }),
+             untouched ? 1 : 0);
+}
+
+void TestApp::droppedFoldersOpenAWindowEach()
+{
+    TreeFixture tree;
+    tree.makeFolder("Week 1");
+    tree.makeFolder("Week 2");
+    app().OpenStartUpDocuments({tree.root()});
+    wFolderToBeCorrectedWindow* window = openWindows().constFirst();
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(tree.path("Week 1")), QUrl::fromLocalFile(tree.path("Week 2"))});
+    QSignalSpy dropped(window, &wFolderToBeCorrectedWindow::foldersDropped);
+    QDragEnterEvent enter(QPoint(50, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(window, &enter);
+    QDropEvent drop(QPointF(50, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(window, &drop);
+    QCOMPARE(dropped.size(), 1);
+    QTRY_COMPARE(openWindows().size(), 3);
+    QCOMPARE(openFolders(), (QStringList{tree.root(), tree.path("Week 1"), tree.path("Week 2")}));
+}
+
+void TestApp::lastWindowClosedLeavesNothingOpen()
+{
+    TreeFixture first;
+    TreeFixture second;
+    app().OpenStartUpDocuments({first.root(), second.root()});
+    QSignalSpy idle(&app(), &App::becameIdle);
+    QList<QPointer<wFolderToBeCorrectedWindow>> windows;
+    for (wFolderToBeCorrectedWindow* window : openWindows())
+        windows.push_back(window);
+
+    windows[0]->close();
+    QTRY_VERIFY(windows[0].isNull());
+    QCOMPARE(idle.size(), 0);
+    windows[1]->close();
+    QTRY_VERIFY(windows[1].isNull());
+    QCOMPARE(idle.size(), 1);
+
+    // While the chooser is up nothing is idle, even with no window.
+    m_dialogs.whileChooserShown = [this] { QVERIFY(!app().nothingOpen()); };
+    app().NewDocument();
+    QVERIFY(app().nothingOpen());
+}
+
+void TestApp::errorOfAnEventHandlerIsShownAndTheApplicationGoesOn()
+{
+    TreeFixture tree;
+    app().OpenStartUpDocuments({tree.root()});
+    FailingReceiver receiver;
+    QEvent failing(QEvent::User);
+    QCoreApplication::sendEvent(&receiver, &failing);
+    QCOMPARE(m_dialogs.messages.size(), 1);
+    QCOMPARE(m_dialogs.messages[0].request.message, u"Something went wrong."_s);
+    QVERIFY(m_dialogs.messages[0].request.explanation.contains(u"/exports/Week 1"_s));
+    QVERIFY(m_dialogs.messages[0].request.explanation.contains(u"Input/output error"_s));
+    QCOMPARE(openWindows().size(), 1);
+}
+
+NM_APP_TEST_MAIN(TestApp)
+#include "tst_app.moc"

@@ -1,0 +1,487 @@
+#include "shell/folder_to_be_corrected_window.h"
+#include "shell/main_menu_bar.h"
+
+#include "platform/core/file_system_error.h"
+#include "platform/widgets/row_list_view.h"
+#include "support/fake_dialogs.h"
+#include "support/tree_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QList<wFolderToBeCorrectedWindow*> openWindows()
+{
+    QList<wFolderToBeCorrectedWindow*> windows;
+    const QWidgetList all = QApplication::topLevelWidgets();
+    for (QWidget* widget : all) {
+        if (auto* window = qobject_cast<wFolderToBeCorrectedWindow*>(widget);
+            window && window->isVisible())
+            windows.push_back(window);
+    }
+    return windows;
+}
+
+QStringList columnTexts(const wFolderToBeCorrectedWindow& window, int column)
+{
+    QStringList texts;
+    const QAbstractItemModel* model = window.ListOfFiles()->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts.push_back(model->index(row, column).data().toString());
+    return texts;
+}
+
+} // namespace
+
+class TestCorrectionWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+
+    void controlsKeepTheirLockedEdges_data();
+    void controlsKeepTheirLockedEdges();
+    void newWindowBeforeItsScan();
+    void tabGoesListRenameDelete();
+    void sizeStaysWithinBounds();
+    void scanSetsListButtonsAndLabel_data();
+    void scanSetsListButtonsAndLabel();
+    void identicalRowsTellTheirFoldersApart();
+    void titleIsTheFolderNameAsItIs_data();
+    void titleIsTheFolderNameAsItIs();
+    void failedScanLeavesTheWindowUnshown();
+    void headingClickChangesNothing();
+    void columnsShareTheWidth();
+    void editMenuActsOnTheList();
+    void closeClosesOnlyThatWindow();
+    void droppedFoldersAreHandedOn();
+
+private:
+    wFolderToBeCorrectedWindow* openOn(const QString& path);
+
+    FakeDialogs m_dialogs;
+};
+
+wFolderToBeCorrectedWindow* TestCorrectionWindow::openOn(const QString& path)
+{
+    auto* window = new wFolderToBeCorrectedWindow(m_dialogs);
+    window->Initialise(FolderItem::fromPath(path));
+    if (!QTest::qWaitForWindowExposed(window))
+        qWarning("window not exposed");
+    return window;
+}
+
+void TestCorrectionWindow::cleanup()
+{
+    QList<QPointer<QWidget>> windows;
+    const QWidgetList all = QApplication::topLevelWidgets();
+    for (QWidget* widget : all) {
+        if (qobject_cast<wFolderToBeCorrectedWindow*>(widget))
+            windows.push_back(widget);
+    }
+    qDeleteAll(windows);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestCorrectionWindow::controlsKeepTheirLockedEdges_data()
+{
+    QTest::addColumn<QSize>("contentSize");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("expected");
+
+    const QSize initial(600, 476);
+    QTest::newRow("600x476 ListOfFiles") << initial << u"ListOfFiles"_s << QRect(20, 46, 560, 266);
+    QTest::newRow("600x476 RenameButton") << initial << u"RenameButton"_s << QRect(500, 324, 80, 20);
+    QTest::newRow("600x476 RenameFilesHeading")
+        << initial << u"RenameFilesHeading"_s << QRect(20, 14, 560, 20);
+    QTest::newRow("600x476 Separator1") << initial << u"Separator1"_s << QRect(20, 356, 560, 4);
+    QTest::newRow("600x476 DeleteEmptyImagesFoldersHeading")
+        << initial << u"DeleteEmptyImagesFoldersHeading"_s << QRect(20, 372, 560, 20);
+    QTest::newRow("600x476 DeleteButton") << initial << u"DeleteButton"_s << QRect(500, 436, 80, 20);
+    QTest::newRow("600x476 EmptyImagesFoldersLabel")
+        << initial << u"EmptyImagesFoldersLabel"_s << QRect(20, 404, 560, 20);
+
+    // Grown: the list in both directions; the buttons keep 20 to the right and their distance to
+    // the bottom; the lower section stretches in width and moves down; the top heading stays.
+    const QSize grown(900, 700);
+    QTest::newRow("900x700 ListOfFiles") << grown << u"ListOfFiles"_s << QRect(20, 46, 860, 490);
+    QTest::newRow("900x700 RenameButton") << grown << u"RenameButton"_s << QRect(800, 548, 80, 20);
+    QTest::newRow("900x700 RenameFilesHeading")
+        << grown << u"RenameFilesHeading"_s << QRect(20, 14, 560, 20);
+    QTest::newRow("900x700 Separator1") << grown << u"Separator1"_s << QRect(20, 580, 860, 4);
+    QTest::newRow("900x700 DeleteEmptyImagesFoldersHeading")
+        << grown << u"DeleteEmptyImagesFoldersHeading"_s << QRect(20, 596, 860, 20);
+    QTest::newRow("900x700 DeleteButton") << grown << u"DeleteButton"_s << QRect(800, 660, 80, 20);
+    QTest::newRow("900x700 EmptyImagesFoldersLabel")
+        << grown << u"EmptyImagesFoldersLabel"_s << QRect(20, 628, 860, 20);
+
+    // At the smallest size the controls keep their rules even where that moves them out of
+    // sight; nothing gets a negative size.
+    const QSize smallest(64, 64);
+    QTest::newRow("64x64 ListOfFiles") << smallest << u"ListOfFiles"_s << QRect(20, 46, 24, 0);
+    QTest::newRow("64x64 RenameButton") << smallest << u"RenameButton"_s << QRect(-36, -88, 80, 20);
+    QTest::newRow("64x64 RenameFilesHeading")
+        << smallest << u"RenameFilesHeading"_s << QRect(20, 14, 560, 20);
+    QTest::newRow("64x64 Separator1") << smallest << u"Separator1"_s << QRect(20, -56, 24, 4);
+    QTest::newRow("64x64 DeleteEmptyImagesFoldersHeading")
+        << smallest << u"DeleteEmptyImagesFoldersHeading"_s << QRect(20, -40, 24, 20);
+    QTest::newRow("64x64 DeleteButton") << smallest << u"DeleteButton"_s << QRect(-36, 24, 80, 20);
+    QTest::newRow("64x64 EmptyImagesFoldersLabel")
+        << smallest << u"EmptyImagesFoldersLabel"_s << QRect(20, -8, 24, 20);
+}
+
+void TestCorrectionWindow::controlsKeepTheirLockedEdges()
+{
+    QFETCH(QSize, contentSize);
+    QFETCH(QString, control);
+    QFETCH(QRect, expected);
+
+    TreeFixture tree;
+    wFolderToBeCorrectedWindow* window = openOn(tree.root());
+    QCOMPARE(window->contentArea()->size(), QSize(600, 476));
+    window->resizeContentArea(contentSize);
+    QCOMPARE(window->contentArea()->size(), contentSize);
+    auto* widget = window->contentArea()->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QCOMPARE(widget->parentWidget(), window->contentArea());
+    QCOMPARE(widget->geometry(), expected);
+}
+
+void TestCorrectionWindow::newWindowBeforeItsScan()
+{
+    wFolderToBeCorrectedWindow window(m_dialogs);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(window.windowTitle(), u"Folder"_s);
+    QVERIFY(window.testAttribute(Qt::WA_DeleteOnClose));
+    const Qt::WindowFlags flags = window.windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowMaximizeButtonHint));
+
+    RowListView* list = window.ListOfFiles();
+    QCOMPARE(list->model()->rowCount(), 0);
+    QCOMPARE(list->model()->columnCount(), 2);
+    QCOMPARE(list->model()->headerData(0, Qt::Horizontal).toString(), u"Original"_s);
+    QCOMPARE(list->model()->headerData(1, Qt::Horizontal).toString(), u"New Name"_s);
+    QVERIFY(!list->header()->isHidden());
+    QCOMPARE(list->HeadingIndex(), -1);
+    QCOMPARE(list->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QVERIFY(list->uniformRowHeights());
+
+    QCOMPARE(window.RenameButton()->text(), u"Rename"_s);
+    QCOMPARE(window.DeleteButton()->text(), u"Delete"_s);
+    QVERIFY(window.RenameButton()->isEnabled());
+    QVERIFY(window.DeleteButton()->isEnabled());
+    QVERIFY(!window.RenameButton()->isDefault() && !window.RenameButton()->autoDefault());
+    QVERIFY(!window.DeleteButton()->isDefault() && !window.DeleteButton()->autoDefault());
+    QCOMPARE(window.RenameFilesHeading()->text(), u"Rename Files"_s);
+    QCOMPARE(window.DeleteEmptyImagesFoldersHeading()->text(),
+             u"Delete Empty \u201Cimages\u201D Folders"_s);
+    QVERIFY(window.RenameFilesHeading()->font().bold());
+    QVERIFY(window.DeleteEmptyImagesFoldersHeading()->font().bold());
+    QVERIFY(!window.EmptyImagesFoldersLabel()->font().bold());
+    QCOMPARE(window.EmptyImagesFoldersLabel()->text(), u"0 empty \u201Cimages\u201C folders"_s);
+    QVERIFY(!window.EmptyImagesFoldersLabel()->isEnabled());
+    QCOMPARE(window.Separator1()->frameShape(), QFrame::HLine);
+
+    for (QWidget* label : {static_cast<QWidget*>(window.RenameFilesHeading()),
+                           static_cast<QWidget*>(window.DeleteEmptyImagesFoldersHeading()),
+                           static_cast<QWidget*>(window.EmptyImagesFoldersLabel()),
+                           static_cast<QWidget*>(window.Separator1())})
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+}
+
+void TestCorrectionWindow::tabGoesListRenameDelete()
+{
+    TreeFixture tree;
+    tree.makeFile("k\xC2\xAF" "kken.doc");
+    tree.makeFolder("images");
+    wFolderToBeCorrectedWindow* window = openOn(tree.root());
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->ListOfFiles()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), window->ListOfFiles());
+    const QList<QWidget*> order{window->RenameButton(), window->DeleteButton(),
+                                window->ListOfFiles()};
+    for (QWidget* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+}
+
+void TestCorrectionWindow::sizeStaysWithinBounds()
+{
+    TreeFixture tree;
+    wFolderToBeCorrectedWindow* window = openOn(tree.root());
+    window->resize(10, 10);
+    QCOMPARE(window->contentArea()->size(), QSize(64, 64));
+    QCOMPARE(window->contentArea()->minimumSize(), QSize(64, 64));
+    QCOMPARE(window->contentArea()->maximumSize(), QSize(32000, 32000));
+    QCOMPARE(window->maximumWidth(), 32000);
+}
+
+void TestCorrectionWindow::scanSetsListButtonsAndLabel_data()
+{
+    QTest::addColumn<QByteArrayList>("files");
+    QTest::addColumn<QByteArrayList>("folders");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("renameEnabled");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("deleteEnabled");
+
+    const QString none = u"No empty \u201Cimages\u201C folders"_s;
+    QTest::newRow("empty folder") << QByteArrayList{} << QByteArrayList{} << 0 << false << none
+                                  << false;
+    QTest::newRow("plain names") << QByteArrayList{"notes.txt", "Week 1/plan.pdf"}
+                                 << QByteArrayList{} << 0 << false << none << false;
+    QTest::newRow("garbled folder and file")
+        << QByteArrayList{"\xE2\x89\x88rsplan/k\xC2\xAF" "kken.doc"} << QByteArrayList{} << 2 << true
+        << none << false;
+    QTest::newRow("one empty images folder")
+        << QByteArrayList{} << QByteArrayList{"Week 1/images"} << 0 << false
+        << u"1 empty \u201Cimages\u201C folder"_s << true;
+    QTest::newRow("two empty images folders")
+        << QByteArrayList{} << QByteArrayList{"a/images", "b/images"} << 0 << false
+        << u"2 empty \u201Cimages\u201C folders"_s << true;
+    QByteArrayList ten;
+    for (int i = 0; i < 10; ++i)
+        ten.push_back("week " + QByteArray::number(i) + "/images");
+    QTest::newRow("ten empty images folders")
+        << QByteArrayList{} << ten << 0 << false << u"10 empty \u201Cimages\u201C folders"_s << true;
+}
+
+void TestCorrectionWindow::scanSetsListButtonsAndLabel()
+{
+    QFETCH(QByteArrayList, files);
+    QFETCH(QByteArrayList, folders);
+    QFETCH(int, rows);
+    QFETCH(bool, renameEnabled);
+    QFETCH(QString, label);
+    QFETCH(bool, deleteEnabled);
+
+    TreeFixture tree;
+    for (const QByteArray& file : std::as_const(files))
+        tree.makeFile(file);
+    for (const QByteArray& folder : std::as_const(folders))
+        tree.makeFolder(folder);
+    wFolderToBeCorrectedWindow* window = openOn(tree.root());
+
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle(), FolderItem::fromPath(tree.root()).DisplayName());
+    QCOMPARE(window->ListOfFiles()->model()->rowCount(), rows);
+    QCOMPARE(window->RenameButton()->isEnabled(), renameEnabled);
+    QCOMPARE(window->EmptyImagesFoldersLabel()->text(), label);
+    QCOMPARE(window->EmptyImagesFoldersLabel()->isEnabled(), deleteEnabled);
+    QCOMPARE(window->DeleteButton()->isEnabled(), deleteEnabled);
+
+    // A rescan starts from nothing: after the tree has gone empty, nothing of the first stays.
+    QDir(tree.root()).removeRecursively();
+    QDir().mkpath(tree.root());
+    window->Initialise(FolderItem::fromPath(tree.root()));
+    QCOMPARE(window->ListOfFiles()->model()->rowCount(), 0);
+    QVERIFY(!window->RenameButton()->isEnabled());
+    QVERIFY(!window->DeleteButton()->isEnabled());
+    QCOMPARE(window->state().NumberOfCharactersToBeCorrected, 0);
+}
+
+void TestCorrectionWindow::identicalRowsTellTheirFoldersApart()
+{
+    TreeFixture tree;
+    tree.makeFile("k\xC2\xAF" "kken.doc");
+    tree.makeFile("Week 2/k\xC2\xAF" "kken.doc");
+    wFolderToBeCorrectedWindow* window = openOn(tree.root());
+
+    const QString root = FolderItem::fromPath(tree.root()).DisplayName();
+    QCOMPARE(columnTexts(*window, 0), QStringList(2, u"k\u00AFkken.doc"_s));
+    QCOMPARE(columnTexts(*window, 1), QStringList(2, u"k\u00F8kken.doc"_s));
+    const QAbstractItemModel* model = window->ListOfFiles()->model();
+    QStringList tooltips{model->index(0, 0).data(Qt::ToolTipRole).toString(),
+                         model->index(1, 1).data(Qt::ToolTipRole).toString()};
+    tooltips.sort();
+    QCOMPARE(tooltips, (QStringList{root, root + u"/Week 2"_s}));
+}
+
+void TestCorrectionWindow::titleIsTheFolderNameAsItIs_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("garbled") << QByteArray("\xE2\x89\x88rsplan");
+    // "[*]" is where Qt puts a window's modified mark; in a folder's name it is text.
+    QTest::newRow("modified mark") << QByteArray("Week [*] 1");
+}
+
+void TestCorrectionWindow::titleIsTheFolderNameAsItIs()
+{
+    QFETCH(QByteArray, name);
+    TreeFixture tree;
+    tree.makeFolder(name);
+    wFolderToBeCorrectedWindow* window = openOn(tree.path(name));
+    QCOMPARE(window->windowHandle()->title(), QString::fromUtf8(name));
+}
+
+void TestCorrectionWindow::failedScanLeavesTheWindowUnshown()
+{
+    TreeFixture tree;
+    tree.makeFile("not a folder.txt");
+    wFolderToBeCorrectedWindow window(m_dialogs);
+    QVERIFY_THROWS_EXCEPTION(FileSystemError,
+                             window.Initialise(FolderItem::fromPath(tree.path("not a folder.txt"))));
+    QVERIFY(!window.isVisible());
+    QCOMPARE(window.windowTitle(), u"Folder"_s);
+    QVERIFY(window.RenameButton()->isEnabled());
+    QCOMPARE(window.EmptyImagesFoldersLabel()->text(), u"0 empty \u201Cimages\u201C folders"_s);
+}
+
+void TestCorrectionWindow::headingClickChangesNothing()
+{
+    TreeFixture tree;
+    // Sorted on the current name, the repaired names stand in another order.
+    tree.makeFile("a \xC2\xAF.txt");  // a ¯ -> a ø
+    tree.makeFile("b \xC3\x8A.txt");  // b Ê -> b æ
+    tree.makeFile("c \xE2\x89\x88.txt"); // c ≈ -> c Å
+    wFolderToBeCorrectedWindow* window = openOn(tree.root());
+    RowListView* list = window->ListOfFiles();
+    const QStringList before = columnTexts(*window, 0);
+    QCOMPARE(before.size(), 3);
+
+    QHeaderView* heading = list->header();
+    for (int column : {1, 0, 1}) {
+        const QPoint inside(heading->sectionViewportPosition(column) + 5, heading->height() / 2);
+        QTest::mouseClick(heading->viewport(), Qt::LeftButton, {}, inside);
+        QCOMPARE(columnTexts(*window, 0), before);
+        QCOMPARE(list->HeadingIndex(), -1);
+        QVERIFY(!heading->isSortIndicatorShown());
+    }
+}
+
+void TestCorrectionWindow::columnsShareTheWidth()
+{
+    TreeFixture tree;
+    wFolderToBeCorrectedWindow* window = openOn(tree.root());
+    RowListView* list = window->ListOfFiles();
+    QHeaderView* heading = list->header();
+    const auto halves = [&] {
+        const int width = list->viewport()->width();
+        QVERIFY(qAbs(heading->sectionSize(0) - width / 2) <= 1);
+        QCOMPARE(heading->sectionSize(0) + heading->sectionSize(1), width);
+    };
+    halves();
+    window->resizeContentArea({900, 700});
+    halves();
+    QVERIFY(heading->sectionResizeMode(0) == QHeaderView::Interactive);
+
+    // A border the user moved keeps its share as the window grows.
+    heading->resizeSection(0, list->viewport()->width() / 4);
+    window->resizeContentArea({1200, 700});
+    QVERIFY(qAbs(heading->sectionSize(0) - list->viewport()->width() / 4) <= 1);
+}
+
+void TestCorrectionWindow::editMenuActsOnTheList()
+{
+    TreeFixture tree;
+    tree.makeFile("k\xC2\xAF" "kken.doc");
+    tree.makeFile("\xE2\x89\x88rsplan.pdf");
+    wFolderToBeCorrectedWindow* window = openOn(tree.root());
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    RowListView* list = window->ListOfFiles();
+    list->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    MenuHandling& menus = MainMenuBar::instance().handling();
+    menus.refresh();
+
+    QVERIFY(window->EditSelectAll()->isEnabled());
+    QVERIFY(!window->EditCopy()->isEnabled()); // nothing selected
+    for (QAction* item : {window->EditUndo(), window->EditCut(), window->EditPaste(),
+                          window->EditClear()})
+        QVERIFY2(!item->isEnabled(), qPrintable(item->objectName()));
+
+    window->EditSelectAll()->trigger();
+    QCOMPARE(list->selectionModel()->selectedRows().size(), 2);
+    QVERIFY(window->EditCopy()->isEnabled());
+    QApplication::clipboard()->clear();
+    window->EditCopy()->trigger();
+    const QStringList names = columnTexts(*window, 0);
+    const QStringList repaired = columnTexts(*window, 1);
+    QCOMPARE(QApplication::clipboard()->text(),
+             names[0] + u'\t' + repaired[0] + u'\n' + names[1] + u'\t' + repaired[1]);
+
+    // The keyboard's Copy takes the selected rows as well, not just the current cell.
+    list->selectionModel()->select(list->model()->index(1, 0),
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), names[1] + u'\t' + repaired[1]);
+}
+
+void TestCorrectionWindow::closeClosesOnlyThatWindow()
+{
+    TreeFixture first;
+    TreeFixture second;
+    first.makeFile("k\xC2\xAF" "kken.doc");
+    QPointer<wFolderToBeCorrectedWindow> kept = openOn(first.root());
+    QPointer<wFolderToBeCorrectedWindow> closed = openOn(second.root());
+    closed->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(closed));
+
+    MainMenuBar::instance().handling().refresh();
+    QVERIFY(closed->FileClose()->isEnabled());
+    QTest::keyClick(closed.data(), Qt::Key_W, Qt::ControlModifier);
+    QTRY_VERIFY(closed.isNull());
+    QVERIFY(kept);
+    QVERIFY(kept->isVisible());
+    QCOMPARE(kept->ListOfFiles()->model()->rowCount(), 1);
+    QCOMPARE(openWindows(), QList<wFolderToBeCorrectedWindow*>{kept.data()});
+
+    kept->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(kept));
+    kept->FileClose()->trigger();
+    QTRY_VERIFY(kept.isNull());
+    MainMenuBar::instance().handling().refresh();
+    QVERIFY(!MainMenuBar::instance().lookup(u"FileClose"_s)->isEnabled());
+}
+
+void TestCorrectionWindow::droppedFoldersAreHandedOn()
+{
+    TreeFixture tree;
+    tree.makeFolder("Week 1");
+    tree.makeFolder("Week 2");
+    tree.makeFile("notes.txt");
+    wFolderToBeCorrectedWindow* window = openOn(tree.root());
+    QSignalSpy dropped(window, &wFolderToBeCorrectedWindow::foldersDropped);
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(tree.path("Week 1")), QUrl::fromLocalFile(tree.path("notes.txt")),
+                  QUrl::fromLocalFile(tree.path("Week 2"))});
+    const QPointF inside = window->ListOfFiles()->mapTo(window, QPoint(10, 10));
+    QDragEnterEvent enter(inside.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(window, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(inside, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(window, &drop);
+    QCOMPARE(dropped.size(), 1);
+    QCOMPARE(dropped.at(0).at(0).toStringList(),
+             (QStringList{tree.path("Week 1"), tree.path("Week 2")}));
+
+    // Files alone are not taken.
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(tree.path("notes.txt"))});
+    QDragEnterEvent refused(inside.toPoint(), Qt::CopyAction, &files, Qt::LeftButton, {});
+    refused.setAccepted(false);
+    QApplication::sendEvent(window, &refused);
+    QVERIFY(!refused.isAccepted());
+}
+
+QTEST_MAIN(TestCorrectionWindow)
+#include "tst_correction_window.moc"

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/widgets/dialogs.h"
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+// Answers the dialogs of a test without modal loops, and keeps what they were asked to show.
+// Answers are taken in order; a dialog without an answer left is cancelled.
+class FakeDialogs : public Dialogs
+{
+public:
+    QList<FolderChooserRequest> chooserRequests;
+    QList<std::optional<QString>> chooserAnswers;
+
+    struct ShownMessage
+    {
+        QPointer<QWidget> within;
+        MessageRequest request;
+    };
+    QList<ShownMessage> messages;
+    QList<MessageChoice> messageAnswers;
+
+    // Runs while the chooser is up, before it answers.
+    std::function<void()> whileChooserShown;
+
+    std::optional<QString> chooseFolder(const FolderChooserRequest& request) override
+    {
+        chooserRequests.push_back(request);
+        if (whileChooserShown)
+            whileChooserShown();
+        return chooserAnswers.isEmpty() ? std::nullopt : chooserAnswers.takeFirst();
+    }
+
+    MessageChoice showMessage(QWidget* within, const MessageRequest& request) override
+    {
+        messages.push_back({within, request});
+        return messageAnswers.isEmpty() ? MessageChoice::Action : messageAnswers.takeFirst();
+    }
+};

@@ -1,0 +1,141 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="da">
+<context>
+    <name></name>
+    <message id="App.kMenuFile">
+        <source>&amp;File</source>
+        <translation>&amp;Fil</translation>
+    </message>
+    <message id="App.kMenuFileOpenFolder">
+        <source>&amp;Open Folder...</source>
+        <translation>&amp;Åbn mappe...</translation>
+    </message>
+    <message id="App.kMenuFileClose">
+        <source>&amp;Close</source>
+        <translation>&amp;Luk</translation>
+    </message>
+    <message id="App.kMenuFileQuit">
+        <source>&amp;Quit</source>
+        <translation>&amp;Afslut</translation>
+    </message>
+    <message id="App.kMenuFileQuitShortcut">
+        <source>Cmd+Q</source>
+        <translation>Cmd+Q</translation>
+    </message>
+    <message id="App.kMenuEdit">
+        <source>&amp;Edit</source>
+        <translation>&amp;Rediger</translation>
+    </message>
+    <message id="App.kMenuEditUndo">
+        <source>&amp;Undo</source>
+        <translation>&amp;Fortryd</translation>
+    </message>
+    <message id="App.kMenuEditCut">
+        <source>Cu&amp;t</source>
+        <translation>&amp;Klip</translation>
+    </message>
+    <message id="App.kMenuEditCopy">
+        <source>&amp;Copy</source>
+        <translation>K&amp;opier</translation>
+    </message>
+    <message id="App.kMenuEditPaste">
+        <source>&amp;Paste</source>
+        <translation>Sæt &amp;ind</translation>
+    </message>
+    <message id="App.kMenuEditClear">
+        <source>&amp;Delete</source>
+        <translation>&amp;Slet</translation>
+    </message>
+    <message id="App.kMenuEditSelectAll">
+        <source>Select &amp;All</source>
+        <translation>Vælg &amp;alle</translation>
+    </message>
+    <message id="App.kDialogTitle">
+        <source>Select Folder</source>
+        <translation>Vælg mappe</translation>
+    </message>
+    <message id="App.kDialogPromptText">
+        <source>Select folder with files exported from Lessonbay.</source>
+        <translation>Vælg en mappe med filer eksporteret fra Lessonbay.</translation>
+    </message>
+    <message id="App.kDialogSelectButtonCaption">
+        <source>Select</source>
+        <translation>Vælg</translation>
+    </message>
+    <message id="App.kWindowTitle">
+        <source>Folder</source>
+        <translation>Mappe</translation>
+    </message>
+    <message id="App.kWindowRenameFilesHeading">
+        <source>Rename Files</source>
+        <translation>Omdøb filer</translation>
+    </message>
+    <message id="App.kWindowRenameFilesListHeading">
+        <source>Original	New Name</source>
+        <translation>Original	Nyt navn</translation>
+    </message>
+    <message id="App.kWindowRenameCaption">
+        <source>Rename</source>
+        <translation>Omdøb</translation>
+    </message>
+    <message id="App.kWindowDeleteEmptyImagesFoldersHeading">
+        <source>Delete Empty “images” Folders</source>
+        <translation>Slet tomme »images«-mapper</translation>
+    </message>
+    <message id="App.kWindowDeleteCaption">
+        <source>Delete</source>
+        <translation>Slet</translation>
+    </message>
+    <message id="App.kWindowEmptyImagesFolders">
+        <source>0 empty “images“ folders</source>
+        <translation>0 tomme »images«-mapper</translation>
+    </message>
+    <message id="App.kWindowEmptyImagesFolders0">
+        <source>No empty “images“ folders</source>
+        <translation>Ingen tomme »images«-mapper</translation>
+    </message>
+    <message id="App.kWindowEmptyImagesFolders1">
+        <source>1 empty “images“ folder</source>
+        <translation>1 tom »images«-mappe</translation>
+    </message>
+    <message id="App.kWindowRenameWarningHeading">
+        <source>Rename?</source>
+        <translation>Omdøb?</translation>
+    </message>
+    <message id="App.kWindowRenameWarningExplanation">
+        <source>It looks as if the file names are already corrected. If you rename again, the name might be wrong. Check the file list to make sure, you want to rename.</source>
+        <translation>Det ser ud til, at filnavnene allerede er rettet. Hvis du omdøber igen, kan navnene blive forkerte. Kontrollér fillisten for at sikre dig, at du vil omdøbe.</translation>
+    </message>
+    <message id="App.kWindowRenameWarningCancelButtonCaption">
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message id="App.kWindowRenameWarningRenameButtonCaption">
+        <source>Rename</source>
+        <translation>Omdøb</translation>
+    </message>
+    <message id="App.kCharactersTypicallyNeedingConversion">
+        <source>æøåäöéßÆØÅÄÖÉ</source>
+        <translation>æøåäöéßÆØÅÄÖÉ</translation>
+    </message>
+    <message id="NameMender.kScanProgress">
+        <source>Scanning “%1”…
+%2 items scanned</source>
+        <translation>Gennemgår »%1«…
+%2 elementer gennemgået</translation>
+    </message>
+    <message id="NameMender.kErrorHeading">
+        <source>Something went wrong.</source>
+        <translation>Noget gik galt.</translation>
+    </message>
+    <message id="NameMender.kErrorFolderNotOpened">
+        <source>The folder “%1” could not be opened.</source>
+        <translation>Mappen »%1« kunne ikke åbnes.</translation>
+    </message>
+    <message id="NameMender.kMessageOkCaption">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,141 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name></name>
+    <message id="App.kMenuFile">
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message id="App.kMenuFileOpenFolder">
+        <source>&amp;Open Folder...</source>
+        <translation>Ordner &amp;öffnen...</translation>
+    </message>
+    <message id="App.kMenuFileClose">
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message id="App.kMenuFileQuit">
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message id="App.kMenuFileQuitShortcut">
+        <source>Cmd+Q</source>
+        <translation>Cmd+Q</translation>
+    </message>
+    <message id="App.kMenuEdit">
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message id="App.kMenuEditUndo">
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message id="App.kMenuEditCut">
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message id="App.kMenuEditCopy">
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message id="App.kMenuEditPaste">
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message id="App.kMenuEditClear">
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message id="App.kMenuEditSelectAll">
+        <source>Select &amp;All</source>
+        <translation>Alles aus&amp;wählen</translation>
+    </message>
+    <message id="App.kDialogTitle">
+        <source>Select Folder</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+    <message id="App.kDialogPromptText">
+        <source>Select folder with files exported from Lessonbay.</source>
+        <translation>Wählen Sie einen Ordner mit aus Lessonbay exportierten Dateien.</translation>
+    </message>
+    <message id="App.kDialogSelectButtonCaption">
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message id="App.kWindowTitle">
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message id="App.kWindowRenameFilesHeading">
+        <source>Rename Files</source>
+        <translation>Dateien umbenennen</translation>
+    </message>
+    <message id="App.kWindowRenameFilesListHeading">
+        <source>Original	New Name</source>
+        <translation>Original	Neuer Name</translation>
+    </message>
+    <message id="App.kWindowRenameCaption">
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message id="App.kWindowDeleteEmptyImagesFoldersHeading">
+        <source>Delete Empty “images” Folders</source>
+        <translation>Leere „images“-Ordner löschen</translation>
+    </message>
+    <message id="App.kWindowDeleteCaption">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="App.kWindowEmptyImagesFolders">
+        <source>0 empty “images“ folders</source>
+        <translation>0 leere „images“-Ordner</translation>
+    </message>
+    <message id="App.kWindowEmptyImagesFolders0">
+        <source>No empty “images“ folders</source>
+        <translation>Keine leeren „images“-Ordner</translation>
+    </message>
+    <message id="App.kWindowEmptyImagesFolders1">
+        <source>1 empty “images“ folder</source>
+        <translation>1 leerer „images“-Ordner</translation>
+    </message>
+    <message id="App.kWindowRenameWarningHeading">
+        <source>Rename?</source>
+        <translation>Umbenennen?</translation>
+    </message>
+    <message id="App.kWindowRenameWarningExplanation">
+        <source>It looks as if the file names are already corrected. If you rename again, the name might be wrong. Check the file list to make sure, you want to rename.</source>
+        <translation>Es sieht so aus, als wären die Dateinamen bereits korrigiert. Wenn Sie erneut umbenennen, könnten die Namen falsch werden. Prüfen Sie die Dateiliste, um sicherzugehen, dass Sie umbenennen möchten.</translation>
+    </message>
+    <message id="App.kWindowRenameWarningCancelButtonCaption">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="App.kWindowRenameWarningRenameButtonCaption">
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message id="App.kCharactersTypicallyNeedingConversion">
+        <source>æøåäöéßÆØÅÄÖÉ</source>
+        <translation>æøåäöéßÆØÅÄÖÉ</translation>
+    </message>
+    <message id="NameMender.kScanProgress">
+        <source>Scanning “%1”…
+%2 items scanned</source>
+        <translation>„%1“ wird durchsucht …
+%2 Objekte durchsucht</translation>
+    </message>
+    <message id="NameMender.kErrorHeading">
+        <source>Something went wrong.</source>
+        <translation>Etwas ist schiefgelaufen.</translation>
+    </message>
+    <message id="NameMender.kErrorFolderNotOpened">
+        <source>The folder “%1” could not be opened.</source>
+        <translation>Der Ordner „%1“ konnte nicht geöffnet werden.</translation>
+    </message>
+    <message id="NameMender.kMessageOkCaption">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

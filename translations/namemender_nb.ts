@@ -1,0 +1,141 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nb">
+<context>
+    <name></name>
+    <message id="App.kMenuFile">
+        <source>&amp;File</source>
+        <translation>&amp;Fil</translation>
+    </message>
+    <message id="App.kMenuFileOpenFolder">
+        <source>&amp;Open Folder...</source>
+        <translation>&amp;Åpne mappe...</translation>
+    </message>
+    <message id="App.kMenuFileClose">
+        <source>&amp;Close</source>
+        <translation>&amp;Lukk</translation>
+    </message>
+    <message id="App.kMenuFileQuit">
+        <source>&amp;Quit</source>
+        <translation>&amp;Avslutt</translation>
+    </message>
+    <message id="App.kMenuFileQuitShortcut">
+        <source>Cmd+Q</source>
+        <translation>Cmd+Q</translation>
+    </message>
+    <message id="App.kMenuEdit">
+        <source>&amp;Edit</source>
+        <translation>&amp;Rediger</translation>
+    </message>
+    <message id="App.kMenuEditUndo">
+        <source>&amp;Undo</source>
+        <translation>&amp;Angre</translation>
+    </message>
+    <message id="App.kMenuEditCut">
+        <source>Cu&amp;t</source>
+        <translation>Klipp &amp;ut</translation>
+    </message>
+    <message id="App.kMenuEditCopy">
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopier</translation>
+    </message>
+    <message id="App.kMenuEditPaste">
+        <source>&amp;Paste</source>
+        <translation>&amp;Lim inn</translation>
+    </message>
+    <message id="App.kMenuEditClear">
+        <source>&amp;Delete</source>
+        <translation>&amp;Slett</translation>
+    </message>
+    <message id="App.kMenuEditSelectAll">
+        <source>Select &amp;All</source>
+        <translation>&amp;Merk alt</translation>
+    </message>
+    <message id="App.kDialogTitle">
+        <source>Select Folder</source>
+        <translation>Velg mappe</translation>
+    </message>
+    <message id="App.kDialogPromptText">
+        <source>Select folder with files exported from Lessonbay.</source>
+        <translation>Velg en mappe med filer eksportert fra Lessonbay.</translation>
+    </message>
+    <message id="App.kDialogSelectButtonCaption">
+        <source>Select</source>
+        <translation>Velg</translation>
+    </message>
+    <message id="App.kWindowTitle">
+        <source>Folder</source>
+        <translation>Mappe</translation>
+    </message>
+    <message id="App.kWindowRenameFilesHeading">
+        <source>Rename Files</source>
+        <translation>Endre navn på filer</translation>
+    </message>
+    <message id="App.kWindowRenameFilesListHeading">
+        <source>Original	New Name</source>
+        <translation>Original	Nytt navn</translation>
+    </message>
+    <message id="App.kWindowRenameCaption">
+        <source>Rename</source>
+        <translation>Endre navn</translation>
+    </message>
+    <message id="App.kWindowDeleteEmptyImagesFoldersHeading">
+        <source>Delete Empty “images” Folders</source>
+        <translation>Slett tomme «images»-mapper</translation>
+    </message>
+    <message id="App.kWindowDeleteCaption">
+        <source>Delete</source>
+        <translation>Slett</translation>
+    </message>
+    <message id="App.kWindowEmptyImagesFolders">
+        <source>0 empty “images“ folders</source>
+        <translation>0 tomme «images»-mapper</translation>
+    </message>
+    <message id="App.kWindowEmptyImagesFolders0">
+        <source>No empty “images“ folders</source>
+        <translation>Ingen tomme «images»-mapper</translation>
+    </message>
+    <message id="App.kWindowEmptyImagesFolders1">
+        <source>1 empty “images“ folder</source>
+        <translation>1 tom «images»-mappe</translation>
+    </message>
+    <message id="App.kWindowRenameWarningHeading">
+        <source>Rename?</source>
+        <translation>Endre navn?</translation>
+    </message>
+    <message id="App.kWindowRenameWarningExplanation">
+        <source>It looks as if the file names are already corrected. If you rename again, the name might be wrong. Check the file list to make sure, you want to rename.</source>
+        <translation>Det ser ut som om filnavnene allerede er rettet. Hvis du endrer navn igjen, kan navnene bli feil. Sjekk fillisten for å være sikker på at du vil endre navn.</translation>
+    </message>
+    <message id="App.kWindowRenameWarningCancelButtonCaption">
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message id="App.kWindowRenameWarningRenameButtonCaption">
+        <source>Rename</source>
+        <translation>Endre navn</translation>
+    </message>
+    <message id="App.kCharactersTypicallyNeedingConversion">
+        <source>æøåäöéßÆØÅÄÖÉ</source>
+        <translation>æøåäöéßÆØÅÄÖÉ</translation>
+    </message>
+    <message id="NameMender.kScanProgress">
+        <source>Scanning “%1”…
+%2 items scanned</source>
+        <translation>Går gjennom «%1» …
+%2 elementer gjennomgått</translation>
+    </message>
+    <message id="NameMender.kErrorHeading">
+        <source>Something went wrong.</source>
+        <translation>Noe gikk galt.</translation>
+    </message>
+    <message id="NameMender.kErrorFolderNotOpened">
+        <source>The folder “%1” could not be opened.</source>
+        <translation>Mappen «%1» kunne ikke åpnes.</translation>
+    </message>
+    <message id="NameMender.kMessageOkCaption">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,141 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv">
+<context>
+    <name></name>
+    <message id="App.kMenuFile">
+        <source>&amp;File</source>
+        <translation>&amp;Arkiv</translation>
+    </message>
+    <message id="App.kMenuFileOpenFolder">
+        <source>&amp;Open Folder...</source>
+        <translation>&amp;Öppna mapp...</translation>
+    </message>
+    <message id="App.kMenuFileClose">
+        <source>&amp;Close</source>
+        <translation>S&amp;täng</translation>
+    </message>
+    <message id="App.kMenuFileQuit">
+        <source>&amp;Quit</source>
+        <translation>&amp;Avsluta</translation>
+    </message>
+    <message id="App.kMenuFileQuitShortcut">
+        <source>Cmd+Q</source>
+        <translation>Cmd+Q</translation>
+    </message>
+    <message id="App.kMenuEdit">
+        <source>&amp;Edit</source>
+        <translation>&amp;Redigera</translation>
+    </message>
+    <message id="App.kMenuEditUndo">
+        <source>&amp;Undo</source>
+        <translation>&amp;Ångra</translation>
+    </message>
+    <message id="App.kMenuEditCut">
+        <source>Cu&amp;t</source>
+        <translation>Klipp &amp;ut</translation>
+    </message>
+    <message id="App.kMenuEditCopy">
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiera</translation>
+    </message>
+    <message id="App.kMenuEditPaste">
+        <source>&amp;Paste</source>
+        <translation>Klistra &amp;in</translation>
+    </message>
+    <message id="App.kMenuEditClear">
+        <source>&amp;Delete</source>
+        <translation>&amp;Radera</translation>
+    </message>
+    <message id="App.kMenuEditSelectAll">
+        <source>Select &amp;All</source>
+        <translation>Markera &amp;alla</translation>
+    </message>
+    <message id="App.kDialogTitle">
+        <source>Select Folder</source>
+        <translation>Välj mapp</translation>
+    </message>
+    <message id="App.kDialogPromptText">
+        <source>Select folder with files exported from Lessonbay.</source>
+        <translation>Välj en mapp med filer exporterade från Lessonbay.</translation>
+    </message>
+    <message id="App.kDialogSelectButtonCaption">
+        <source>Select</source>
+        <translation>Välj</translation>
+    </message>
+    <message id="App.kWindowTitle">
+        <source>Folder</source>
+        <translation>Mapp</translation>
+    </message>
+    <message id="App.kWindowRenameFilesHeading">
+        <source>Rename Files</source>
+        <translation>Byt namn på filer</translation>
+    </message>
+    <message id="App.kWindowRenameFilesListHeading">
+        <source>Original	New Name</source>
+        <translation>Original	Nytt namn</translation>
+    </message>
+    <message id="App.kWindowRenameCaption">
+        <source>Rename</source>
+        <translation>Byt namn</translation>
+    </message>
+    <message id="App.kWindowDeleteEmptyImagesFoldersHeading">
+        <source>Delete Empty “images” Folders</source>
+        <translation>Radera tomma ”images”-mappar</translation>
+    </message>
+    <message id="App.kWindowDeleteCaption">
+        <source>Delete</source>
+        <translation>Radera</translation>
+    </message>
+    <message id="App.kWindowEmptyImagesFolders">
+        <source>0 empty “images“ folders</source>
+        <translation>0 tomma ”images”-mappar</translation>
+    </message>
+    <message id="App.kWindowEmptyImagesFolders0">
+        <source>No empty “images“ folders</source>
+        <translation>Inga tomma ”images”-mappar</translation>
+    </message>
+    <message id="App.kWindowEmptyImagesFolders1">
+        <source>1 empty “images“ folder</source>
+        <translation>1 tom ”images”-mapp</translation>
+    </message>
+    <message id="App.kWindowRenameWarningHeading">
+        <source>Rename?</source>
+        <translation>Byta namn?</translation>
+    </message>
+    <message id="App.kWindowRenameWarningExplanation">
+        <source>It looks as if the file names are already corrected. If you rename again, the name might be wrong. Check the file list to make sure, you want to rename.</source>
+        <translation>Det ser ut som om filnamnen redan är rättade. Om du byter namn igen kan namnen bli fel. Kontrollera fillistan för att vara säker på att du vill byta namn.</translation>
+    </message>
+    <message id="App.kWindowRenameWarningCancelButtonCaption">
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message id="App.kWindowRenameWarningRenameButtonCaption">
+        <source>Rename</source>
+        <translation>Byt namn</translation>
+    </message>
+    <message id="App.kCharactersTypicallyNeedingConversion">
+        <source>æøåäöéßÆØÅÄÖÉ</source>
+        <translation>æøåäöéßÆØÅÄÖÉ</translation>
+    </message>
+    <message id="NameMender.kScanProgress">
+        <source>Scanning “%1”…
+%2 items scanned</source>
+        <translation>Genomsöker ”%1”…
+%2 objekt genomsökta</translation>
+    </message>
+    <message id="NameMender.kErrorHeading">
+        <source>Something went wrong.</source>
+        <translation>Något gick fel.</translation>
+    </message>
+    <message id="NameMender.kErrorFolderNotOpened">
+        <source>The folder “%1” could not be opened.</source>
+        <translation>Mappen ”%1” kunde inte öppnas.</translation>
+    </message>
+    <message id="NameMender.kMessageOkCaption">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>
