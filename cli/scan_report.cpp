@@ -31,7 +31,7 @@ QString scanToText(const CorrectionState& state)
     QString text;
     const QStringList headings = Texts::kWindowRenameFilesListHeading().split(QLatin1Char('\t'));
     if (!state.rows.isEmpty())
-        text += headings.join(QLatin1String(" → ")) + QLatin1Char('\n');
+        text += headings.join(QStringLiteral(" \u2192 ")) + QLatin1Char('\n');
     for (const CorrectionRow& row : state.rows) {
         const QString path = row.locator.relativePath();
         const QString folder = path.left(path.size() - row.name.size());
