@@ -104,7 +104,7 @@ void RenamingRun::renameRow(const CorrectionRow& row)
         return;
     }
 
-    const QString before = pathBeforeRun(item->relativePath());
+    const QString before = pathBeforeRun(*item);
     try {
         item->setName(repaired);
     } catch (const FileSystemError& error) {
@@ -119,20 +119,17 @@ void RenamingRun::renameRow(const CorrectionRow& row)
         return;
     }
     if (item->Directory())
-        m_renamedFolders.insert(item->relativePath(), before);
+        m_previousFolderNames.insert(item->nodeId(), present);
     m_result.renamed.push_back({before, present, repaired, row.locator});
 }
 
-QString RenamingRun::pathBeforeRun(const QString& presentPath) const
+QString RenamingRun::pathBeforeRun(const FolderItem& item) const
 {
-    if (m_renamedFolders.isEmpty())
-        return presentPath;
-    // The deepest folder above the item that this run renamed knows where it was before.
-    for (qsizetype slash = presentPath.lastIndexOf(QLatin1Char('/')); slash > 0;
-         slash = presentPath.lastIndexOf(QLatin1Char('/'), slash - 1)) {
-        const auto found = m_renamedFolders.constFind(presentPath.left(slash));
-        if (found != m_renamedFolders.cend())
-            return *found + presentPath.mid(slash);
-    }
-    return presentPath;
+    if (m_previousFolderNames.isEmpty())
+        return item.relativePath();
+    // The item's own present name, and above it each folder under the name it had before the run.
+    QString path = item.Name();
+    for (auto folder = item.Parent(); folder && folder->Parent(); folder = folder->Parent())
+        path = m_previousFolderNames.value(folder->nodeId(), folder->Name()) + QLatin1Char('/') + path;
+    return path;
 }

@@ -80,13 +80,13 @@ public:
 
 private:
     void renameRow(const CorrectionRow& row);
-    QString pathBeforeRun(const QString& presentPath) const;
+    QString pathBeforeRun(const FolderItem& item) const;
 
     QList<CorrectionRow> m_rows;
     std::vector<qsizetype> m_chosen;
     qsizetype m_next = 0;
     RenameRunResult m_result;
-    // Folders renamed by this run: their present path and the path they had before it, so that
-    // items below them are reported where they were.
-    QHash<QString, QString> m_renamedFolders;
+    // The names that the folders renamed by this run had before it, so that the items below them
+    // are reported where they were.
+    QHash<const void*, QString> m_previousFolderNames;
 };

@@ -54,6 +54,10 @@ public:
 
     FileLocator GetSaveInfo() const;
 
+    // Tells items apart, for instance as a hash key: the same for every copy of this item, for
+    // the locators made from it and for the items found again through those locators.
+    const void* nodeId() const { return m_node.get(); }
+
     QString path() const;
     QByteArray nativePath() const;
     // "/"-separated path below the folder that was scanned; empty for that folder itself.
