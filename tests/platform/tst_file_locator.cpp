@@ -1,4 +1,5 @@
 #include "platform/core/file_locator.h"
+#include "platform/core/file_system_error.h"
 #include "platform/core/folder_item.h"
 
 #include "support/tree_fixture.h"
@@ -7,6 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
+#include <cerrno>
 #include <cstdio>
 
 // A locator is made by walking to the item the way a scan does.
@@ -43,6 +45,9 @@ private Q_SLOTS:
     void neverFindsAReplacement_data();
     void neverFindsAReplacement();
     void recordsPathBelowRoot();
+    void setNameNeverReplaces_data();
+    void setNameNeverReplaces();
+    void setNameTellsTheLocatorsBelowAtOnce();
 };
 
 void TestFileLocator::findsItemWhereItWas()
@@ -140,6 +145,78 @@ void TestFileLocator::recordsPathBelowRoot()
     const FolderItem item = findBelow(FolderItem::fromPath(tree.root()), {"a", "b", "c.txt"});
     QCOMPARE(item.relativePath(), u"a/b/c.txt"_s);
     QCOMPARE(item.GetSaveInfo().relativePath(), u"a/b/c.txt"_s);
+}
+
+void TestFileLocator::setNameNeverReplaces_data()
+{
+    QTest::addColumn<bool>("itemIsFolder");
+    QTest::addColumn<bool>("takenByFolder");
+    QTest::newRow("file onto a file") << false << false;
+    QTest::newRow("file onto an empty folder") << false << true;
+    QTest::newRow("folder onto a file") << true << false;
+    QTest::newRow("folder onto an empty folder") << true << true;
+}
+
+void TestFileLocator::setNameNeverReplaces()
+{
+    QFETCH(bool, itemIsFolder);
+    QFETCH(bool, takenByFolder);
+    TreeFixture tree;
+    if (itemIsFolder)
+        tree.makeFile("folder/item/inside.txt", "inside");
+    else
+        tree.makeFile("folder/item", "item");
+    if (takenByFolder)
+        tree.makeFolder("folder/taken");
+    else
+        tree.makeFile("folder/taken", "taken");
+    const FolderItem item = findBelow(FolderItem::fromPath(tree.root()), {"folder", "item"});
+
+    try {
+        item.setName(u"taken"_s);
+        QFAIL("an existing item was replaced");
+    } catch (const FileSystemError& error) {
+        QVERIFY2(error.errorNumber() == EEXIST || error.errorNumber() == ENOTEMPTY,
+                 qPrintable(error.reason()));
+    }
+    QCOMPARE(item.Name(), u"item"_s);
+    QVERIFY(tree.exists(itemIsFolder ? "folder/item/inside.txt" : "folder/item"));
+    QVERIFY(takenByFolder ? QFileInfo(tree.path("folder/taken")).isDir()
+                          : QFileInfo(tree.path("folder/taken")).size() == 5);
+
+    item.setName(u"free"_s);
+    QCOMPARE(item.Name(), u"free"_s);
+    QVERIFY(tree.exists("folder/free"));
+    QVERIFY(!tree.exists("folder/item"));
+}
+
+void TestFileLocator::setNameTellsTheLocatorsBelowAtOnce()
+{
+    TreeFixture tree;
+    tree.makeFile("≈rsplan/k¯kken.doc");
+    const FolderItem root = FolderItem::fromPath(tree.root());
+    const FolderItem folder = findBelow(root, {"≈rsplan"});
+    const FileLocator below = findBelow(folder, {"k¯kken.doc"}).GetSaveInfo();
+
+    folder.setName(u"Årsplan"_s);
+    QCOMPARE(folder.relativePath(), u"Årsplan"_s);
+    QCOMPARE(below.path(), tree.path("Årsplan/k¯kken.doc"));
+    QCOMPARE(GetFolderItem(below)->path(), tree.path("Årsplan/k¯kken.doc"));
+    QCOMPARE(GetFolderItem(folder.GetSaveInfo())->Name(), u"Årsplan"_s);
+
+    for (const QString& bad : {u""_s, u"."_s, u".."_s, u"a/b"_s}) {
+        try {
+            folder.setName(bad);
+            QFAIL(qPrintable(u"took the name \"%1\""_s.arg(bad)));
+        } catch (const FileSystemError&) {
+        }
+    }
+    try {
+        root.setName(u"other"_s);
+        QFAIL("renamed the chosen folder itself");
+    } catch (const FileSystemError&) {
+    }
+    QVERIFY(tree.exists("Årsplan/k¯kken.doc"));
 }
 
 QTEST_GUILESS_MAIN(TestFileLocator)
