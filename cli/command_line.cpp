@@ -64,7 +64,7 @@ void writeFailure(const FileSystemError& error)
 int runScan(const FolderItem& folder, bool json)
 {
     try {
-        const CorrectionState state = scanFolder(folder);
+        const CorrectionState state = scanFolder(folder, {}, RowLocators::PlaceOnly);
         if (json)
             writeJson(scanToJson(state));
         else
@@ -85,7 +85,7 @@ int runAndReport(Run& run, const FolderItem& folder, const Report& report)
     std::optional<FileSystemError> failure;
     try {
         run.run();
-        after = scanFolder(folder);
+        after = scanFolder(folder, {}, RowLocators::PlaceOnly);
     } catch (const FileSystemError& error) {
         failure = error;
     }

@@ -47,8 +47,9 @@ QString renameToText(const RenameRunResult& result, const std::optional<Correcti
     QString text = result.renamed.isEmpty()
                        ? QStringLiteral("Renamed nothing.\n")
                        : count(result.renamed.size(), "Renamed 1 item:\n", "Renamed %1 items:\n");
+    text.reserve(text.size() + result.renamed.size() * 64);
     for (const RenamedItem& item : result.renamed)
-        text += QStringLiteral("  %1 \u2192 %2\n").arg(item.pathBefore, item.newName);
+        text.append(u"  ").append(item.pathBefore).append(u" \u2192 ").append(item.newName).append(u'\n');
     if (!result.refused.isEmpty()) {
         text += count(result.refused.size(), "Could not rename 1 item:\n",
                       "Could not rename %1 items:\n");

@@ -4,6 +4,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -77,9 +78,17 @@ qint32 CountTypicalCharacters(const QString& text, const QString& typicalCharact
 {
     // Each character of the set on its own, so a character that occurs several times counts each
     // time, and a set that names a character twice counts it twice.
+    // One pass over the text, which is longer than the set; ASCII is passed over at once when the
+    // set holds none, as every set of accented letters does.
+    const bool setHoldsAscii = std::any_of(typicalCharacters.cbegin(), typicalCharacters.cend(),
+                                           [](QChar c) { return c.unicode() < 0x80; });
     qint32 total = 0;
-    for (const QChar ch : typicalCharacters)
-        total += qint32(text.count(ch));
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80 && !setHoldsAscii)
+            continue;
+        for (const QChar ch : typicalCharacters)
+            total += ch == c ? 1 : 0;
+    }
     return total;
 }
 

@@ -62,6 +62,7 @@ RenamingRun::RenamingRun(const QList<CorrectionRow>& rows, const RowFilter& incl
         if (!include || include(index, rows.at(index)))
             m_chosen.push_back(index);
     }
+    m_result.renamed.reserve(total());
 }
 
 void RenamingRun::step()

@@ -24,9 +24,13 @@ public:
 private:
     friend class FolderItem;
     friend std::optional<FolderItem> GetFolderItem(const FileLocator& locator);
-    explicit FileLocator(std::shared_ptr<ItemNode> node) : m_node(std::move(node)) {}
+    explicit FileLocator(std::shared_ptr<ItemNode> node, bool placeOnly = false)
+        : m_node(std::move(node)), m_placeOnly(placeOnly)
+    {
+    }
 
     std::shared_ptr<ItemNode> m_node;
+    bool m_placeOnly = false; // names the place, never finds the item
 };
 
 // The item the locator was made for, as it is now; nothing when it is gone or was replaced.

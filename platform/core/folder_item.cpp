@@ -162,7 +162,7 @@ void FolderItem::setName(const QString& newName) const
         }
         throw FileSystemError::fromErrno(path(), error);
     }
-    m_node->setNativeName(nativeNewName);
+    m_node->setRenamedTo(nativeNewName, newName);
 }
 
 FileLocator FolderItem::GetSaveInfo() const

@@ -53,6 +53,9 @@ public:
     void setName(const QString& newName) const;
 
     FileLocator GetSaveInfo() const;
+    // A locator that only tells where the item is, made without looking at the item itself: for a
+    // report that names items. GetFolderItem never finds anything with it.
+    FileLocator placeOnlyLocator() const { return FileLocator(m_node, true); }
 
     // Tells items apart, for instance as a hash key: the same for every copy of this item, for
     // the locators made from it and for the items found again through those locators.

@@ -2,7 +2,7 @@
 
 #include "file_system_error.h"
 
-#include <QStringDecoder>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cerrno>
@@ -12,22 +12,55 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+// The nodes from the root down to node. Paths are built often (every look at an item on disk),
+// so they are built in one allocation rather than one per folder on the way.
+QVarLengthArray<const ItemNode*, 32> chainTo(const ItemNode& node)
+{
+    QVarLengthArray<const ItemNode*, 32> chain;
+    for (const ItemNode* at = &node; at; at = at->parent.get())
+        chain.append(at);
+    std::reverse(chain.begin(), chain.end());
+    return chain;
+}
+
+} // namespace
+
 QByteArray ItemNode::nativePath() const
 {
     if (!parent)
         return nativeName;
-    QByteArray path = parent->nativePath();
-    if (!path.endsWith('/'))
-        path += '/';
-    return path + nativeName;
+    const auto chain = chainTo(*this);
+    qsizetype size = 0;
+    for (const ItemNode* at : chain)
+        size += at->nativeName.size() + 1;
+    QByteArray path;
+    path.reserve(size);
+    for (const ItemNode* at : chain) {
+        if (!path.isEmpty() && !path.endsWith('/'))
+            path += '/';
+        path += at->nativeName;
+    }
+    return path;
 }
 
 QString ItemNode::relativePath() const
 {
     if (!parent)
         return {};
-    const QString above = parent->relativePath();
-    return above.isEmpty() ? name : above + QLatin1Char('/') + name;
+    const auto chain = chainTo(*this);
+    qsizetype size = 0;
+    for (const ItemNode* at : chain)
+        size += at->name.size() + 1;
+    QString path;
+    path.reserve(size);
+    for (qsizetype i = 1; i < chain.size(); ++i) { // below the root
+        if (i > 1)
+            path += QLatin1Char('/');
+        path += chain[i]->name;
+    }
+    return path;
 }
 
 void ItemNode::setNativeName(const QByteArray& newName)
@@ -38,16 +71,22 @@ void ItemNode::setNativeName(const QByteArray& newName)
     name = text.value_or(QString());
 }
 
+void ItemNode::setRenamedTo(const QByteArray& newNativeName, const QString& newName)
+{
+    nativeName = newNativeName;
+#if defined(__APPLE__)
+    name = newName.normalized(QString::NormalizationForm_C);
+#else
+    name = newName;
+#endif
+    nameIsValidText = true;
+}
+
 std::optional<QString> decodeFileName(const QByteArray& nativeName)
 {
-    const bool ascii = std::all_of(nativeName.cbegin(), nativeName.cend(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii)
-        return QString::fromLatin1(nativeName);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(nativeName);
-    if (utf8.hasError())
+    if (!QByteArrayView(nativeName).isValidUtf8())
         return std::nullopt;
+    QString text = QString::fromUtf8(nativeName);
 #if defined(__APPLE__)
     text = text.normalized(QString::NormalizationForm_C);
 #endif
@@ -56,10 +95,18 @@ std::optional<QString> decodeFileName(const QByteArray& nativeName)
 
 namespace {
 
+// The status of the item at path when it is the item of identity.
+std::optional<ItemStatus> itemAt(const QByteArray& path, const ItemIdentity& identity)
+{
+    auto status = statusAt(path);
+    if (status && status->identity == identity)
+        return status;
+    return std::nullopt;
+}
+
 bool isItemAt(const QByteArray& path, const ItemIdentity& identity)
 {
-    const auto status = statusAt(path);
-    return status && status->identity == identity;
+    return itemAt(path, identity).has_value();
 }
 
 QByteArray joinPath(const QByteArray& folder, const QByteArray& name)
@@ -89,13 +136,19 @@ std::optional<QByteArray> findRenamedEntry(const QByteArray& folderPath, const I
 
 } // namespace
 
-std::optional<QByteArray> resolveNode(ItemNode& node)
+std::optional<QByteArray> resolveNode(ItemNode& node, ItemStatus* found)
 {
     if (!node.identity)
         return std::nullopt;
+    auto remember = [found](const std::optional<ItemStatus>& status) {
+        if (found)
+            *found = *status;
+    };
     const QByteArray recorded = node.nativePath();
-    if (isItemAt(recorded, *node.identity))
+    if (const auto status = itemAt(recorded, *node.identity)) {
+        remember(status);
         return recorded;
+    }
     if (!node.parent)
         return std::nullopt;
 
@@ -103,13 +156,20 @@ std::optional<QByteArray> resolveNode(ItemNode& node)
     if (!folder)
         return std::nullopt;
     const QByteArray besideOldName = joinPath(*folder, node.nativeName);
-    if (isItemAt(besideOldName, *node.identity))
+    if (const auto status = itemAt(besideOldName, *node.identity)) {
+        remember(status);
         return besideOldName;
+    }
     const auto newName = findRenamedEntry(*folder, *node.identity);
     if (!newName)
         return std::nullopt;
+    const QByteArray path = joinPath(*folder, *newName);
+    const auto status = itemAt(path, *node.identity);
+    if (!status)
+        return std::nullopt;
+    remember(status);
     node.setNativeName(*newName);
-    return joinPath(*folder, *newName);
+    return path;
 }
 
 namespace {

@@ -66,6 +66,7 @@ private Q_SLOTS:
     void nameThatIsNotTextIsLeftAlone();
     void veryDeepTree();
     void unreadableFolderStopsTheScan();
+    void reportScanNamesItemsButNeverFindsThem();
 };
 
 void TestFolderScan::emptyFolder()
@@ -311,6 +312,20 @@ void TestFolderScan::unreadableFolderStopsTheScan()
     // What was found before the stop stays; the list is not finished.
     QCOMPARE(rowNames(state), QStringList{u"k¯kken.doc -> køkken.doc"_s});
     QVERIFY(!state.scanComplete);
+}
+
+// A scan for a report only names where items are; a run handed its rows renames nothing.
+void TestFolderScan::reportScanNamesItemsButNeverFindsThem()
+{
+    TreeFixture tree;
+    tree.makeFile("≈rsplan/k¯kken.doc");
+    const CorrectionState report =
+        scanFolder(FolderItem::fromPath(tree.root()), {}, RowLocators::PlaceOnly);
+    QCOMPARE(rowPaths(report), (QStringList{u"≈rsplan"_s, u"≈rsplan/k¯kken.doc"_s}));
+    QCOMPARE(report.NumberOfCharactersToBeCorrected, 2);
+    for (const CorrectionRow& row : report.rows)
+        QVERIFY(!GetFolderItem(row.locator));
+    QVERIFY(GetFolderItem(scan(tree).rows.first().locator));
 }
 
 QTEST_GUILESS_MAIN(TestFolderScan)
