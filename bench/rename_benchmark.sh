@@ -17,19 +17,22 @@ for tool in hyperfine convmv; do
   command -v "$tool" >/dev/null || { echo "$tool is needed: apt-get install $tool" >&2; exit 1; }
 done
 [ -x "$cli" ] || { echo "no namemender-cli at $cli: build first" >&2; exit 1; }
-# The interpreter itself, not a wrapper script in front of it that would add its own start-up.
-python="$(python3 -c 'import sys; print(sys.executable)')"
+# The system's interpreter where there is one (the quickest to start), else the interpreter
+# itself rather than a wrapper script in front of it that would add its own start-up.
+python=/usr/bin/python3
+[ -x "$python" ] || python="$(python3 -c 'import sys; print(sys.executable)')"
 
 mkdir -p "$work"
 "$python" "$here/make_tree.py" "$work/pristine"
-fresh_copy="rm -rf '$work/copy' && cp -a '$work/pristine' '$work/copy' && sync"
+# Commands are run without a shell in between (hyperfine -N), so each is one command line.
+fresh_copy="bash -c \"rm -rf '$work/copy' && cp -a '$work/pristine' '$work/copy' && sync\""
 namemender="'$cli' rename '$work/copy'"
 loop="'$python' '$here/rename_loop.py' '$work/pristine.renames' '$work/copy' '$work/pristine'"
-convmv="convmv -r -f utf8 -t macintosh --notest '$work/copy' >/dev/null 2>&1 && convmv -r -f cp1252 -t utf8 --notest '$work/copy' >/dev/null 2>&1"
+convmv="bash -c \"convmv -r -f utf8 -t macintosh --notest '$work/copy' >/dev/null 2>&1 && convmv -r -f cp1252 -t utf8 --notest '$work/copy' >/dev/null 2>&1\""
 
 # All three must do the same work: the same tree afterwards.
 for command in "$namemender" "$loop" "$convmv"; do
-  bash -c "$fresh_copy" && bash -c "$command >/dev/null"
+  bash -c "$fresh_copy" && bash -c "$command" >/dev/null
   (cd "$work" && find copy | sort) > "$work/result"
   if [ -e "$work/expected" ]; then
     cmp -s "$work/expected" "$work/result" || { echo "different result: $command" >&2; exit 1; }
@@ -39,7 +42,7 @@ for command in "$namemender" "$loop" "$convmv"; do
 done
 rm -f "$work/expected" "$work/result"
 
-hyperfine --runs "$runs" --warmup 2 --export-markdown "$work/results.md" \
+hyperfine -N --runs "$runs" --warmup 2 --export-markdown "$work/results.md" \
   --prepare "$fresh_copy" -n "namemender-cli rename" "$namemender" \
   --prepare "$fresh_copy" -n "python os.rename loop (floor)" "$loop" \
   --prepare "$fresh_copy" -n "convmv, two passes" "$convmv"

@@ -46,7 +46,12 @@ std::optional<FolderItem> openFolder(const QString& path)
         }
         return folder;
     } catch (const FileSystemError& error) {
-        writeError(QStringLiteral("%1: %2").arg(error.path(), error.reason()));
+        // The arguments arrive as text: bytes that are not UTF-8 were lost on the way.
+        const QString hint = path.contains(QChar::ReplacementCharacter)
+                                 ? QStringLiteral(" (the path is not valid UTF-8 text, which this "
+                                                  "tool cannot take as an argument)")
+                                 : QString();
+        writeError(QStringLiteral("%1: %2%3").arg(error.path(), error.reason(), hint));
         return std::nullopt;
     }
 }
