@@ -131,7 +131,8 @@ int runDeleteImages(const FolderItem& folder, bool json)
 {
     CorrectionState state;
     try {
-        state = scanFolder(folder);
+        // The run finds the folders again through their own items; the rows are not used.
+        state = scanFolder(folder, {}, RowLocators::PlaceOnly);
     } catch (const FileSystemError& error) {
         writeFailure(error);
         return ExitFolderUnusable;
