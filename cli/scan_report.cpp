@@ -42,11 +42,12 @@ QString scanToText(const CorrectionState& state)
     QString text;
     const QStringList headings = Texts::kWindowRenameFilesListHeading().split(QLatin1Char('\t'));
     if (!state.rows.isEmpty())
-        text += headings.join(QLatin1String(" → ")) + QLatin1Char('\n');
+        text += headings.join(QStringLiteral(" \u2192 ")) + QLatin1Char('\n');
+    text.reserve(state.rows.size() * 64);
     for (const CorrectionRow& row : state.rows) {
+        // The path ends in the row's name: the name of the item as the scan found it.
         const QString path = row.locator.relativePath();
-        const QString folder = path.left(path.size() - row.name.size());
-        text += QStringLiteral("  %1%2 → %3\n").arg(folder, row.name, row.repairedName);
+        text.append(u"  ").append(path).append(u" \u2192 ").append(row.repairedName).append(u'\n');
     }
     text += QStringLiteral("%1 to rename\n").arg(state.rows.size());
     if (looksAlreadyRepaired(state)) {

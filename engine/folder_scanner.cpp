@@ -67,9 +67,11 @@ void FolderScanner::AddItem(const FolderItem& folder, qint32 depth)
         m_itemsScanned = 0;
     }
 
-    const int count = folder.Count();
+    // The root scan reads the folder afresh, even when this item listed it before a run changed it.
+    const FolderItem listed = depth == 0 ? folder.fresh() : folder;
+    const int count = listed.Count();
     for (int i = 1; i <= count; ++i) {
-        const FolderItem child = folder.Item(i);
+        const FolderItem child = listed.Item(i);
         if (m_progress && ++m_itemsScanned % progressInterval == 0)
             m_progress(m_itemsScanned);
         // A name that is not text is left alone with everything below it.

@@ -18,7 +18,8 @@ public:
 
     explicit FolderScanner(CorrectionState& state, Progress progress = {});
 
-    // Scans folder; depth 0 is the root scan, which starts the list afresh and ends it sorted.
+    // Scans folder; depth 0 is the root scan, which starts the list afresh, reads the folder
+    // afresh and ends the list sorted.
     void AddItem(const FolderItem& folder, qint32 depth);
     // Lists item when its name needs repair, and adds its typical characters to the counters.
     void AddItemToFileList(const FolderItem& item, const QString& prefix);

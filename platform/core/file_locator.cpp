@@ -15,11 +15,11 @@ QString FileLocator::relativePath() const
 
 std::optional<FolderItem> GetFolderItem(const FileLocator& locator)
 {
-    if (!locator.m_node || !resolveNode(*locator.m_node))
+    ItemStatus status;
+    if (!locator.m_node || !resolveNode(*locator.m_node, &status))
         return std::nullopt;
     // The item may have changed kind only by being replaced, which resolving rules out; its kind
-    // is read again all the same, since the caller acts on it now.
-    if (const auto status = statusAt(locator.m_node->nativePath()))
-        locator.m_node->kind = status->kind;
+    // is taken from the look just made all the same, since the caller acts on it now.
+    locator.m_node->kind = status.kind;
     return FolderItem(locator.m_node);
 }

@@ -4,5 +4,5 @@
 
 FileSystemError FileSystemError::fromErrno(const QString& path, int errorNumber)
 {
-    return FileSystemError(path, QString::fromLocal8Bit(std::strerror(errorNumber)));
+    return FileSystemError(path, QString::fromLocal8Bit(std::strerror(errorNumber)), errorNumber);
 }

@@ -9,9 +9,9 @@
 class FileSystemError : public std::runtime_error
 {
 public:
-    FileSystemError(const QString& path, const QString& reason)
+    FileSystemError(const QString& path, const QString& reason, int errorNumber = 0)
         : std::runtime_error(QStringLiteral("%1: %2").arg(path, reason).toStdString()),
-          m_path(path), m_reason(reason)
+          m_path(path), m_reason(reason), m_errorNumber(errorNumber)
     {
     }
 
@@ -20,8 +20,11 @@ public:
 
     const QString& path() const { return m_path; }
     const QString& reason() const { return m_reason; }
+    // The errno value of the failed call; 0 when the error did not come from one.
+    int errorNumber() const { return m_errorNumber; }
 
 private:
     QString m_path;
     QString m_reason;
+    int m_errorNumber = 0;
 };

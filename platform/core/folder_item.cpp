@@ -6,8 +6,33 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <unistd.h>
+
+namespace {
+
+// rename(2) without ever replacing the target: the file system checks and renames in one step,
+// so no other item can slip in between. 0 on success, else -1 with errno set.
+int renameWithoutReplacing(const QByteArray& from, const QByteArray& to)
+{
+#if defined(__linux__)
+    return renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+#elif defined(__APPLE__)
+    return renamex_np(from.constData(), to.constData(), RENAME_EXCL);
+#else
+#error "No rename that refuses to replace an existing item is known on this system."
+#endif
+}
+
+bool isPlainName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QChar(u'\0'));
+}
+
+} // namespace
 
 FolderItem::FolderItem(std::shared_ptr<ItemNode> node) : m_node(std::move(node)) {}
 
@@ -114,6 +139,32 @@ void FolderItem::Delete() const
     const QByteArray native = nativePath();
     if (rmdir(native.constData()) != 0)
         throw FileSystemError::fromErrno(path(), errno);
+}
+
+void FolderItem::setName(const QString& newName) const
+{
+    if (!m_node->parent)
+        throw FileSystemError(path(), QStringLiteral("The chosen folder itself is never renamed"));
+    if (!isPlainName(newName))
+        throw FileSystemError(path(), QStringLiteral("\u201C%1\u201D is not a name").arg(newName));
+
+    const QByteArray nativeNewName = newName.toUtf8();
+    const QByteArray from = m_node->nativePath();
+    const QByteArray to = from.chopped(m_node->nativeName.size()) + nativeNewName;
+    if (renameWithoutReplacing(from, to) != 0) {
+        const int error = errno;
+        // Where the file system cannot promise not to replace, nothing is renamed at all.
+        if (error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP) {
+            throw FileSystemError(
+                path(),
+                QStringLiteral("%1 (this file system may not be able to rename without "
+                               "the risk of replacing another item)")
+                    .arg(FileSystemError::fromErrno(QString(), error).reason()),
+                error);
+        }
+        throw FileSystemError::fromErrno(path(), error);
+    }
+    m_node->setRenamedTo(nativeNewName, newName);
 }
 
 FileLocator FolderItem::GetSaveInfo() const

@@ -25,6 +25,9 @@ public:
     bool hasTextName() const;
     QString DisplayName() const;
 
+    // The same item, its entries to be read again at the next Count() or Item().
+    FolderItem fresh() const { return FolderItem(m_node); }
+
     // Entries of the folder, hidden ones included. Throws FileSystemError.
     int Count() const;
     // The index-th entry, from 1. Throws FileSystemError when index is out of range.
@@ -41,7 +44,18 @@ public:
     // FileSystemError.
     void Delete() const;
 
+    // Gives the item a new name within its own folder, in one step that never replaces an
+    // existing item: when the name is taken, nothing changes and the error number is EEXIST (or
+    // ENOTEMPTY). A link is renamed itself. On success the item, every copy of it and every
+    // locator made from it know the new name at once, and so do the locators of items below it.
+    // Throws FileSystemError, whose errorNumber() tells why.
+    void setName(const QString& newName) const;
+
     FileLocator GetSaveInfo() const;
+
+    // Tells items apart, for instance as a hash key: the same for every copy of this item, for
+    // the locators made from it and for the items found again through those locators.
+    const void* nodeId() const { return m_node.get(); }
 
     QString path() const;
     QByteArray nativePath() const;

@@ -54,15 +54,15 @@ ItemKind kindOfMode(unsigned mode)
 std::optional<ItemStatus> statusFromStatx(int dirFd, const char* path, int flags)
 {
     struct statx sx;
-    if (statx(dirFd, path, flags, STATX_TYPE | STATX_INO | STATX_BTIME | STATX_MTIME, &sx) != 0)
+    if (statx(dirFd, path, flags, STATX_TYPE | STATX_INO | STATX_BTIME | STATX_CTIME, &sx) != 0)
         return std::nullopt;
     ItemStatus status;
     status.device = makedev(sx.stx_dev_major, sx.stx_dev_minor);
     status.inode = sx.stx_ino;
     if (sx.stx_mask & STATX_BTIME)
         status.birth = Timestamp{sx.stx_btime.tv_sec, sx.stx_btime.tv_nsec};
-    if (sx.stx_mask & STATX_MTIME)
-        status.modified = Timestamp{sx.stx_mtime.tv_sec, sx.stx_mtime.tv_nsec};
+    if (sx.stx_mask & STATX_CTIME)
+        status.changed = Timestamp{sx.stx_ctime.tv_sec, sx.stx_ctime.tv_nsec};
     status.kind = kindOfMode(sx.stx_mode);
     return status;
 }
@@ -74,7 +74,7 @@ ItemStatus statusFromStat(const struct stat& st)
     status.inode = quint64(st.st_ino);
 #if defined(__APPLE__)
     status.birth = Timestamp{st.st_birthtimespec.tv_sec, st.st_birthtimespec.tv_nsec};
-    status.modified = Timestamp{st.st_mtimespec.tv_sec, st.st_mtimespec.tv_nsec};
+    status.changed = Timestamp{st.st_ctimespec.tv_sec, st.st_ctimespec.tv_nsec};
     status.hiddenFlag = (st.st_flags & UF_HIDDEN) != 0;
 #endif
     status.kind = kindOfMode(st.st_mode);

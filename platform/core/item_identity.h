@@ -22,7 +22,10 @@ struct ItemStatus
     quint64 device = 0;
     quint64 inode = 0;
     std::optional<Timestamp> birth; // where the file system records it
-    std::optional<Timestamp> modified;
+    // The last change of the item or of its status; for a folder, also the last entry made, moved
+    // or removed. Unlike the modification time, nobody can set it back (unzip, cp -a and rsync
+    // restore folders' modification times).
+    std::optional<Timestamp> changed;
     ItemKind kind = ItemKind::Unknown;
     bool hiddenFlag = false; // the file system's own hidden flag (macOS); never set elsewhere
 };

@@ -67,6 +67,17 @@ void ItemNode::setNativeName(const QByteArray& newName)
     name = text.value_or(QString());
 }
 
+void ItemNode::setRenamedTo(const QByteArray& newNativeName, const QString& newName)
+{
+    nativeName = newNativeName;
+#if defined(__APPLE__)
+    name = newName.normalized(QString::NormalizationForm_C);
+#else
+    name = newName;
+#endif
+    nameIsValidText = true;
+}
+
 std::optional<QString> decodeFileName(const QByteArray& nativeName)
 {
     const bool ascii = std::all_of(nativeName.cbegin(), nativeName.cend(),
@@ -84,10 +95,18 @@ std::optional<QString> decodeFileName(const QByteArray& nativeName)
 
 namespace {
 
+// The status of the item at path when it is the item of identity.
+std::optional<ItemStatus> itemAt(const QByteArray& path, const ItemIdentity& identity)
+{
+    auto status = statusAt(path);
+    if (status && identity.matches(*status))
+        return status;
+    return std::nullopt;
+}
+
 bool isItemAt(const QByteArray& path, const ItemIdentity& identity)
 {
-    const auto status = statusAt(path);
-    return status && identity.matches(*status);
+    return itemAt(path, identity).has_value();
 }
 
 QByteArray joinPath(const QByteArray& folder, const QByteArray& name)
@@ -117,13 +136,19 @@ std::optional<QByteArray> findRenamedEntry(const QByteArray& folderPath, const I
 
 } // namespace
 
-std::optional<QByteArray> resolveNode(ItemNode& node)
+std::optional<QByteArray> resolveNode(ItemNode& node, ItemStatus* found)
 {
     if (!node.identity)
         return std::nullopt;
+    auto remember = [found](const std::optional<ItemStatus>& status) {
+        if (found)
+            *found = *status;
+    };
     const QByteArray recorded = node.nativePath();
-    if (isItemAt(recorded, *node.identity))
+    if (const auto status = itemAt(recorded, *node.identity)) {
+        remember(status);
         return recorded;
+    }
     if (!node.parent)
         return std::nullopt;
 
@@ -131,13 +156,20 @@ std::optional<QByteArray> resolveNode(ItemNode& node)
     if (!folder)
         return std::nullopt;
     const QByteArray besideOldName = joinPath(*folder, node.nativeName);
-    if (isItemAt(besideOldName, *node.identity))
+    if (const auto status = itemAt(besideOldName, *node.identity)) {
+        remember(status);
         return besideOldName;
+    }
     const auto newName = findRenamedEntry(*folder, *node.identity);
     if (!newName)
         return std::nullopt;
+    const QByteArray path = joinPath(*folder, *newName);
+    const auto status = itemAt(path, *node.identity);
+    if (!status)
+        return std::nullopt;
+    remember(status);
     node.setNativeName(*newName);
-    return joinPath(*folder, *newName);
+    return path;
 }
 
 namespace {
@@ -189,8 +221,8 @@ Timestamp shifted(Timestamp t, qint64 nanoseconds)
     return {seconds, rest};
 }
 
-// A folder not modified for this long before it is read holds only entries born well before the
-// read: making, moving or renaming an entry modifies its folder.
+// A folder not changed for this long before it is read holds only entries born well before the
+// read: making, moving or renaming an entry changes its folder.
 constexpr qint64 quietFolderNanoseconds = 200'000'000;
 // The entries are then taken as born before the read less this much, which covers the file
 // system stamping its items with a clock a little coarser than ours.
@@ -198,9 +230,9 @@ constexpr qint64 clockSlackNanoseconds = 50'000'000;
 
 std::optional<Timestamp> entriesBornBefore(const ItemStatus& folder, Timestamp readStarted)
 {
-    if (!folder.birth || !folder.modified)
+    if (!folder.birth || !folder.changed)
         return std::nullopt;
-    if (*folder.modified >= shifted(readStarted, -quietFolderNanoseconds))
+    if (*folder.changed >= shifted(readStarted, -quietFolderNanoseconds))
         return std::nullopt;
     return shifted(readStarted, -clockSlackNanoseconds);
 }

@@ -26,8 +26,10 @@ struct ItemNode
     // The path below the root of the scan, "/"-separated; empty for the root.
     QString relativePath() const;
 
-    // Takes a new name for the item, as found on disk, or as given to it by a rename.
+    // Takes a new name for the item, as found on disk.
     void setNativeName(const QByteArray& newName);
+    // Takes the name a rename gave the item: its bytes on disk and the text they stand for.
+    void setRenamedTo(const QByteArray& newNativeName, const QString& newName);
 };
 
 // Turns a file-system name into text. Nothing when the bytes are not valid UTF-8. On macOS the
@@ -37,8 +39,8 @@ std::optional<QString> decodeFileName(const QByteArray& nativeName);
 // The item's present path when the item of node's identity is still there: at its recorded place,
 // or below a renamed folder, or renamed within its own folder. Heals the chain on the way, so
 // that the next item in the same folder is found at once. Never yields another item that has
-// taken the old name.
-std::optional<QByteArray> resolveNode(ItemNode& node);
+// taken the old name. When found is given, it gets the item's status as just read.
+std::optional<QByteArray> resolveNode(ItemNode& node, ItemStatus* found = nullptr);
 
 struct DirectoryEntry
 {

@@ -1,4 +1,5 @@
 #include "platform/core/file_locator.h"
+#include "platform/core/file_system_error.h"
 #include "platform/core/folder_item.h"
 #include "platform/core/item_node.h"
 
@@ -8,6 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -46,7 +48,11 @@ private Q_SLOTS:
     void neverFindsAReplacement_data();
     void neverFindsAReplacement();
     void identifiesEntriesOfAQuietFolderWithoutLookingAtEach();
+    void findsEntriesOfAFolderWhoseTimesWereRestored();
     void recordsPathBelowRoot();
+    void setNameNeverReplaces_data();
+    void setNameNeverReplaces();
+    void setNameTellsTheLocatorsBelowAtOnce();
 };
 
 void TestFileLocator::findsItemWhereItWas()
@@ -137,19 +143,17 @@ void TestFileLocator::neverFindsAReplacement()
     QVERIFY(!GetFolderItem(locator));
 }
 
-// A folder unpacked a while ago is read without a status call per entry; its entries must still
-// be told apart from items that took their place.
+// A folder left alone a while before the scan is read without a status call per entry; its
+// entries must still be told apart from items that took their place.
 void TestFileLocator::identifiesEntriesOfAQuietFolderWithoutLookingAtEach()
 {
     TreeFixture tree;
     tree.makeFile("folder/kept.txt");
     tree.makeFile("folder/renamed.txt");
     tree.makeFile("folder/replaced.txt");
-    const timespec longAgo[2] = {{1'600'000'000, 0}, {1'600'000'000, 0}};
-    QVERIFY(utimensat(AT_FDCWD, tree.nativePath("folder").constData(), longAgo, 0) == 0);
     const auto nanoseconds = [](Timestamp t) { return t.seconds * 1'000'000'000 + t.nanoseconds; };
-    const qint64 newestBirth = nanoseconds(*statusAt(tree.nativePath("folder/replaced.txt"))->birth);
-    QTRY_VERIFY(nanoseconds(fileSystemClockNow()) > newestBirth + 100'000'000);
+    const qint64 lastChange = nanoseconds(*statusAt(tree.nativePath("folder"))->changed);
+    QTRY_VERIFY(nanoseconds(fileSystemClockNow()) > lastChange + 300'000'000);
     ItemNode folderNode;
     folderNode.nativeName = tree.nativePath("folder");
     QVERIFY(readDirectory(folderNode).entriesBornBefore);
@@ -168,6 +172,19 @@ void TestFileLocator::identifiesEntriesOfAQuietFolderWithoutLookingAtEach()
     QVERIFY(!GetFolderItem(replaced));
 }
 
+// Unpacking an archive, cp -a and rsync give folders back their old modification times right
+// after making their entries: that must not pass for a folder left alone.
+void TestFileLocator::findsEntriesOfAFolderWhoseTimesWereRestored()
+{
+    TreeFixture tree;
+    tree.makeFile("folder/k¯kken.doc");
+    const timespec longAgo[2] = {{1'600'000'000, 0}, {1'600'000'000, 0}};
+    QVERIFY(utimensat(AT_FDCWD, tree.nativePath("folder").constData(), longAgo, 0) == 0);
+    const FileLocator locator =
+        findBelow(FolderItem::fromPath(tree.root()), {"folder", "k¯kken.doc"}).GetSaveInfo();
+    QVERIFY(GetFolderItem(locator));
+}
+
 void TestFileLocator::recordsPathBelowRoot()
 {
     TreeFixture tree;
@@ -175,6 +192,78 @@ void TestFileLocator::recordsPathBelowRoot()
     const FolderItem item = findBelow(FolderItem::fromPath(tree.root()), {"a", "b", "c.txt"});
     QCOMPARE(item.relativePath(), u"a/b/c.txt"_s);
     QCOMPARE(item.GetSaveInfo().relativePath(), u"a/b/c.txt"_s);
+}
+
+void TestFileLocator::setNameNeverReplaces_data()
+{
+    QTest::addColumn<bool>("itemIsFolder");
+    QTest::addColumn<bool>("takenByFolder");
+    QTest::newRow("file onto a file") << false << false;
+    QTest::newRow("file onto an empty folder") << false << true;
+    QTest::newRow("folder onto a file") << true << false;
+    QTest::newRow("folder onto an empty folder") << true << true;
+}
+
+void TestFileLocator::setNameNeverReplaces()
+{
+    QFETCH(bool, itemIsFolder);
+    QFETCH(bool, takenByFolder);
+    TreeFixture tree;
+    if (itemIsFolder)
+        tree.makeFile("folder/item/inside.txt", "inside");
+    else
+        tree.makeFile("folder/item", "item");
+    if (takenByFolder)
+        tree.makeFolder("folder/taken");
+    else
+        tree.makeFile("folder/taken", "taken");
+    const FolderItem item = findBelow(FolderItem::fromPath(tree.root()), {"folder", "item"});
+
+    try {
+        item.setName(u"taken"_s);
+        QFAIL("an existing item was replaced");
+    } catch (const FileSystemError& error) {
+        QVERIFY2(error.errorNumber() == EEXIST || error.errorNumber() == ENOTEMPTY,
+                 qPrintable(error.reason()));
+    }
+    QCOMPARE(item.Name(), u"item"_s);
+    QVERIFY(tree.exists(itemIsFolder ? "folder/item/inside.txt" : "folder/item"));
+    QVERIFY(takenByFolder ? QFileInfo(tree.path("folder/taken")).isDir()
+                          : QFileInfo(tree.path("folder/taken")).size() == 5);
+
+    item.setName(u"free"_s);
+    QCOMPARE(item.Name(), u"free"_s);
+    QVERIFY(tree.exists("folder/free"));
+    QVERIFY(!tree.exists("folder/item"));
+}
+
+void TestFileLocator::setNameTellsTheLocatorsBelowAtOnce()
+{
+    TreeFixture tree;
+    tree.makeFile("≈rsplan/k¯kken.doc");
+    const FolderItem root = FolderItem::fromPath(tree.root());
+    const FolderItem folder = findBelow(root, {"≈rsplan"});
+    const FileLocator below = findBelow(folder, {"k¯kken.doc"}).GetSaveInfo();
+
+    folder.setName(u"Årsplan"_s);
+    QCOMPARE(folder.relativePath(), u"Årsplan"_s);
+    QCOMPARE(below.path(), tree.path("Årsplan/k¯kken.doc"));
+    QCOMPARE(GetFolderItem(below)->path(), tree.path("Årsplan/k¯kken.doc"));
+    QCOMPARE(GetFolderItem(folder.GetSaveInfo())->Name(), u"Årsplan"_s);
+
+    for (const QString& bad : {u""_s, u"."_s, u".."_s, u"a/b"_s}) {
+        try {
+            folder.setName(bad);
+            QFAIL(qPrintable(u"took the name \"%1\""_s.arg(bad)));
+        } catch (const FileSystemError&) {
+        }
+    }
+    try {
+        root.setName(u"other"_s);
+        QFAIL("renamed the chosen folder itself");
+    } catch (const FileSystemError&) {
+    }
+    QVERIFY(tree.exists("Årsplan/k¯kken.doc"));
 }
 
 QTEST_GUILESS_MAIN(TestFileLocator)

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/core/folder_item.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+// Why an empty "images" folder was left in place.
+enum class DeletionRefusal {
+    NoLongerEmpty, // something was put into it at the last moment
+    NoPermission,  // the file system does not let the user delete it, or look into it
+};
+
+// The reason as the user reads it, in the user's language.
+QString refusalText(DeletionRefusal reason);
+
+struct RefusedDeletion
+{
+    QString path; // below the folder, "/"-separated
+    DeletionRefusal reason;
+};
+
+struct DeletionRunResult
+{
+    QStringList deleted; // paths below the folder, "/"-separated, in the order of the list
+    QList<RefusedDeletion> refused;
+    // Folders passed over without a word: gone or replaced since the scan, no longer a folder,
+    // no longer empty, or no longer named "images".
+    qsizetype passedOver = 0;
+};
+
+// The deletion run: removes each listed folder that is, at that instant, still the folder the
+// scan found, still a folder (a link never is), still holds nothing at all, hidden entries
+// included, and is still named "images" under the scan's rule. It removes with rmdir only, so a
+// folder that gains an entry at the last moment stays, with its entry. One folder per step(),
+// like the renaming run; it does not rescan.
+class DeletionRun
+{
+public:
+    using Progress = std::function<bool(qsizetype done, qsizetype total)>;
+
+    explicit DeletionRun(const QList<FolderItem>& folders);
+
+    qsizetype total() const { return m_folders.size(); }
+    qsizetype done() const { return m_next; }
+    bool atEnd() const { return m_next >= total(); }
+
+    // Deals with the next listed folder. A failure that is not a refusal throws FileSystemError
+    // and ends the run; the folders deleted before it stay deleted, and result() tells them.
+    void step();
+    // Steps to the end, or until progress says stop. Throws as step() does.
+    void run(const Progress& progress = {});
+
+    const DeletionRunResult& result() const { return m_result; }
+
+private:
+    void deleteFolder(const FolderItem& listed);
+
+    QList<FolderItem> m_folders;
+    qsizetype m_next = 0;
+    DeletionRunResult m_result;
+};

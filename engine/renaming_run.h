@@ -1,0 +1,92 @@
+#pragma once
+
+#include "correction_state.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+// Why an item kept its name.
+enum class RenameRefusal {
+    NameTaken,    // another item in its folder already has the repaired name
+    NoPermission, // the file system does not let the user rename it
+    NameTooLong,  // the repaired name is longer than the file system allows
+};
+
+// The reason as the user reads it, in the user's language.
+QString refusalText(RenameRefusal reason);
+
+// An item the run renamed. With the locator and the previous name, a later run can give the item
+// its previous name back, wherever the item is then.
+struct RenamedItem
+{
+    QString pathBefore;   // where the item was just before the run: below the folder, "/"-separated
+    QString previousName;
+    QString newName;
+    FileLocator locator;  // finds the item under its new name
+};
+
+// An item that kept its name because the file system refused the rename.
+struct RefusedRename
+{
+    QString path;         // where the item was just before the run, as for RenamedItem
+    QString name;         // the name it keeps
+    QString repairedName; // the name it could not get
+    RenameRefusal reason;
+    FileLocator locator;
+};
+
+struct RenameRunResult
+{
+    QList<RenamedItem> renamed;  // in the order of the rows
+    QList<RefusedRename> refused; // in the order of the rows
+    // Rows passed over without a word: the item is gone or was replaced since the scan, its name
+    // is no longer text, or the repair leaves its present name as it is.
+    qsizetype passedOver = 0;
+};
+
+// The renaming run: gives the item of each chosen row the repair of its present name, in the
+// order of the rows. Each item is found again through its locator, so a folder renamed earlier in
+// the run does not hide the items below it, whatever the order of the rows. A rename never
+// replaces an existing item; a refusal is recorded and the run goes on.
+//
+// The run goes one item per step(), so that a window can show its progress and stop it between
+// two items; run() takes all steps at once. It does not rescan: the caller does.
+class RenamingRun
+{
+public:
+    // Which rows to rename, by index into the list and row; all of them when not given.
+    using RowFilter = std::function<bool(qsizetype index, const CorrectionRow& row)>;
+    // Called after each item with the number of chosen rows done and their total; returning
+    // false stops the run after that item.
+    using Progress = std::function<bool(qsizetype done, qsizetype total)>;
+
+    explicit RenamingRun(const QList<CorrectionRow>& rows, const RowFilter& include = {});
+
+    qsizetype total() const { return qsizetype(m_chosen.size()); }
+    qsizetype done() const { return m_next; }
+    bool atEnd() const { return m_next >= total(); }
+
+    // Renames the item of the next chosen row. A failure that is not a refusal throws
+    // FileSystemError and ends the run; what was renamed before it stays, and result() tells it.
+    void step();
+    // Steps to the end, or until progress says stop. Throws as step() does.
+    void run(const Progress& progress = {});
+
+    const RenameRunResult& result() const { return m_result; }
+
+private:
+    void renameRow(const CorrectionRow& row);
+    QString pathBeforeRun(const FolderItem& item) const;
+
+    QList<CorrectionRow> m_rows;
+    std::vector<qsizetype> m_chosen;
+    qsizetype m_next = 0;
+    RenameRunResult m_result;
+    // The names that the folders renamed by this run had before it, so that the items below them
+    // are reported where they were.
+    QHash<const void*, QString> m_previousFolderNames;
+};
