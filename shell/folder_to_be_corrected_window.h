@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/correction_state.h"
+#include "platform/widgets/progress_reporter.h"
 
 #include <QMainWindow>
 #include <QSize>
@@ -77,6 +78,15 @@ public:
     const CorrectionState& state() const { return m_state; }
     Dialogs& dialogs() const { return m_dialogs; }
 
+    // What long work of the window measures its time by, to decide on a progress dialog; tests
+    // give their own. None: the real time.
+    void setProgressClock(ProgressReporter::Clock clock) { m_progressClock = std::move(clock); }
+
+    // The fixed message of a renaming run that failed.
+    static QString renameFailedMessage();
+    // How many items a message about refused items names before it only counts the rest.
+    static constexpr qsizetype listedInMessage = 10;
+
     // Resizes the window so that its content area has the given size.
     void resizeContentArea(QSize size);
 
@@ -100,8 +110,14 @@ private:
     void applySizeBounds();
     int menuBarHeight(int width) const;
     QAction* menuItem(const char* name) const;
+    // A scan of the window's folder afresh, after a run has changed it.
+    void rescan();
+    // One message, modal to the window, with heading and one line per item, the long list cut.
+    void reportItems(const QString& heading, const QStringList& lines);
 
     Dialogs& m_dialogs;
     CorrectionListModel* m_model = nullptr;
-    bool m_scanning = false;
+    ProgressReporter::Clock m_progressClock;
+    // A scan or run is going on: the window is not to close under it.
+    int m_busy = 0;
 };
