@@ -6,6 +6,7 @@
 
 #include "engine/deletion_run.h"
 #include "engine/folder_scanner.h"
+#include "engine/rename_undo_run.h"
 #include "engine/renaming_run.h"
 #include "platform/core/interface_texts.h"
 #include "platform/widgets/dialogs.h"
@@ -26,6 +27,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QUrl>
+
+#include <utility>
 
 namespace {
 
@@ -159,6 +162,10 @@ void wFolderToBeCorrectedWindow::_CreateControls0()
         [this](RowListView& view, int column) { return ListOfFiles_HeaderPressed(view, column); });
     connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [] { MainMenuBar::instance().handling().refresh(); });
+    // Space ticks the selected rows, or unticks them when all are ticked.
+    list->setToggleRowsHandler([this](const QList<int>& rows) { m_model->toggleTicked(rows); });
+    connect(m_model, &CorrectionListModel::tickedChanged, this,
+            &wFolderToBeCorrectedWindow::updateRenameButton);
     layout->addWidget(list, {20, 46, 560, 266}, Edge::Left | Edge::Top | Edge::Right | Edge::Bottom);
 
     auto* rename = makeButton(content, "RenameButton", Texts::kWindowRenameCaption());
@@ -291,7 +298,10 @@ void wFolderToBeCorrectedWindow::RenameButton_Action(QPushButton& button)
         // Everything from the warning to the end of the rescan: an error of any kind ends the
         // action with the fixed message, and the window closes. What was renamed stays renamed.
         try {
-            if (looksAlreadyRepaired(m_state)) {
+            // Only the ticked rows are renamed, so only they are weighed; with every row ticked
+            // this is the comparison of the window's two counters.
+            const auto ticked = [this](qsizetype index) { return m_model->isTicked(index); };
+            if (looksAlreadyRepaired(m_state, ticked)) {
                 MessageRequest warning;
                 warning.icon = MessageRequest::Icon::Caution;
                 // The button that Escape and Return choose is the one that cancels.
@@ -304,12 +314,21 @@ void wFolderToBeCorrectedWindow::RenameButton_Action(QPushButton& button)
                     return;
             }
 
-            RenamingRun run(m_state.rows);
+            RenamingRun run(m_state.rows,
+                            [&ticked](qsizetype index, const CorrectionRow&) { return ticked(index); });
             const QString name = m_state.Folder.value().DisplayName();
-            runWithProgress(run, this, m_progressClock, [&name](qint64 done, qint64 total) {
-                return ShellTexts::kRenameProgress(name, done, total);
-            }, true);
+            try {
+                runWithProgress(run, this, m_progressClock, [&name](qint64 done, qint64 total) {
+                    return ShellTexts::kRenameProgress(name, done, total);
+                }, true);
+            } catch (...) {
+                // The window closes; what it renamed goes with it.
+                m_lastRename.clear();
+                throw;
+            }
             const RenameRunResult result = run.result();
+            // What this run did is what an undo takes back, whatever came before.
+            m_lastRename = result.renamed;
             rescan();
 
             QStringList refused;
@@ -320,16 +339,65 @@ void wFolderToBeCorrectedWindow::RenameButton_Action(QPushButton& button)
             reportItems(ShellTexts::kRenameRefusedHeading(), refused);
         } catch (...) {
             failed = true;
-            MessageRequest message;
-            message.message = renameFailedMessage();
-            // The system's reason beneath, where there is one.
-            message.explanation = describeError(std::current_exception()).detail;
-            message.actionButtonCaption = ShellTexts::kMessageOkCaption();
-            m_dialogs.showMessage(nullptr, message);
+            showRenameFailed(std::current_exception());
         }
     }
     if (failed)
         close();
+}
+
+void wFolderToBeCorrectedWindow::showRenameFailed(const std::exception_ptr& error)
+{
+    MessageRequest message;
+    message.message = renameFailedMessage();
+    // The system's reason beneath, where there is one.
+    message.explanation = describeError(error).detail;
+    message.actionButtonCaption = ShellTexts::kMessageOkCaption();
+    m_dialogs.showMessage(nullptr, message);
+}
+
+void wFolderToBeCorrectedWindow::UndoRename()
+{
+    bool failed = false;
+    {
+        BusyWhile busy(m_busy);
+        try {
+            // One level: once taken back, there is nothing more to undo.
+            const QList<RenamedItem> renamed = std::exchange(m_lastRename, {});
+            RenameUndoRun run(renamed);
+            const QString name = m_state.Folder.value().DisplayName();
+            runWithProgress(run, this, m_progressClock, [&name](qint64 done, qint64 total) {
+                return ShellTexts::kUndoProgress(name, done, total);
+            }, false);
+            const UndoRunResult result = run.result();
+            rescan();
+
+            QStringList refused;
+            for (const RefusedUndo& item : result.refused)
+                refused.push_back(QStringLiteral("%1 \u2192 %2: %3")
+                                      .arg(item.item.locator.relativePath(),
+                                           item.item.previousName, refusalText(item.reason)));
+            reportItems(ShellTexts::kUndoRefusedHeading(), refused);
+        } catch (...) {
+            failed = true;
+            showRenameFailed(std::current_exception());
+        }
+    }
+    if (failed)
+        close();
+}
+
+bool wFolderToBeCorrectedWindow::_EditUndo_Action()
+{
+    if (!canUndoRename())
+        return false; // for the focused control, where it can undo
+    UndoRename();
+    return true;
+}
+
+void wFolderToBeCorrectedWindow::updateRenameButton()
+{
+    RenameButton()->setEnabled(renameEnabled(m_state) && m_model->tickedCount() > 0);
 }
 
 void wFolderToBeCorrectedWindow::DeleteButton_Action(QPushButton& button)
@@ -405,12 +473,21 @@ void wFolderToBeCorrectedWindow::AddMenuHandlers(wFolderToBeCorrectedWindow& win
 {
     MenuHandling::addWindowHandler(&window, QStringLiteral("FileClose"),
                                    [&window] { return window._FileClose_Action(); });
+    MenuHandling::addWindowHandler(&window, QStringLiteral("EditUndo"),
+                                   [&window] { return window._EditUndo_Action(); });
     MenuHandling::setWindowEnableMenuItems(&window, [&window] { window.EnableMenuItems(); });
 }
 
 void wFolderToBeCorrectedWindow::EnableMenuItems()
 {
     FileClose()->setEnabled(true);
+    QAction* undo = EditUndo();
+    if (canUndoRename()) {
+        undo->setText(ShellTexts::kMenuEditUndoRename());
+        undo->setEnabled(true);
+    } else {
+        undo->setText(Texts::kMenuEditUndo());
+    }
 }
 
 bool wFolderToBeCorrectedWindow::_FileClose_Action()

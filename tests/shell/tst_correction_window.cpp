@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDirIterator>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -115,7 +116,19 @@ private Q_SLOTS:
     void refusedDeletionIsReported();
     void failedDeletionGoesToTheErrorMessage();
 
+    void undoTakesBackTheLastRenameRun();
+    void undoReportsWhatCannotBeTakenBack();
+    void rowsAreTickedAfterEveryScanAndSpaceToggles();
+    void untickedRowsAreNotRenamed();
+    void warningFollowsTheTickedRows_data();
+    void warningFollowsTheTickedRows();
+    void rowsThatLookCorrectAreFlagged();
+
 private:
+    // Opens a window on path and makes it the active one, as for the menus.
+    wFolderToBeCorrectedWindow* openActive(const QString& path);
+    void tick(wFolderToBeCorrectedWindow& window, const QString& name, bool ticked);
+
     wFolderToBeCorrectedWindow* openOn(const QString& path);
 
     FakeDialogs m_dialogs;
@@ -128,6 +141,25 @@ wFolderToBeCorrectedWindow* TestCorrectionWindow::openOn(const QString& path)
     if (!QTest::qWaitForWindowExposed(window))
         qWarning("window not exposed");
     return window;
+}
+
+wFolderToBeCorrectedWindow* TestCorrectionWindow::openActive(const QString& path)
+{
+    wFolderToBeCorrectedWindow* window = openOn(path);
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        qWarning("window not active");
+    return window;
+}
+
+void TestCorrectionWindow::tick(wFolderToBeCorrectedWindow& window, const QString& name,
+                                bool ticked)
+{
+    const int row = int(columnTexts(window, 0).indexOf(name));
+    QVERIFY2(row >= 0, qPrintable(name));
+    QAbstractItemModel* model = window.ListOfFiles()->model();
+    QVERIFY(model->setData(model->index(row, 0), ticked ? Qt::Checked : Qt::Unchecked,
+                           Qt::CheckStateRole));
 }
 
 void TestCorrectionWindow::cleanup()
@@ -810,6 +842,220 @@ void TestCorrectionWindow::failedDeletionGoesToTheErrorMessage()
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QVERIFY(m_dialogs.messages.isEmpty());
+}
+
+namespace {
+
+// Every file of the tree with its content, and every folder, as "path" or "path: content".
+QStringList treeOf(const TreeFixture& tree)
+{
+    QStringList entries;
+    QDirIterator it(tree.root(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    const QDir root(tree.root());
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (it.fileInfo().isDir())
+            entries << root.relativeFilePath(path);
+        else if (file.open(QIODevice::ReadOnly))
+            entries << root.relativeFilePath(path) + u": "_s + QString::fromUtf8(file.readAll());
+    }
+    entries.sort();
+    return entries;
+}
+
+} // namespace
+
+void TestCorrectionWindow::undoTakesBackTheLastRenameRun()
+{
+    TreeFixture tree;
+    tree.makeFile("\xE2\x89\x88rsplan/\xE2\x88\x86r\xC2\xAF/k\xC2\xAF" "kken.doc", "kitchen");
+    tree.makeFile("\xE2\x89\x88rsplan/Caf\xC3\x88.doc", "cafe");
+    tree.makeFile("plain.txt", "plain");
+    const QStringList before = treeOf(tree);
+    wFolderToBeCorrectedWindow* window = openActive(tree.root());
+    const QStringList rowsBefore = columnTexts(*window, 0);
+    MenuHandling& menus = MainMenuBar::instance().handling();
+
+    // Nothing to take back before a run.
+    menus.refresh();
+    QVERIFY(!window->EditUndo()->isEnabled());
+    QCOMPARE(window->EditUndo()->text(), u"&Undo"_s);
+
+    click(window->RenameButton());
+    QVERIFY(treeOf(tree) != before);
+    menus.refresh();
+    QVERIFY(window->EditUndo()->isEnabled());
+    QCOMPARE(window->EditUndo()->text(), u"&Undo Rename"_s);
+
+    // Through its shortcut, as the user would.
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(treeOf(tree), before);
+    QCOMPARE(columnTexts(*window, 0), rowsBefore); // rescanned
+    QVERIFY(m_dialogs.messages.isEmpty());
+    menus.refresh();
+    QVERIFY(!window->EditUndo()->isEnabled());
+    QCOMPARE(window->EditUndo()->text(), u"&Undo"_s);
+
+    // A second undo does nothing more.
+    window->EditUndo()->trigger();
+    QVERIFY(!window->_EditUndo_Action());
+    QCOMPARE(treeOf(tree), before);
+}
+
+void TestCorrectionWindow::undoReportsWhatCannotBeTakenBack()
+{
+    TreeFixture tree;
+    tree.makeFile("k\xC2\xAF" "kken.doc", "kitchen");
+    tree.makeFile("Caf\xC3\x88.doc", "cafe");
+    tree.makeFile("\xE2\x89\x88rsplan.doc", "plan");
+    wFolderToBeCorrectedWindow* window = openActive(tree.root());
+    click(window->RenameButton());
+    QVERIFY(QFile::remove(tree.path("Caf\xC3\xA9.doc")));
+    // Its previous name is taken by a newcomer, which stays.
+    tree.makeFile("\xE2\x89\x88rsplan.doc", "newcomer");
+
+    MainMenuBar::instance().handling().refresh();
+    QVERIFY(window->EditUndo()->isEnabled());
+    window->EditUndo()->trigger();
+    QCOMPARE(treeOf(tree), (QStringList{u"k\u00AFkken.doc: kitchen"_s, u"\u00C5rsplan.doc: plan"_s,
+                                        u"\u2248rsplan.doc: newcomer"_s}));
+    QCOMPARE(m_dialogs.messages.size(), 1);
+    QCOMPARE(m_dialogs.messages[0].within.data(), window);
+    const MessageRequest& message = m_dialogs.messages[0].request;
+    QCOMPARE(message.icon, MessageRequest::Icon::Caution);
+    QCOMPARE(message.message, u"Not every item could get its previous name back."_s);
+    QStringList lines = message.explanation.split(u'\n');
+    lines.sort();
+    QCOMPARE(lines, (QStringList{
+                        u"Caf\u00E9.doc \u2192 Caf\u00C8.doc: It is no longer there."_s,
+                        u"\u00C5rsplan.doc \u2192 \u2248rsplan.doc: Another item in its folder now "
+                        u"has its previous name."_s}));
+    QVERIFY(!window->canUndoRename());
+}
+
+void TestCorrectionWindow::rowsAreTickedAfterEveryScanAndSpaceToggles()
+{
+    TreeFixture tree;
+    for (const char* name : {"a \xC2\xAF", "b \xC2\xAF", "c \xC2\xAF"})
+        tree.makeFile(name);
+    wFolderToBeCorrectedWindow* window = openActive(tree.root());
+    RowListView* list = window->ListOfFiles();
+    QAbstractItemModel* model = list->model();
+    const auto ticks = [&] {
+        QList<bool> ticked;
+        for (int row = 0; row < model->rowCount(); ++row)
+            ticked << (model->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked);
+        return ticked;
+    };
+    QCOMPARE(ticks(), (QList<bool>{true, true, true}));
+    QVERIFY(model->flags(model->index(0, 0)).testFlag(Qt::ItemIsUserCheckable));
+
+    list->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    list->setCurrentIndex(model->index(1, 1));
+    QTest::keyClick(list, Qt::Key_Space);
+    QCOMPARE(ticks(), (QList<bool>{true, false, true}));
+
+    // Select All, then Space: not all of them ticked, so it ticks them all; again, it unticks.
+    MainMenuBar::instance().handling().refresh();
+    window->EditSelectAll()->trigger();
+    QTest::keyClick(list, Qt::Key_Space);
+    QCOMPARE(ticks(), (QList<bool>{true, true, true}));
+    QTest::keyClick(list, Qt::Key_Space);
+    QCOMPARE(ticks(), (QList<bool>{false, false, false}));
+    // With nothing ticked there is nothing to rename.
+    QVERIFY(!window->RenameButton()->isEnabled());
+    tick(*window, u"c \u00AF"_s, true);
+    QVERIFY(window->RenameButton()->isEnabled());
+
+    // A rescan ticks every row again.
+    tick(*window, u"c \u00AF"_s, false);
+    window->Initialise(FolderItem::fromPath(tree.root()));
+    QCOMPARE(ticks(), (QList<bool>{true, true, true}));
+    QVERIFY(window->RenameButton()->isEnabled());
+}
+
+void TestCorrectionWindow::untickedRowsAreNotRenamed()
+{
+    TreeFixture tree;
+    tree.makeFile("k\xC2\xAF" "kken.doc", "kitchen");
+    tree.makeFile("\xE2\x89\x88rsplan/Caf\xC3\x88.doc", "cafe");
+    wFolderToBeCorrectedWindow* window = openActive(tree.root());
+    // An unticked folder keeps its name; what is inside it is renamed when ticked.
+    tick(*window, u"\u2248rsplan"_s, false);
+    click(window->RenameButton());
+    QCOMPARE(treeOf(tree), (QStringList{u"k\u00F8kken.doc: kitchen"_s, u"\u2248rsplan"_s,
+                                        u"\u2248rsplan/Caf\u00E9.doc: cafe"_s}));
+
+    // Undo takes back what the run renamed, and only that.
+    MainMenuBar::instance().handling().refresh();
+    window->EditUndo()->trigger();
+    QCOMPARE(treeOf(tree), (QStringList{u"k\u00AFkken.doc: kitchen"_s, u"\u2248rsplan"_s,
+                                        u"\u2248rsplan/Caf\u00C8.doc: cafe"_s}));
+}
+
+void TestCorrectionWindow::warningFollowsTheTickedRows_data()
+{
+    QTest::addColumn<QStringList>("unticked");
+    QTest::addColumn<bool>("warned");
+    QTest::addColumn<QStringList>("entries");
+    // Two correct names against one garbled one: all together they look repaired.
+    QTest::newRow("all ticked") << QStringList{} << true
+                                << QStringList{u"k\u00AFkken.doc"_s, u"k\u00F8kken 2.doc"_s,
+                                               u"\u00F8l.doc"_s};
+    QTest::newRow("correct names unticked")
+        << QStringList{u"k\u00F8kken 2.doc"_s, u"\u00F8l.doc"_s} << false
+        << QStringList{u"k\u00F8kken 2.doc"_s, u"k\u00F8kken.doc"_s, u"\u00F8l.doc"_s};
+    QTest::newRow("the garbled name unticked") << QStringList{u"k\u00AFkken.doc"_s} << true
+                                               << QStringList{u"k\u00AFkken.doc"_s,
+                                                              u"k\u00F8kken 2.doc"_s,
+                                                              u"\u00F8l.doc"_s};
+}
+
+void TestCorrectionWindow::warningFollowsTheTickedRows()
+{
+    QFETCH(QStringList, unticked);
+    QFETCH(bool, warned);
+    QFETCH(QStringList, entries);
+    TreeFixture tree;
+    tree.makeFile("k\xC2\xAF" "kken.doc");
+    tree.makeFile("k\xC3\xB8kken 2.doc");
+    tree.makeFile("\xC3\xB8l.doc");
+    wFolderToBeCorrectedWindow* window = openOn(tree.root());
+    for (const QString& name : std::as_const(unticked))
+        tick(*window, name, false);
+    m_dialogs.messageAnswers = {MessageChoice::Action}; // Cancel, should it warn
+    click(window->RenameButton());
+    QCOMPARE(m_dialogs.messages.size(), warned ? 1 : 0);
+    if (warned)
+        QCOMPARE(m_dialogs.messages[0].request.message, u"Rename?"_s);
+    QStringList names = entriesOf(tree);
+    names.sort();
+    entries.sort();
+    QCOMPARE(names, entries);
+}
+
+void TestCorrectionWindow::rowsThatLookCorrectAreFlagged()
+{
+    TreeFixture tree;
+    tree.makeFile("k\xC3\xB8kken.doc");
+    tree.makeFile("k\xC2\xAF" "kken.doc");
+    wFolderToBeCorrectedWindow* window = openOn(tree.root());
+    const QAbstractItemModel* model = window->ListOfFiles()->model();
+    const QStringList names = columnTexts(*window, 0);
+    const QModelIndex correct = model->index(int(names.indexOf(u"k\u00F8kken.doc"_s)), 0);
+    const QModelIndex garbled = model->index(int(names.indexOf(u"k\u00AFkken.doc"_s)), 0);
+    QVERIFY(correct.isValid() && garbled.isValid());
+
+    QVERIFY(!correct.data(Qt::DecorationRole).value<QIcon>().isNull());
+    QCOMPARE(correct.data(Qt::ToolTipRole).toString(),
+             u"This name looks correct already. Renaming it would garble it."_s);
+    QVERIFY(correct.siblingAtColumn(1).data(Qt::DecorationRole).isNull());
+    QVERIFY(garbled.data(Qt::DecorationRole).isNull());
+    QCOMPARE(garbled.data(Qt::ToolTipRole).toString(),
+             FolderItem::fromPath(tree.root()).DisplayName());
 }
 
 QTEST_MAIN(TestCorrectionWindow)
