@@ -440,6 +440,9 @@ void wFolderToBeCorrectedWindow::reportItems(const QString& heading, const QStri
     message.explanation = shown.join(QLatin1Char('\n'));
     message.actionButtonCaption = ShellTexts::kMessageOkCaption();
     m_dialogs.showMessage(this, message);
+    // Without a window manager to do it, the window would not be active again, and its menus
+    // would not reach it.
+    activateWindow();
 }
 
 QAction* wFolderToBeCorrectedWindow::menuItem(const char* name) const
