@@ -317,15 +317,9 @@ void wFolderToBeCorrectedWindow::RenameButton_Action(QPushButton& button)
             RenamingRun run(m_state.rows,
                             [&ticked](qsizetype index, const CorrectionRow&) { return ticked(index); });
             const QString name = m_state.Folder.value().DisplayName();
-            try {
-                runWithProgress(run, this, m_progressClock, [&name](qint64 done, qint64 total) {
-                    return ShellTexts::kRenameProgress(name, done, total);
-                }, true);
-            } catch (...) {
-                // The window closes; what it renamed goes with it.
-                m_lastRename.clear();
-                throw;
-            }
+            runWithProgress(run, this, m_progressClock, [&name](qint64 done, qint64 total) {
+                return ShellTexts::kRenameProgress(name, done, total);
+            }, true);
             const RenameRunResult result = run.result();
             // What this run did is what an undo takes back, whatever came before.
             m_lastRename = result.renamed;
