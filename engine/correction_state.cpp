@@ -1,5 +1,7 @@
 #include "correction_state.h"
 
+#include "name_repair.h"
+
 #include "platform/core/interface_texts.h"
 
 bool renameEnabled(const CorrectionState& state)
@@ -23,4 +25,33 @@ EmptyImagesSection emptyImagesSection(const CorrectionState& state)
 bool looksAlreadyRepaired(const CorrectionState& state)
 {
     return state.NumberOfCharactersToBeCorrected < state.NumberOfCharactersAlreadyCorrected;
+}
+
+bool looksAlreadyRepaired(const CorrectionState& state,
+                          const std::function<bool(qsizetype index)>& chosen)
+{
+    const QString typical = Texts::kCharactersTypicallyNeedingConversion();
+    qint64 toBeCorrected = state.NumberOfCharactersToBeCorrected;
+    qint64 alreadyCorrected = state.NumberOfCharactersAlreadyCorrected;
+    bool allChosen = true;
+    for (qsizetype index = 0; index < state.rows.size(); ++index) {
+        if (chosen(index))
+            continue;
+        allChosen = false;
+        const CorrectionRow& row = state.rows.at(index);
+        toBeCorrected -= CountTypicalCharacters(row.repairedName, typical);
+        alreadyCorrected -= CountTypicalCharacters(row.name, typical);
+    }
+    return allChosen ? looksAlreadyRepaired(state) : toBeCorrected < alreadyCorrected;
+}
+
+bool looksCorrectAlready(const CorrectionRow& row)
+{
+    return looksCorrectAlready(row, Texts::kCharactersTypicallyNeedingConversion());
+}
+
+bool looksCorrectAlready(const CorrectionRow& row, const QString& typicalCharacters)
+{
+    return CountTypicalCharacters(row.name, typicalCharacters)
+           > CountTypicalCharacters(row.repairedName, typicalCharacters);
 }

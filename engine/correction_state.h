@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // One row of the correction list: an item whose name the repair would change.
@@ -41,3 +42,12 @@ EmptyImagesSection emptyImagesSection(const CorrectionState& state);
 // Fewer typical characters after the repair than before: the names look repaired already, and
 // renaming would garble them.
 bool looksAlreadyRepaired(const CorrectionState& state);
+// The same test for some of the rows: the counters less what the other rows added to them. With
+// every row chosen it is exactly looksAlreadyRepaired(state).
+bool looksAlreadyRepaired(const CorrectionState& state,
+                          const std::function<bool(qsizetype index)>& chosen);
+// The row's present name holds more typical characters than its repair would: it looks right
+// already, and renaming it would garble it.
+bool looksCorrectAlready(const CorrectionRow& row);
+// The same against a set of typical characters looked up once by the caller.
+bool looksCorrectAlready(const CorrectionRow& row, const QString& typicalCharacters);

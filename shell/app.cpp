@@ -125,6 +125,8 @@ void App::OpenStartUpDocumentsOnceRunning(const QStringList& paths)
 void App::EnableMenuItems()
 {
     FileOpenFolder()->setEnabled(true);
+    // Plain Undo, unless the active correction window has a rename run to take back.
+    MainMenuBar::instance().lookup(QStringLiteral("EditUndo"))->setText(Texts::kMenuEditUndo());
 }
 
 void App::NewDocument()

@@ -4,11 +4,16 @@
 #include "main_menu_bar.h"
 #include "shell_texts.h"
 
+#include "engine/deletion_run.h"
 #include "engine/folder_scanner.h"
+#include "engine/rename_undo_run.h"
+#include "engine/renaming_run.h"
 #include "platform/core/interface_texts.h"
+#include "platform/widgets/dialogs.h"
 #include "platform/widgets/edge_locked_layout.h"
 #include "platform/widgets/progress_reporter.h"
 #include "platform/widgets/row_list_view.h"
+#include "platform/widgets/unhandled_errors.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -22,6 +27,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QUrl>
+
+#include <utility>
 
 namespace {
 
@@ -63,6 +70,31 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, bool b
     return label;
 }
 
+// Counts the work going on in a window for as long as it lives.
+struct BusyWhile
+{
+    explicit BusyWhile(int& counter) : busy(counter) { ++busy; }
+    ~BusyWhile() { --busy; }
+    BusyWhile(const BusyWhile&) = delete;
+    BusyWhile& operator=(const BusyWhile&) = delete;
+    int& busy;
+};
+
+// Runs a renaming, undo or deletion run to its end, or until the user cancels its progress
+// dialog; the item at hand is always finished first.
+template <typename Run, typename Label>
+void runWithProgress(Run& run, QWidget* within, const ProgressReporter::Clock& clock,
+                     const Label& label, bool cancellable)
+{
+    const qint64 total = run.total();
+    ProgressReporter progress(
+        within, [&label, total](qint64 done) { return label(done, total); },
+        ProgressReporter::defaultThresholdMs, clock);
+    if (cancellable)
+        progress.allowCancel(ShellTexts::kProgressCancelCaption());
+    run.run([&progress](qsizetype done, qsizetype) { return progress.step(done); });
+}
+
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption)
 {
     auto* button = new QPushButton(caption, parent);
@@ -88,6 +120,10 @@ wFolderToBeCorrectedWindow::~wFolderToBeCorrectedWindow()
 {
     // The handlers call into this window; they must not outlive it while it is torn down.
     MenuHandling::removeWindowHandlers(this);
+    // The list's model reads the state, which goes before the controls: the list, hidden as the
+    // window goes, is not to ask for its rows any more.
+    if (RowListView* list = ListOfFiles())
+        list->setModel(nullptr);
 }
 
 void wFolderToBeCorrectedWindow::Layout()
@@ -126,10 +162,17 @@ void wFolderToBeCorrectedWindow::_CreateControls0()
         [this](RowListView& view, int column) { return ListOfFiles_HeaderPressed(view, column); });
     connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [] { MainMenuBar::instance().handling().refresh(); });
+    // Space ticks the selected rows, or unticks them when all are ticked.
+    list->setToggleRowsHandler([this](const QList<int>& rows) { m_model->toggleTicked(rows); });
+    connect(m_model, &CorrectionListModel::tickedChanged, this,
+            &wFolderToBeCorrectedWindow::updateRenameButton);
     layout->addWidget(list, {20, 46, 560, 266}, Edge::Left | Edge::Top | Edge::Right | Edge::Bottom);
 
     auto* rename = makeButton(content, "RenameButton", Texts::kWindowRenameCaption());
-    connect(rename, &QPushButton::clicked, this, [this, rename] { RenameButton_Action(*rename); });
+    // The renaming run handles its own errors; whatever still comes out goes to the message for
+    // errors, never into Qt.
+    connect(rename, &QPushButton::clicked, this,
+            [this, rename] { runGuarded(this, [&] { RenameButton_Action(*rename); }); });
     layout->addWidget(rename, {500, 324, 80, 20}, Edge::Right | Edge::Bottom);
 
     auto* renameHeading =
@@ -149,8 +192,15 @@ void wFolderToBeCorrectedWindow::_CreateControls0()
     layout->addWidget(deleteHeading, {20, 372, 560, 20}, Edge::Left | Edge::Right | Edge::Bottom);
 
     auto* deleteButton = makeButton(content, "DeleteButton", Texts::kWindowDeleteCaption());
-    connect(deleteButton, &QPushButton::clicked, this,
-            [this, deleteButton] { DeleteButton_Action(*deleteButton); });
+    connect(deleteButton, &QPushButton::clicked, this, [this, deleteButton] {
+        runGuarded(this, [&] {
+            try {
+                DeleteButton_Action(*deleteButton);
+            } catch (...) {
+                std::throw_with_nested(OperationFailed(ShellTexts::kErrorDeletionFailed()));
+            }
+        });
+    });
     layout->addWidget(deleteButton, {500, 436, 80, 20}, Edge::Right | Edge::Bottom);
 
     auto* label =
@@ -233,16 +283,160 @@ bool wFolderToBeCorrectedWindow::ListOfFiles_HeaderPressed(RowListView& list, in
     return true;
 }
 
+QString wFolderToBeCorrectedWindow::renameFailedMessage()
+{
+    // Fixed, in every language.
+    return QStringLiteral("Something bad happened, but I don't know what.");
+}
+
 void wFolderToBeCorrectedWindow::RenameButton_Action(QPushButton& button)
 {
-    // The renaming run belongs to the engine's renaming; until it is wired in, Rename does nothing.
     Q_UNUSED(button);
+    bool failed = false;
+    {
+        BusyWhile busy(m_busy);
+        // Everything from the warning to the end of the rescan: an error of any kind ends the
+        // action with the fixed message, and the window closes. What was renamed stays renamed.
+        try {
+            // Only the ticked rows are renamed, so only they are weighed; with every row ticked
+            // this is the comparison of the window's two counters.
+            const auto ticked = [this](qsizetype index) { return m_model->isTicked(index); };
+            if (looksAlreadyRepaired(m_state, ticked)) {
+                MessageRequest warning;
+                warning.icon = MessageRequest::Icon::Caution;
+                // The button that Escape and Return choose is the one that cancels.
+                warning.actionButtonCaption = Texts::kWindowRenameWarningCancelButtonCaption();
+                warning.actionButtonCancels = true;
+                warning.alternateButtonCaption = Texts::kWindowRenameWarningRenameButtonCaption();
+                warning.message = Texts::kWindowRenameWarningHeading();
+                warning.explanation = Texts::kWindowRenameWarningExplanation();
+                if (m_dialogs.showMessage(this, warning) != MessageChoice::Alternate)
+                    return;
+            }
+
+            RenamingRun run(m_state.rows,
+                            [&ticked](qsizetype index, const CorrectionRow&) { return ticked(index); });
+            const QString name = m_state.Folder.value().DisplayName();
+            runWithProgress(run, this, m_progressClock, [&name](qint64 done, qint64 total) {
+                return ShellTexts::kRenameProgress(name, done, total);
+            }, true);
+            const RenameRunResult result = run.result();
+            // What this run did is what an undo takes back, whatever came before.
+            m_lastRename = result.renamed;
+            rescan();
+
+            QStringList refused;
+            for (const RefusedRename& item : result.refused)
+                refused.push_back(QStringLiteral("%1 \u2192 %2: %3")
+                                      .arg(item.locator.relativePath(), item.repairedName,
+                                           refusalText(item.reason)));
+            reportItems(ShellTexts::kRenameRefusedHeading(), refused);
+        } catch (...) {
+            failed = true;
+            showRenameFailed(std::current_exception());
+        }
+    }
+    if (failed)
+        close();
+}
+
+void wFolderToBeCorrectedWindow::showRenameFailed(const std::exception_ptr& error)
+{
+    MessageRequest message;
+    message.message = renameFailedMessage();
+    // The system's reason beneath, where there is one.
+    message.explanation = describeError(error).detail;
+    message.actionButtonCaption = ShellTexts::kMessageOkCaption();
+    m_dialogs.showMessage(nullptr, message);
+}
+
+void wFolderToBeCorrectedWindow::UndoRename()
+{
+    bool failed = false;
+    {
+        BusyWhile busy(m_busy);
+        try {
+            // One level: once taken back, there is nothing more to undo.
+            const QList<RenamedItem> renamed = std::exchange(m_lastRename, {});
+            RenameUndoRun run(renamed);
+            const QString name = m_state.Folder.value().DisplayName();
+            runWithProgress(run, this, m_progressClock, [&name](qint64 done, qint64 total) {
+                return ShellTexts::kUndoProgress(name, done, total);
+            }, false);
+            const UndoRunResult result = run.result();
+            rescan();
+
+            QStringList refused;
+            for (const RefusedUndo& item : result.refused)
+                refused.push_back(QStringLiteral("%1 \u2192 %2: %3")
+                                      .arg(item.item.locator.relativePath(),
+                                           item.item.previousName, refusalText(item.reason)));
+            reportItems(ShellTexts::kUndoRefusedHeading(), refused);
+        } catch (...) {
+            failed = true;
+            showRenameFailed(std::current_exception());
+        }
+    }
+    if (failed)
+        close();
+}
+
+bool wFolderToBeCorrectedWindow::_EditUndo_Action()
+{
+    if (!canUndoRename())
+        return false; // for the focused control, where it can undo
+    UndoRename();
+    return true;
+}
+
+void wFolderToBeCorrectedWindow::updateRenameButton()
+{
+    RenameButton()->setEnabled(renameEnabled(m_state) && m_model->tickedCount() > 0);
 }
 
 void wFolderToBeCorrectedWindow::DeleteButton_Action(QPushButton& button)
 {
-    // The deletion run belongs to the engine's deletion; until it is wired in, Delete does nothing.
     Q_UNUSED(button);
+    BusyWhile busy(m_busy);
+    // No error is caught here: it goes on to the message for errors. The folders deleted before it
+    // stay deleted.
+    DeletionRun run(m_state.EmptyImagesFolders);
+    const QString name = m_state.Folder.value().DisplayName();
+    runWithProgress(run, this, m_progressClock, [&name](qint64 done, qint64 total) {
+        return ShellTexts::kDeletionProgress(name, done, total);
+    }, false);
+    const DeletionRunResult result = run.result();
+    rescan();
+
+    QStringList refused;
+    for (const RefusedDeletion& folder : result.refused)
+        refused.push_back(QStringLiteral("%1: %2").arg(folder.path, refusalText(folder.reason)));
+    reportItems(ShellTexts::kDeletionRefusedHeading(), refused);
+}
+
+void wFolderToBeCorrectedWindow::rescan()
+{
+    // A copy: the scan replaces the state that holds the folder.
+    const FolderItem folder = m_state.Folder.value();
+    Initialise(folder);
+}
+
+void wFolderToBeCorrectedWindow::reportItems(const QString& heading, const QStringList& lines)
+{
+    if (lines.isEmpty())
+        return;
+    QStringList shown = lines.mid(0, listedInMessage);
+    if (lines.size() > listedInMessage)
+        shown.push_back(ShellTexts::kMoreItems(lines.size() - listedInMessage, lines.size()));
+    MessageRequest message;
+    message.icon = MessageRequest::Icon::Caution;
+    message.message = heading;
+    message.explanation = shown.join(QLatin1Char('\n'));
+    message.actionButtonCaption = ShellTexts::kMessageOkCaption();
+    m_dialogs.showMessage(this, message);
+    // Without a window manager to do it, the window would not be active again, and its menus
+    // would not reach it.
+    activateWindow();
 }
 
 QAction* wFolderToBeCorrectedWindow::menuItem(const char* name) const
@@ -276,12 +470,21 @@ void wFolderToBeCorrectedWindow::AddMenuHandlers(wFolderToBeCorrectedWindow& win
 {
     MenuHandling::addWindowHandler(&window, QStringLiteral("FileClose"),
                                    [&window] { return window._FileClose_Action(); });
+    MenuHandling::addWindowHandler(&window, QStringLiteral("EditUndo"),
+                                   [&window] { return window._EditUndo_Action(); });
     MenuHandling::setWindowEnableMenuItems(&window, [&window] { window.EnableMenuItems(); });
 }
 
 void wFolderToBeCorrectedWindow::EnableMenuItems()
 {
     FileClose()->setEnabled(true);
+    QAction* undo = EditUndo();
+    if (canUndoRename()) {
+        undo->setText(ShellTexts::kMenuEditUndoRename());
+        undo->setEnabled(true);
+    } else {
+        undo->setText(Texts::kMenuEditUndo());
+    }
 }
 
 bool wFolderToBeCorrectedWindow::_FileClose_Action()
@@ -292,20 +495,15 @@ bool wFolderToBeCorrectedWindow::_FileClose_Action()
 
 void wFolderToBeCorrectedWindow::Initialise(const FolderItem& folder)
 {
-    m_scanning = true;
-    struct ScanEnds
-    {
-        bool& scanning;
-        ~ScanEnds() { scanning = false; }
-    } scanEnds{m_scanning};
+    BusyWhile busy(m_busy);
 
     CorrectionState next;
     next.Folder = folder;
     const QString name = folder.DisplayName();
     {
-        ProgressReporter progress(this, [&name](qint64 done) {
-            return ShellTexts::kScanProgress(name, done);
-        });
+        ProgressReporter progress(
+            this, [&name](qint64 done) { return ShellTexts::kScanProgress(name, done); },
+            ProgressReporter::defaultThresholdMs, m_progressClock);
         FolderScanner scanner(next, [&progress](qint64 done) { progress.step(done); });
         try {
             scanner.AddItem(folder, 0);
@@ -333,8 +531,8 @@ void wFolderToBeCorrectedWindow::SetDeleteEmptyImagesControls()
 
 void wFolderToBeCorrectedWindow::closeEvent(QCloseEvent* event)
 {
-    // A scan lets the windows paint while it runs; the window it fills stays until it is done.
-    if (m_scanning) {
+    // A scan or run lets the windows paint while it goes on; the window stays until it is done.
+    if (m_busy > 0) {
         event->ignore();
         return;
     }

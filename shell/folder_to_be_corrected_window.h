@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/correction_state.h"
+#include "engine/renaming_run.h"
+#include "platform/widgets/progress_reporter.h"
 
 #include <QMainWindow>
 #include <QSize>
@@ -68,6 +70,15 @@ public:
     void AddMenuHandlers(wFolderToBeCorrectedWindow& window);
     void EnableMenuItems();
     bool _FileClose_Action();
+    // Edit > Undo: takes back the window's last rename run, when there is one to take back.
+    bool _EditUndo_Action();
+
+    // The last rename run can be taken back: what it renamed, kept in memory only, until an undo,
+    // the next rename run or the window's end.
+    bool canUndoRename() const { return !m_lastRename.isEmpty(); }
+    // Gives every item that the last rename run renamed its previous name back, then rescans.
+    // Errors end it like those of the renaming run.
+    void UndoRename();
 
     // Scans folder from scratch into the window, then titles and shows the window. An error of
     // the scan passes to the caller; the rows found up to there stay, unsorted, and the buttons,
@@ -76,6 +87,15 @@ public:
 
     const CorrectionState& state() const { return m_state; }
     Dialogs& dialogs() const { return m_dialogs; }
+
+    // What long work of the window measures its time by, to decide on a progress dialog; tests
+    // give their own. None: the real time.
+    void setProgressClock(ProgressReporter::Clock clock) { m_progressClock = std::move(clock); }
+
+    // The fixed message of a renaming run that failed.
+    static QString renameFailedMessage();
+    // How many items a message about refused items names before it only counts the rest.
+    static constexpr qsizetype listedInMessage = 10;
 
     // Resizes the window so that its content area has the given size.
     void resizeContentArea(QSize size);
@@ -100,8 +120,19 @@ private:
     void applySizeBounds();
     int menuBarHeight(int width) const;
     QAction* menuItem(const char* name) const;
+    // A scan of the window's folder afresh, after a run has changed it.
+    void rescan();
+    // One message, modal to the window, with heading and one line per item, the long list cut.
+    void reportItems(const QString& heading, const QStringList& lines);
+    // Rename is enabled while there are rows and at least one of them is ticked.
+    void updateRenameButton();
+    // The fixed message of a failed renaming run or undo.
+    void showRenameFailed(const std::exception_ptr& error);
 
     Dialogs& m_dialogs;
     CorrectionListModel* m_model = nullptr;
-    bool m_scanning = false;
+    ProgressReporter::Clock m_progressClock;
+    QList<RenamedItem> m_lastRename;
+    // A scan or run is going on: the window is not to close under it.
+    int m_busy = 0;
 };

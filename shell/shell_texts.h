@@ -15,4 +15,25 @@ QString kErrorHeading();
 QString kErrorFolderNotOpened(const QString& folderName);
 QString kMessageOkCaption();
 
+// The progress of a run in the folder: how many of its items are done.
+QString kRenameProgress(const QString& folderName, qint64 done, qint64 total);
+QString kDeletionProgress(const QString& folderName, qint64 done, qint64 total);
+QString kUndoProgress(const QString& folderName, qint64 done, qint64 total);
+// The button that stops a run after the item it is at.
+QString kProgressCancelCaption();
+
+// The messages after a run about the items it had to leave as they were: the heading, and the
+// line that ends a list too long to show in full.
+QString kRenameRefusedHeading();
+QString kDeletionRefusedHeading();
+QString kUndoRefusedHeading();
+QString kMoreItems(qsizetype notShown, qsizetype total);
+// Heading of the message when the deletion run failed.
+QString kErrorDeletionFailed();
+
+// Edit > Undo while the window's last rename run can be taken back.
+QString kMenuEditUndoRename();
+// Tooltip of a row whose present name looks right and whose repair would garble it.
+QString kRowLooksCorrectAlready();
+
 } // namespace ShellTexts

@@ -137,5 +137,87 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="Engine.kRefusedNameTaken">
+        <source>Another item in its folder already has the new name.</source>
+        <translation>Et andet element i mappen har allerede det nye navn.</translation>
+    </message>
+    <message id="Engine.kRefusedNoPermission">
+        <source>You do not have permission to rename it.</source>
+        <translation>Du har ikke tilladelse til at omdøbe det.</translation>
+    </message>
+    <message id="Engine.kRefusedNameTooLong">
+        <source>The new name would be longer than the file system allows.</source>
+        <translation>Det nye navn ville være længere, end filsystemet tillader.</translation>
+    </message>
+    <message id="Engine.kRefusedNoLongerEmpty">
+        <source>The folder is no longer empty.</source>
+        <translation>Mappen er ikke længere tom.</translation>
+    </message>
+    <message id="Engine.kRefusedNoPermissionToDelete">
+        <source>You do not have permission to delete it.</source>
+        <translation>Du har ikke tilladelse til at slette den.</translation>
+    </message>
+    <message id="Engine.kUndoRefusedGone">
+        <source>It is no longer there.</source>
+        <translation>Det findes ikke længere.</translation>
+    </message>
+    <message id="Engine.kUndoRefusedRenamedSince">
+        <source>It has been renamed again since; that name is kept.</source>
+        <translation>Det er blevet omdøbt igen siden; det navn beholdes.</translation>
+    </message>
+    <message id="Engine.kUndoRefusedNameTaken">
+        <source>Another item in its folder now has its previous name.</source>
+        <translation>Et andet element i mappen har nu dets tidligere navn.</translation>
+    </message>
+    <message id="NameMender.kRenameProgress">
+        <source>Renaming the items in “%1”…
+%2 of %3 done</source>
+        <translation>Omdøber elementerne i »%1«…
+%2 af %3 færdige</translation>
+    </message>
+    <message id="NameMender.kDeletionProgress">
+        <source>Deleting the empty “images” folders in “%1”…
+%2 of %3 done</source>
+        <translation>Sletter de tomme »images«-mapper i »%1«…
+%2 af %3 færdige</translation>
+    </message>
+    <message id="NameMender.kUndoProgress">
+        <source>Taking back the renaming in “%1”…
+%2 of %3 done</source>
+        <translation>Fortryder omdøbningen i »%1«…
+%2 af %3 færdige</translation>
+    </message>
+    <message id="NameMender.kProgressCancelCaption">
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message id="NameMender.kRenameRefusedHeading">
+        <source>Not every item could be renamed.</source>
+        <translation>Ikke alle elementer kunne omdøbes.</translation>
+    </message>
+    <message id="NameMender.kDeletionRefusedHeading">
+        <source>Not every empty “images” folder could be deleted.</source>
+        <translation>Ikke alle tomme »images«-mapper kunne slettes.</translation>
+    </message>
+    <message id="NameMender.kUndoRefusedHeading">
+        <source>Not every item could get its previous name back.</source>
+        <translation>Ikke alle elementer kunne få deres tidligere navn tilbage.</translation>
+    </message>
+    <message id="NameMender.kMoreItems">
+        <source>…and %1 more, %2 in all.</source>
+        <translation>…og %1 mere, %2 i alt.</translation>
+    </message>
+    <message id="NameMender.kErrorDeletionFailed">
+        <source>The empty “images” folders could not all be deleted.</source>
+        <translation>De tomme »images«-mapper kunne ikke alle slettes.</translation>
+    </message>
+    <message id="NameMender.kMenuEditUndoRename">
+        <source>&amp;Undo Rename</source>
+        <translation>&amp;Fortryd omdøbning</translation>
+    </message>
+    <message id="NameMender.kRowLooksCorrectAlready">
+        <source>This name looks correct already. Renaming it would garble it.</source>
+        <translation>Dette navn ser allerede korrekt ud. Omdøbes det, bliver det forvansket.</translation>
+    </message>
 </context>
 </TS>

@@ -137,5 +137,87 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="Engine.kRefusedNameTaken">
+        <source>Another item in its folder already has the new name.</source>
+        <translation>Ein anderes Objekt im selben Ordner hat den neuen Namen bereits.</translation>
+    </message>
+    <message id="Engine.kRefusedNoPermission">
+        <source>You do not have permission to rename it.</source>
+        <translation>Sie haben keine Berechtigung, es umzubenennen.</translation>
+    </message>
+    <message id="Engine.kRefusedNameTooLong">
+        <source>The new name would be longer than the file system allows.</source>
+        <translation>Der neue Name wäre länger, als das Dateisystem erlaubt.</translation>
+    </message>
+    <message id="Engine.kRefusedNoLongerEmpty">
+        <source>The folder is no longer empty.</source>
+        <translation>Der Ordner ist nicht mehr leer.</translation>
+    </message>
+    <message id="Engine.kRefusedNoPermissionToDelete">
+        <source>You do not have permission to delete it.</source>
+        <translation>Sie haben keine Berechtigung, ihn zu löschen.</translation>
+    </message>
+    <message id="Engine.kUndoRefusedGone">
+        <source>It is no longer there.</source>
+        <translation>Es ist nicht mehr vorhanden.</translation>
+    </message>
+    <message id="Engine.kUndoRefusedRenamedSince">
+        <source>It has been renamed again since; that name is kept.</source>
+        <translation>Es wurde seitdem erneut umbenannt; dieser Name bleibt.</translation>
+    </message>
+    <message id="Engine.kUndoRefusedNameTaken">
+        <source>Another item in its folder now has its previous name.</source>
+        <translation>Ein anderes Objekt im selben Ordner hat jetzt seinen früheren Namen.</translation>
+    </message>
+    <message id="NameMender.kRenameProgress">
+        <source>Renaming the items in “%1”…
+%2 of %3 done</source>
+        <translation>Die Objekte in „%1“ werden umbenannt …
+%2 von %3 erledigt</translation>
+    </message>
+    <message id="NameMender.kDeletionProgress">
+        <source>Deleting the empty “images” folders in “%1”…
+%2 of %3 done</source>
+        <translation>Die leeren „images“-Ordner in „%1“ werden gelöscht …
+%2 von %3 erledigt</translation>
+    </message>
+    <message id="NameMender.kUndoProgress">
+        <source>Taking back the renaming in “%1”…
+%2 of %3 done</source>
+        <translation>Die Umbenennung in „%1“ wird zurückgenommen …
+%2 von %3 erledigt</translation>
+    </message>
+    <message id="NameMender.kProgressCancelCaption">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="NameMender.kRenameRefusedHeading">
+        <source>Not every item could be renamed.</source>
+        <translation>Nicht alle Objekte konnten umbenannt werden.</translation>
+    </message>
+    <message id="NameMender.kDeletionRefusedHeading">
+        <source>Not every empty “images” folder could be deleted.</source>
+        <translation>Nicht alle leeren „images“-Ordner konnten gelöscht werden.</translation>
+    </message>
+    <message id="NameMender.kUndoRefusedHeading">
+        <source>Not every item could get its previous name back.</source>
+        <translation>Nicht alle Objekte konnten ihren früheren Namen zurückbekommen.</translation>
+    </message>
+    <message id="NameMender.kMoreItems">
+        <source>…and %1 more, %2 in all.</source>
+        <translation>… und %1 weitere, insgesamt %2.</translation>
+    </message>
+    <message id="NameMender.kErrorDeletionFailed">
+        <source>The empty “images” folders could not all be deleted.</source>
+        <translation>Die leeren „images“-Ordner konnten nicht alle gelöscht werden.</translation>
+    </message>
+    <message id="NameMender.kMenuEditUndoRename">
+        <source>&amp;Undo Rename</source>
+        <translation>&amp;Rückgängig: Umbenennen</translation>
+    </message>
+    <message id="NameMender.kRowLooksCorrectAlready">
+        <source>This name looks correct already. Renaming it would garble it.</source>
+        <translation>Dieser Name sieht schon richtig aus. Umbenennen würde ihn verstümmeln.</translation>
+    </message>
 </context>
 </TS>

@@ -137,5 +137,87 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="Engine.kRefusedNameTaken">
+        <source>Another item in its folder already has the new name.</source>
+        <translation>Et annet element i mappen har allerede det nye navnet.</translation>
+    </message>
+    <message id="Engine.kRefusedNoPermission">
+        <source>You do not have permission to rename it.</source>
+        <translation>Du har ikke tillatelse til å gi det nytt navn.</translation>
+    </message>
+    <message id="Engine.kRefusedNameTooLong">
+        <source>The new name would be longer than the file system allows.</source>
+        <translation>Det nye navnet ville bli lengre enn filsystemet tillater.</translation>
+    </message>
+    <message id="Engine.kRefusedNoLongerEmpty">
+        <source>The folder is no longer empty.</source>
+        <translation>Mappen er ikke lenger tom.</translation>
+    </message>
+    <message id="Engine.kRefusedNoPermissionToDelete">
+        <source>You do not have permission to delete it.</source>
+        <translation>Du har ikke tillatelse til å slette den.</translation>
+    </message>
+    <message id="Engine.kUndoRefusedGone">
+        <source>It is no longer there.</source>
+        <translation>Det finnes ikke lenger.</translation>
+    </message>
+    <message id="Engine.kUndoRefusedRenamedSince">
+        <source>It has been renamed again since; that name is kept.</source>
+        <translation>Det har fått nytt navn igjen siden; det navnet beholdes.</translation>
+    </message>
+    <message id="Engine.kUndoRefusedNameTaken">
+        <source>Another item in its folder now has its previous name.</source>
+        <translation>Et annet element i mappen har nå det tidligere navnet.</translation>
+    </message>
+    <message id="NameMender.kRenameProgress">
+        <source>Renaming the items in “%1”…
+%2 of %3 done</source>
+        <translation>Gir elementene i «%1» nye navn …
+%2 av %3 ferdige</translation>
+    </message>
+    <message id="NameMender.kDeletionProgress">
+        <source>Deleting the empty “images” folders in “%1”…
+%2 of %3 done</source>
+        <translation>Sletter de tomme «images»-mappene i «%1» …
+%2 av %3 ferdige</translation>
+    </message>
+    <message id="NameMender.kUndoProgress">
+        <source>Taking back the renaming in “%1”…
+%2 of %3 done</source>
+        <translation>Angrer omdøpingen i «%1» …
+%2 av %3 ferdige</translation>
+    </message>
+    <message id="NameMender.kProgressCancelCaption">
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message id="NameMender.kRenameRefusedHeading">
+        <source>Not every item could be renamed.</source>
+        <translation>Ikke alle elementer kunne få nytt navn.</translation>
+    </message>
+    <message id="NameMender.kDeletionRefusedHeading">
+        <source>Not every empty “images” folder could be deleted.</source>
+        <translation>Ikke alle tomme «images»-mapper kunne slettes.</translation>
+    </message>
+    <message id="NameMender.kUndoRefusedHeading">
+        <source>Not every item could get its previous name back.</source>
+        <translation>Ikke alle elementer kunne få tilbake det tidligere navnet.</translation>
+    </message>
+    <message id="NameMender.kMoreItems">
+        <source>…and %1 more, %2 in all.</source>
+        <translation>… og %1 til, %2 i alt.</translation>
+    </message>
+    <message id="NameMender.kErrorDeletionFailed">
+        <source>The empty “images” folders could not all be deleted.</source>
+        <translation>Ikke alle de tomme «images»-mappene kunne slettes.</translation>
+    </message>
+    <message id="NameMender.kMenuEditUndoRename">
+        <source>&amp;Undo Rename</source>
+        <translation>&amp;Angre omdøping</translation>
+    </message>
+    <message id="NameMender.kRowLooksCorrectAlready">
+        <source>This name looks correct already. Renaming it would garble it.</source>
+        <translation>Dette navnet ser allerede riktig ut. Et nytt navn ville forvrenge det.</translation>
+    </message>
 </context>
 </TS>

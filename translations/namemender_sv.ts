@@ -137,5 +137,87 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="Engine.kRefusedNameTaken">
+        <source>Another item in its folder already has the new name.</source>
+        <translation>Ett annat objekt i mappen har redan det nya namnet.</translation>
+    </message>
+    <message id="Engine.kRefusedNoPermission">
+        <source>You do not have permission to rename it.</source>
+        <translation>Du har inte behörighet att byta namn på det.</translation>
+    </message>
+    <message id="Engine.kRefusedNameTooLong">
+        <source>The new name would be longer than the file system allows.</source>
+        <translation>Det nya namnet skulle bli längre än filsystemet tillåter.</translation>
+    </message>
+    <message id="Engine.kRefusedNoLongerEmpty">
+        <source>The folder is no longer empty.</source>
+        <translation>Mappen är inte längre tom.</translation>
+    </message>
+    <message id="Engine.kRefusedNoPermissionToDelete">
+        <source>You do not have permission to delete it.</source>
+        <translation>Du har inte behörighet att radera den.</translation>
+    </message>
+    <message id="Engine.kUndoRefusedGone">
+        <source>It is no longer there.</source>
+        <translation>Det finns inte längre kvar.</translation>
+    </message>
+    <message id="Engine.kUndoRefusedRenamedSince">
+        <source>It has been renamed again since; that name is kept.</source>
+        <translation>Det har bytt namn igen sedan dess; det namnet behålls.</translation>
+    </message>
+    <message id="Engine.kUndoRefusedNameTaken">
+        <source>Another item in its folder now has its previous name.</source>
+        <translation>Ett annat objekt i mappen har nu dess tidigare namn.</translation>
+    </message>
+    <message id="NameMender.kRenameProgress">
+        <source>Renaming the items in “%1”…
+%2 of %3 done</source>
+        <translation>Byter namn på objekten i ”%1”…
+%2 av %3 klara</translation>
+    </message>
+    <message id="NameMender.kDeletionProgress">
+        <source>Deleting the empty “images” folders in “%1”…
+%2 of %3 done</source>
+        <translation>Raderar de tomma ”images”-mapparna i ”%1”…
+%2 av %3 klara</translation>
+    </message>
+    <message id="NameMender.kUndoProgress">
+        <source>Taking back the renaming in “%1”…
+%2 of %3 done</source>
+        <translation>Ångrar namnbytet i ”%1”…
+%2 av %3 klara</translation>
+    </message>
+    <message id="NameMender.kProgressCancelCaption">
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message id="NameMender.kRenameRefusedHeading">
+        <source>Not every item could be renamed.</source>
+        <translation>Alla objekt kunde inte byta namn.</translation>
+    </message>
+    <message id="NameMender.kDeletionRefusedHeading">
+        <source>Not every empty “images” folder could be deleted.</source>
+        <translation>Alla tomma ”images”-mappar kunde inte raderas.</translation>
+    </message>
+    <message id="NameMender.kUndoRefusedHeading">
+        <source>Not every item could get its previous name back.</source>
+        <translation>Alla objekt kunde inte få tillbaka sitt tidigare namn.</translation>
+    </message>
+    <message id="NameMender.kMoreItems">
+        <source>…and %1 more, %2 in all.</source>
+        <translation>…och %1 till, %2 totalt.</translation>
+    </message>
+    <message id="NameMender.kErrorDeletionFailed">
+        <source>The empty “images” folders could not all be deleted.</source>
+        <translation>Alla tomma ”images”-mappar kunde inte raderas.</translation>
+    </message>
+    <message id="NameMender.kMenuEditUndoRename">
+        <source>&amp;Undo Rename</source>
+        <translation>&amp;Ångra namnbyte</translation>
+    </message>
+    <message id="NameMender.kRowLooksCorrectAlready">
+        <source>This name looks correct already. Renaming it would garble it.</source>
+        <translation>Det här namnet ser redan rätt ut. Ett namnbyte skulle förvanska det.</translation>
+    </message>
 </context>
 </TS>

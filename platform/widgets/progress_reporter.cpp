@@ -16,17 +16,32 @@ ProgressReporter::~ProgressReporter()
     delete m_dialog.data();
 }
 
-void ProgressReporter::step(qint64 done)
+void ProgressReporter::allowCancel(const QString& caption)
+{
+    m_cancelCaption = caption;
+}
+
+bool ProgressReporter::step(qint64 done)
 {
     if (!m_dialog) {
         const qint64 elapsed = m_clock ? m_clock() : m_timer.elapsed();
         if (elapsed < m_thresholdMs)
-            return;
+            return !m_cancelled;
         const bool attached = m_within && m_within->isVisible();
         m_dialog = new QProgressDialog(attached ? m_within.data() : nullptr);
         m_dialog->setObjectName(QStringLiteral("ProgressDialog"));
-        m_dialog->setWindowModality(attached ? Qt::WindowModal : Qt::NonModal);
-        m_dialog->setCancelButton(nullptr);
+        const bool cancellable = !m_cancelCaption.isEmpty();
+        if (cancellable) {
+            // The user's input is let through to the Cancel button; no other window is to take
+            // any while the work goes on.
+            m_dialog->setWindowModality(Qt::ApplicationModal);
+            m_dialog->setCancelButtonText(m_cancelCaption);
+            QObject::connect(m_dialog, &QProgressDialog::canceled, m_dialog,
+                             [this] { m_cancelled = true; });
+        } else {
+            m_dialog->setWindowModality(attached ? Qt::WindowModal : Qt::NonModal);
+            m_dialog->setCancelButton(nullptr);
+        }
         m_dialog->setRange(0, 0); // the total is not known beforehand
         m_dialog->setMinimumDuration(0);
         m_dialog->setAutoClose(false);
@@ -36,5 +51,7 @@ void ProgressReporter::step(qint64 done)
         m_dialog->show();
     }
     m_dialog->setLabelText(m_labelText(done));
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents(m_cancelCaption.isEmpty() ? QEventLoop::ExcludeUserInputEvents
+                                                              : QEventLoop::AllEvents);
+    return !m_cancelled;
 }

@@ -10,7 +10,9 @@
 class QWidget;
 
 // Long work runs on the main thread. This shows a progress dialog once the work has lasted longer
-// than a threshold, and lets the windows paint while the work goes on; user input waits.
+// than a threshold, and lets the windows paint while the work goes on; user input waits. Work
+// that may be stopped gets a Cancel button (allowCancel): its dialog is then modal to the whole
+// application and takes the user's input, so that nothing else starts while the work goes on.
 class ProgressReporter
 {
 public:
@@ -26,8 +28,14 @@ public:
     ProgressReporter(const ProgressReporter&) = delete;
     ProgressReporter& operator=(const ProgressReporter&) = delete;
 
-    // Reports how much is done so far.
-    void step(qint64 done);
+    // Gives the dialog a Cancel button with that caption. Call before the first step.
+    void allowCancel(const QString& caption);
+
+    // Reports how much is done so far. False once the user has chosen Cancel: the work is to
+    // stop at the next point where it can.
+    bool step(qint64 done);
+
+    bool cancelled() const { return m_cancelled; }
 
     // The dialog while it is shown, else none.
     QProgressDialog* dialog() const { return m_dialog; }
@@ -39,4 +47,6 @@ private:
     Clock m_clock;
     QElapsedTimer m_timer;
     QPointer<QProgressDialog> m_dialog;
+    QString m_cancelCaption; // empty: no Cancel button
+    bool m_cancelled = false;
 };

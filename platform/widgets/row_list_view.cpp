@@ -51,6 +51,11 @@ void RowListView::setHeaderPressedHandler(HeaderPressedHandler handler)
     m_headerPressed = std::move(handler);
 }
 
+void RowListView::setToggleRowsHandler(ToggleRowsHandler handler)
+{
+    m_toggleRows = std::move(handler);
+}
+
 int RowListView::HeadingIndex() const
 {
     return header()->isSortIndicatorShown() ? header()->sortIndicatorSection() : -1;
@@ -74,6 +79,24 @@ void RowListView::keyPressEvent(QKeyEvent* event)
         performEdit(this, EditCommand::Copy);
         event->accept();
         return;
+    }
+    if (m_toggleRows && event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier
+        && model() && selectionModel()) {
+        QList<int> rows;
+        const QModelIndexList selected = selectionModel()->selectedRows();
+        for (const QModelIndex& index : selected)
+            rows.push_back(index.row());
+        if (rows.isEmpty() && currentIndex().isValid())
+            rows.push_back(currentIndex().row());
+        std::sort(rows.begin(), rows.end());
+        const bool checkable =
+            !rows.isEmpty()
+            && model()->flags(model()->index(rows.first(), 0)).testFlag(Qt::ItemIsUserCheckable);
+        if (checkable) {
+            m_toggleRows(rows);
+            event->accept();
+            return;
+        }
     }
     QTreeView::keyPressEvent(event);
 }

@@ -1,4 +1,5 @@
 #include "engine/folder_scanner.h"
+#include "engine/name_repair.h"
 #include "platform/core/file_system_error.h"
 
 #include "support/tree_fixture.h"
@@ -67,6 +68,10 @@ private Q_SLOTS:
     void veryDeepTree();
     void unreadableFolderStopsTheScan();
     void reportScanNeverFindsAnItemItDidNotIdentify();
+    void rowLooksCorrectAlready_data();
+    void rowLooksCorrectAlready();
+    void warningFollowsTheChosenRows_data();
+    void warningFollowsTheChosenRows();
 };
 
 void TestFolderScan::emptyFolder()
@@ -333,6 +338,62 @@ void TestFolderScan::reportScanNeverFindsAnItemItDidNotIdentify()
     };
     QVERIFY(!GetFolderItem(fileRow(report).locator));
     QVERIFY(GetFolderItem(fileRow(scan(tree)).locator));
+}
+
+void TestFolderScan::rowLooksCorrectAlready_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("flagged");
+    QTest::newRow("køkken") << u"k\u00F8kken"_s << true;
+    QTest::newRow("k¯kken") << u"k\u00AFkken"_s << false;
+    // As many typical characters before as after: nothing to say.
+    QTest::newRow("Smørrebrød, garbled half") << u"Sm\u00F8rrebr\u00AFd"_s << false;
+    QTest::newRow("no typical character") << u"Caf\u00C8"_s << false;
+}
+
+void TestFolderScan::rowLooksCorrectAlready()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, flagged);
+    CorrectionRow row;
+    row.name = name;
+    row.repairedName = RepairName(name);
+    QVERIFY(NeedsRepair(row.name, row.repairedName));
+    QCOMPARE(looksCorrectAlready(row), flagged);
+}
+
+void TestFolderScan::warningFollowsTheChosenRows_data()
+{
+    QTest::addColumn<QByteArrayList>("leftOut"); // names of rows not chosen
+    QTest::addColumn<bool>("warns");
+    // Two correct names against one garbled name: all three together look repaired.
+    QTest::newRow("all chosen") << QByteArrayList{} << true;
+    QTest::newRow("one correct name left out") << QByteArrayList{"k\xC3\xB8kken.doc"} << false;
+    QTest::newRow("the garbled name left out") << QByteArrayList{"k\xC2\xAF" "kken.doc"} << true;
+    QTest::newRow("only the garbled name chosen")
+        << QByteArrayList{"k\xC3\xB8kken.doc", "\xC3\xB8l.doc"} << false;
+    QTest::newRow("none chosen")
+        << QByteArrayList{"k\xC3\xB8kken.doc", "\xC3\xB8l.doc", "k\xC2\xAF" "kken.doc"} << false;
+}
+
+void TestFolderScan::warningFollowsTheChosenRows()
+{
+    QFETCH(QByteArrayList, leftOut);
+    QFETCH(bool, warns);
+    TreeFixture tree;
+    tree.makeFile("k\xC3\xB8kken.doc");
+    tree.makeFile("\xC3\xB8l.doc");
+    tree.makeFile("k\xC2\xAF" "kken.doc");
+    // Not listed, since the repair leaves "Å" alone, but counted alike before and after.
+    tree.makeFile("\xC3\x85rsplan.doc");
+    const CorrectionState state = scan(tree);
+    const auto chosen = [&](qsizetype index) {
+        return !leftOut.contains(state.rows.at(index).name.toUtf8());
+    };
+    QCOMPARE(looksAlreadyRepaired(state, chosen), warns);
+    // Every row chosen is the test of the counters themselves.
+    QCOMPARE(looksAlreadyRepaired(state, [](qsizetype) { return true; }),
+             looksAlreadyRepaired(state));
 }
 
 QTEST_GUILESS_MAIN(TestFolderScan)

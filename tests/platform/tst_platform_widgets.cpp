@@ -56,6 +56,8 @@ private Q_SLOTS:
     void folderChooserShowsItsTextsAndReturnsTheFolder();
     void messageBoxButtons_data();
     void messageBoxButtons();
+    void messageBoxIsModalToItsWindow();
+    void cancellableProgressStopsWhenCancelled();
 };
 
 void TestPlatformWidgets::shortcutTexts_data()
@@ -232,6 +234,64 @@ void TestPlatformWidgets::messageBoxButtons()
     SystemDialogs dialogs;
     QCOMPARE(dialogs.showMessage(nullptr, request), expected);
     QVERIFY(inspected);
+}
+
+void TestPlatformWidgets::messageBoxIsModalToItsWindow()
+{
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    MessageRequest request;
+    request.message = u"Rename?"_s;
+    request.actionButtonCaption = u"Cancel"_s;
+    request.actionButtonCancels = true;
+    request.alternateButtonCaption = u"Rename"_s;
+
+    bool inspected = false;
+    whenModal<QMessageBox>([&](QMessageBox& box) {
+        inspected = true;
+        // Modal to the window alone: a sheet on macOS.
+        QCOMPARE(box.windowModality(), Qt::WindowModal);
+        QCOMPARE(box.parentWidget(), &window);
+        QCOMPARE(box.windowTitle(), QString());
+        // Return chooses the button that cancels.
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    SystemDialogs dialogs;
+    QCOMPARE(dialogs.showMessage(&window, request), MessageChoice::Action);
+    QVERIFY(inspected);
+}
+
+void TestPlatformWidgets::cancellableProgressStopsWhenCancelled()
+{
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    qint64 now = 0;
+    ProgressReporter progress(
+        &window, [](qint64 done) { return QString::number(done); }, 500, [&now] { return now; });
+    progress.allowCancel(u"Cancel"_s);
+    QVERIFY(progress.step(1));
+    QVERIFY(!progress.dialog());
+
+    now = 600;
+    bool clicked = false;
+    QTimer::singleShot(0, &window, [&] {
+        QVERIFY(progress.dialog());
+        // Nothing else takes input while the work goes on.
+        QCOMPARE(progress.dialog()->windowModality(), Qt::ApplicationModal);
+        auto* cancel = progress.dialog()->findChild<QPushButton*>();
+        QVERIFY(cancel);
+        QCOMPARE(cancel->text(), u"Cancel"_s);
+        cancel->click();
+        clicked = true;
+    });
+    // The click is taken while the dialog lets events through; from then on the work is to stop.
+    const bool goOn = progress.step(2);
+    QVERIFY(clicked);
+    QVERIFY(!goOn);
+    QVERIFY(progress.cancelled());
+    QVERIFY(!progress.step(3));
 }
 
 QTEST_MAIN(TestPlatformWidgets)

@@ -12,6 +12,7 @@
 #include <QFileOpenEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,6 +86,7 @@ private Q_SLOTS:
     void droppedFoldersOpenAWindowEach();
     void lastWindowClosedLeavesNothingOpen();
     void errorOfAnEventHandlerIsShownAndTheApplicationGoesOn();
+    void undoFollowsTheActiveWindow();
 
 private:
     App& app() { return App::instance(); }
@@ -399,6 +401,52 @@ void TestApp::errorOfAnEventHandlerIsShownAndTheApplicationGoesOn()
     QVERIFY(m_dialogs.messages[0].request.explanation.contains(u"/exports/Week 1"_s));
     QVERIFY(m_dialogs.messages[0].request.explanation.contains(u"Input/output error"_s));
     QCOMPARE(openWindows().size(), 1);
+}
+
+// Each window takes back its own last rename run; the menu item tells whether the active one has
+// one.
+void TestApp::undoFollowsTheActiveWindow()
+{
+    TreeFixture renamed;
+    renamed.makeFile("k\xC2\xAF" "kken.doc");
+    TreeFixture untouched;
+    untouched.makeFile("Caf\xC3\x88.doc");
+    app().OpenStartUpDocuments({renamed.root()});
+    QPointer<wFolderToBeCorrectedWindow> first = openWindows().value(0);
+    QVERIFY(first);
+    first->RenameButton()->click();
+    QVERIFY(renamed.exists("k\xC3\xB8kken.doc"));
+    app().OpenStartUpDocuments({untouched.root()});
+    QPointer<wFolderToBeCorrectedWindow> second;
+    for (wFolderToBeCorrectedWindow* window : openWindows()) {
+        if (window != first)
+            second = window;
+    }
+    QVERIFY(second);
+
+    MenuHandling& menus = MainMenuBar::instance().handling();
+    QAction* undo = item("EditUndo");
+    second->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(second));
+    menus.refresh();
+    QVERIFY(!undo->isEnabled());
+    QCOMPARE(undo->text(), u"&Undo"_s);
+
+    first->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(first));
+    menus.refresh();
+    QVERIFY(undo->isEnabled());
+    QCOMPARE(undo->text(), u"&Undo Rename"_s);
+
+    // Closing the window forgets what it could take back.
+    first->close();
+    QTRY_VERIFY(first.isNull());
+    second->close();
+    QTRY_VERIFY(second.isNull());
+    menus.refresh();
+    QVERIFY(!undo->isEnabled());
+    QCOMPARE(undo->text(), u"&Undo"_s);
+    QVERIFY(renamed.exists("k\xC3\xB8kken.doc"));
 }
 
 NM_APP_TEST_MAIN(TestApp)

@@ -3,20 +3,26 @@
 
 #include "platform/core/file_system_error.h"
 #include "platform/widgets/row_list_view.h"
+#include "platform/widgets/unhandled_errors.h"
 #include "support/fake_dialogs.h"
 #include "support/tree_fixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDirIterator>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -43,6 +49,33 @@ QStringList columnTexts(const wFolderToBeCorrectedWindow& window, int column)
     return texts;
 }
 
+// The names in a folder of the tree, sorted.
+QStringList entriesOf(const TreeFixture& tree, const QByteArray& relative = {})
+{
+    QStringList names = QDir(tree.path(relative)).entryList(QDir::AllEntries | QDir::Hidden |
+                                                            QDir::System | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+// A window whose counters a test can set, as if the scan had counted so.
+class CountedWindow : public wFolderToBeCorrectedWindow
+{
+public:
+    using wFolderToBeCorrectedWindow::wFolderToBeCorrectedWindow;
+    void setCounters(qint32 toBeCorrected, qint32 alreadyCorrected)
+    {
+        m_state.NumberOfCharactersToBeCorrected = toBeCorrected;
+        m_state.NumberOfCharactersAlreadyCorrected = alreadyCorrected;
+    }
+};
+
+void click(QPushButton* button)
+{
+    QVERIFY(button->isEnabled());
+    button->click();
+}
+
 } // namespace
 
 class TestCorrectionWindow : public QObject
@@ -50,6 +83,9 @@ class TestCorrectionWindow : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Tests of unreadable folders need the rights of an ordinary user.
+    void initTestCase() { giveUpRoot(); }
+    void init() { m_dialogs = FakeDialogs(); }
     void cleanup();
 
     void controlsKeepTheirLockedEdges_data();
@@ -69,7 +105,30 @@ private Q_SLOTS:
     void closeClosesOnlyThatWindow();
     void droppedFoldersAreHandedOn();
 
+    void renameWarnsWhenTheNamesLookRepaired_data();
+    void renameWarnsWhenTheNamesLookRepaired();
+    void renameRenamesEveryRowThenRescans();
+    void refusalsAreReportedAfterTheRescan_data();
+    void refusalsAreReportedAfterTheRescan();
+    void failedRenameShowsTheFixedMessageAndClosesOnlyThatWindow();
+    void cancelStopsAfterTheCurrentItemThenRescans();
+    void deleteRemovesTheFoldersThenRescans();
+    void refusedDeletionIsReported();
+    void failedDeletionGoesToTheErrorMessage();
+
+    void undoTakesBackTheLastRenameRun();
+    void undoReportsWhatCannotBeTakenBack();
+    void rowsAreTickedAfterEveryScanAndSpaceToggles();
+    void untickedRowsAreNotRenamed();
+    void warningFollowsTheTickedRows_data();
+    void warningFollowsTheTickedRows();
+    void rowsThatLookCorrectAreFlagged();
+
 private:
+    // Opens a window on path and makes it the active one, as for the menus.
+    wFolderToBeCorrectedWindow* openActive(const QString& path);
+    void tick(wFolderToBeCorrectedWindow& window, const QString& name, bool ticked);
+
     wFolderToBeCorrectedWindow* openOn(const QString& path);
 
     FakeDialogs m_dialogs;
@@ -82,6 +141,25 @@ wFolderToBeCorrectedWindow* TestCorrectionWindow::openOn(const QString& path)
     if (!QTest::qWaitForWindowExposed(window))
         qWarning("window not exposed");
     return window;
+}
+
+wFolderToBeCorrectedWindow* TestCorrectionWindow::openActive(const QString& path)
+{
+    wFolderToBeCorrectedWindow* window = openOn(path);
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        qWarning("window not active");
+    return window;
+}
+
+void TestCorrectionWindow::tick(wFolderToBeCorrectedWindow& window, const QString& name,
+                                bool ticked)
+{
+    const int row = int(columnTexts(window, 0).indexOf(name));
+    QVERIFY2(row >= 0, qPrintable(name));
+    QAbstractItemModel* model = window.ListOfFiles()->model();
+    QVERIFY(model->setData(model->index(row, 0), ticked ? Qt::Checked : Qt::Unchecked,
+                           Qt::CheckStateRole));
 }
 
 void TestCorrectionWindow::cleanup()
@@ -481,6 +559,503 @@ void TestCorrectionWindow::droppedFoldersAreHandedOn()
     refused.setAccepted(false);
     QApplication::sendEvent(window, &refused);
     QVERIFY(!refused.isAccepted());
+}
+
+void TestCorrectionWindow::renameWarnsWhenTheNamesLookRepaired_data()
+{
+    QTest::addColumn<qint32>("toBeCorrected");
+    QTest::addColumn<qint32>("alreadyCorrected");
+    QTest::addColumn<MessageChoice>("answer");
+    QTest::addColumn<bool>("warned");
+    QTest::addColumn<bool>("renamed");
+
+    QTest::newRow("0 and 0: no warning") << 0 << 0 << MessageChoice::Action << false << true;
+    QTest::newRow("3 and 3: no warning") << 3 << 3 << MessageChoice::Action << false << true;
+    QTest::newRow("4 and 3: no warning") << 4 << 3 << MessageChoice::Action << false << true;
+    QTest::newRow("3 and 4, Cancel") << 3 << 4 << MessageChoice::Action << true << false;
+    QTest::newRow("3 and 4, Rename") << 3 << 4 << MessageChoice::Alternate << true << true;
+    // The warning has no cancel button of its own; were one chosen, it would not rename either.
+    QTest::newRow("3 and 4, anything else") << 3 << 4 << MessageChoice::Cancel << true << false;
+    QTest::newRow("-1 and 0: signed") << -1 << 0 << MessageChoice::Action << true << false;
+}
+
+void TestCorrectionWindow::renameWarnsWhenTheNamesLookRepaired()
+{
+    QFETCH(qint32, toBeCorrected);
+    QFETCH(qint32, alreadyCorrected);
+    QFETCH(MessageChoice, answer);
+    QFETCH(bool, warned);
+    QFETCH(bool, renamed);
+
+    TreeFixture tree;
+    tree.makeFile("k\xC2\xAF" "kken.doc");
+    tree.makeFile("sub/Caf\xC3\x88.doc");
+    auto* window = new CountedWindow(m_dialogs);
+    window->Initialise(FolderItem::fromPath(tree.root()));
+    window->setCounters(toBeCorrected, alreadyCorrected);
+    const QStringList rowsBefore = columnTexts(*window, 0);
+    m_dialogs.messageAnswers = {answer};
+
+    click(window->RenameButton());
+    QCOMPARE(m_dialogs.messages.size(), warned ? 1 : 0);
+    if (warned) {
+        const FakeDialogs::ShownMessage& shown = m_dialogs.messages.first();
+        QCOMPARE(shown.within.data(), window);
+        const MessageRequest& warning = shown.request;
+        QCOMPARE(warning.icon, MessageRequest::Icon::Caution);
+        QCOMPARE(warning.title, QString());
+        QCOMPARE(warning.message, u"Rename?"_s);
+        QCOMPARE(warning.explanation,
+                 u"It looks as if the file names are already corrected. If you rename again, the "
+                 u"name might be wrong. Check the file list to make sure, you want to rename."_s);
+        QCOMPARE(warning.actionButtonCaption, u"Cancel"_s);
+        QVERIFY(warning.actionButtonCancels);
+        QCOMPARE(warning.alternateButtonCaption, u"Rename"_s);
+        QCOMPARE(warning.cancelButtonCaption, QString());
+    }
+
+    QCOMPARE(entriesOf(tree), renamed ? (QStringList{u"k\u00F8kken.doc"_s, u"sub"_s})
+                                      : (QStringList{u"k\u00AFkken.doc"_s, u"sub"_s}));
+    QCOMPARE(entriesOf(tree, "sub"),
+             QStringList{renamed ? u"Caf\u00E9.doc"_s : u"Caf\u00C8.doc"_s});
+    if (renamed) {
+        // The rescan counted afresh.
+        QCOMPARE(window->state().NumberOfCharactersToBeCorrected, 0);
+        QCOMPARE(window->state().NumberOfCharactersAlreadyCorrected, 2);
+    } else {
+        // Everything as it was, without a rescan.
+        QCOMPARE(columnTexts(*window, 0), rowsBefore);
+        QCOMPARE(window->state().NumberOfCharactersToBeCorrected, toBeCorrected);
+        QCOMPARE(window->state().NumberOfCharactersAlreadyCorrected, alreadyCorrected);
+        QVERIFY(window->isVisible());
+    }
+}
+
+void TestCorrectionWindow::renameRenamesEveryRowThenRescans()
+{
+    TreeFixture tree;
+    // A garbled folder, a garbled folder inside it and a file inside that, and a correct name.
+    tree.makeFile("\xE2\x89\x88rsplan/\xE2\x88\x86r\xC2\xAF/k\xC2\xAF" "kken.doc", "kitchen");
+    tree.makeFile("plain.txt", "plain");
+    wFolderToBeCorrectedWindow* window = openOn(tree.root());
+    QCOMPARE(window->ListOfFiles()->model()->rowCount(), 3);
+
+    click(window->RenameButton());
+    QVERIFY(m_dialogs.messages.isEmpty());
+    QFile moved(tree.path("\xC3\x85rsplan/\xC3\x86r\xC3\xB8/k\xC3\xB8kken.doc"));
+    QVERIFY(moved.open(QIODevice::ReadOnly));
+    QCOMPARE(moved.readAll(), "kitchen");
+    QCOMPARE(entriesOf(tree), (QStringList{u"plain.txt"_s, u"\u00C5rsplan"_s}));
+
+    // The rescan lists the repaired names again, each with what a second repair would make of it,
+    // and a second click warns.
+    QCOMPARE(columnTexts(*window, 0), (QStringList{u"k\u00F8kken.doc"_s, u"\u00C6r\u00F8"_s}));
+    QCOMPARE(columnTexts(*window, 1), (QStringList{u"k\u00BFkken.doc"_s, u"\u00AEr\u00BF"_s}));
+    QVERIFY(window->RenameButton()->isEnabled());
+    click(window->RenameButton());
+    QCOMPARE(m_dialogs.messages.size(), 1);
+    QCOMPARE(m_dialogs.messages[0].request.message, u"Rename?"_s);
+    QVERIFY(QFile::exists(tree.path("\xC3\x85rsplan/\xC3\x86r\xC3\xB8/k\xC3\xB8kken.doc")));
+}
+
+void TestCorrectionWindow::refusalsAreReportedAfterTheRescan_data()
+{
+    QTest::addColumn<int>("refusals");
+    QTest::newRow("one") << 1;
+    QTest::newRow("as many as are listed") << 10;
+    QTest::newRow("more than are listed") << 12;
+}
+
+void TestCorrectionWindow::refusalsAreReportedAfterTheRescan()
+{
+    QFETCH(int, refusals);
+    TreeFixture tree;
+    // "Å" stays under the repair, so "Årsplan N.txt" is not renamed and blocks "≈rsplan N.txt".
+    for (int i = 0; i < refusals; ++i) {
+        const QByteArray number = QByteArray::number(i + 10);
+        tree.makeFile("\xE2\x89\x88rsplan " + number + ".txt", "garbled " + number);
+        tree.makeFile("\xC3\x85rsplan " + number + ".txt", "blocker " + number);
+    }
+    tree.makeFile("k\xC2\xAF" "kken.doc");
+    wFolderToBeCorrectedWindow* window = openOn(tree.root());
+
+    int rowsWhileShown = -1;
+    m_dialogs.whileMessageShown = [&](const MessageRequest&) {
+        rowsWhileShown = window->ListOfFiles()->model()->rowCount();
+    };
+    click(window->RenameButton());
+    QCOMPARE(m_dialogs.messages.size(), 1);
+    // Shown after the rescan: the refused items are listed again, and so is the repaired one.
+    QCOMPARE(rowsWhileShown, refusals + 1);
+    QCOMPARE(m_dialogs.messages[0].within.data(), window);
+    const MessageRequest& message = m_dialogs.messages[0].request;
+    QCOMPARE(message.icon, MessageRequest::Icon::Caution);
+    QCOMPARE(message.message, u"Not every item could be renamed."_s);
+    QCOMPARE(message.actionButtonCaption, u"OK"_s);
+    const QStringList lines = message.explanation.split(u'\n');
+    QCOMPARE(lines.size(), std::min(refusals, 10) + (refusals > 10 ? 1 : 0));
+    QCOMPARE(lines[0], u"\u2248rsplan 10.txt \u2192 \u00C5rsplan 10.txt: Another item in its "
+                       u"folder already has the new name."_s);
+    if (refusals > 10)
+        QCOMPARE(lines.last(), u"\u2026and 2 more, 12 in all."_s);
+
+    // Nothing was replaced, and the item that could be renamed was.
+    for (int i = 0; i < refusals; ++i) {
+        const QByteArray number = QByteArray::number(i + 10);
+        QFile blocker(tree.path("\xC3\x85rsplan " + number + ".txt"));
+        QVERIFY(blocker.open(QIODevice::ReadOnly));
+        QCOMPARE(blocker.readAll(), "blocker " + number);
+        QVERIFY(tree.exists("\xE2\x89\x88rsplan " + number + ".txt"));
+    }
+    QVERIFY(tree.exists("k\xC3\xB8kken.doc"));
+}
+
+void TestCorrectionWindow::failedRenameShowsTheFixedMessageAndClosesOnlyThatWindow()
+{
+    TreeFixture other;
+    other.makeFile("\xE2\x89\x88rsplan.doc");
+    QPointer<wFolderToBeCorrectedWindow> kept = openOn(other.root());
+
+    TreeFixture tree;
+    tree.makeFile("k\xC2\xAF" "kken.doc");
+    tree.makeFile("Week 2/plan.doc");
+    QPointer<wFolderToBeCorrectedWindow> failing = openOn(tree.root());
+    // The rescan after the run cannot read the folder any more.
+    tree.lockFolder("Week 2");
+
+    click(failing->RenameButton());
+    QCOMPARE(m_dialogs.messages.size(), 1);
+    const MessageRequest& message = m_dialogs.messages[0].request;
+    QCOMPARE(message.message, u"Something bad happened, but I don't know what."_s);
+    QVERIFY2(message.explanation.contains(tree.path("Week 2")), qPrintable(message.explanation));
+    QVERIFY(m_dialogs.messages[0].within.isNull());
+    QTRY_VERIFY(failing.isNull());
+    // The rename made before the failure stays.
+    QVERIFY(tree.exists("k\xC3\xB8kken.doc"));
+    QVERIFY(kept);
+    QVERIFY(kept->isVisible());
+    QCOMPARE(kept->ListOfFiles()->model()->rowCount(), 1);
+    QCOMPARE(openWindows(), QList<wFolderToBeCorrectedWindow*>{kept.data()});
+}
+
+void TestCorrectionWindow::cancelStopsAfterTheCurrentItemThenRescans()
+{
+    TreeFixture tree;
+    for (const char* name : {"a \xC2\xAF.txt", "b \xC2\xAF.txt", "c \xC2\xAF.txt"})
+        tree.makeFile(name);
+    wFolderToBeCorrectedWindow* window = openOn(tree.root());
+    // Every piece of work has lasted long: the progress dialog comes at the first item.
+    window->setProgressClock([] { return qint64(1000); });
+
+    bool cancelled = false;
+    QTimer::singleShot(0, window, [&] {
+        auto* dialog = window->findChild<QProgressDialog*>(u"ProgressDialog"_s);
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowModality(), Qt::ApplicationModal);
+        auto* cancel = dialog->findChild<QPushButton*>();
+        QVERIFY(cancel);
+        QCOMPARE(cancel->text(), u"Cancel"_s);
+        QVERIFY(dialog->labelText().contains(u"1 of 3"_s));
+        cancel->click();
+        cancelled = true;
+    });
+    click(window->RenameButton());
+    QVERIFY(cancelled);
+    QCOMPARE(entriesOf(tree), (QStringList{u"a \u00F8.txt"_s, u"b \u00AF.txt"_s, u"c \u00AF.txt"_s}));
+    // The rescan ran: the two left are listed, and the renamed one with its second repair.
+    QCOMPARE(columnTexts(*window, 0),
+             (QStringList{u"a \u00F8.txt"_s, u"b \u00AF.txt"_s, u"c \u00AF.txt"_s}));
+    QVERIFY(m_dialogs.messages.isEmpty());
+    QVERIFY(!window->findChild<QProgressDialog*>());
+}
+
+void TestCorrectionWindow::deleteRemovesTheFoldersThenRescans()
+{
+    TreeFixture tree;
+    tree.makeFolder("a/images");
+    tree.makeFolder("b/IMAGES");
+    // Only the inner one is empty; once it has gone, the outer one is.
+    tree.makeFolder("c/images/images");
+    tree.makeFile("d/images/photo.jpg");
+    wFolderToBeCorrectedWindow* window = openOn(tree.root());
+    QCOMPARE(window->EmptyImagesFoldersLabel()->text(), u"3 empty \u201Cimages\u201C folders"_s);
+
+    // Changed since the scan: it is left alone.
+    tree.makeFile("a/images/late.jpg");
+    click(window->DeleteButton());
+    QVERIFY(tree.exists("a/images/late.jpg"));
+    QVERIFY(!tree.exists("b/IMAGES"));
+    QVERIFY(!tree.exists("c/images/images"));
+    QVERIFY(tree.exists("d/images/photo.jpg"));
+    QCOMPARE(window->EmptyImagesFoldersLabel()->text(), u"1 empty \u201Cimages\u201C folder"_s);
+    QVERIFY(window->DeleteButton()->isEnabled());
+
+    click(window->DeleteButton());
+    QVERIFY(!tree.exists("c/images"));
+    QVERIFY(tree.exists("c"));
+    QCOMPARE(window->EmptyImagesFoldersLabel()->text(), u"No empty \u201Cimages\u201C folders"_s);
+    QVERIFY(!window->EmptyImagesFoldersLabel()->isEnabled());
+    QVERIFY(!window->DeleteButton()->isEnabled());
+    QVERIFY(m_dialogs.messages.isEmpty());
+}
+
+void TestCorrectionWindow::refusedDeletionIsReported()
+{
+    TreeFixture tree;
+    tree.makeFolder("Week 1/images");
+    tree.makeFolder("Week 2/images");
+    wFolderToBeCorrectedWindow* window = openOn(tree.root());
+    // Its entries cannot be removed, but it can still be read.
+    QVERIFY(chmod(tree.nativePath("Week 1").constData(), 0555) == 0);
+    click(window->DeleteButton());
+    chmod(tree.nativePath("Week 1").constData(), 0755);
+
+    QVERIFY(tree.exists("Week 1/images"));
+    QVERIFY(!tree.exists("Week 2/images"));
+    QCOMPARE(m_dialogs.messages.size(), 1);
+    const MessageRequest& message = m_dialogs.messages[0].request;
+    QCOMPARE(message.message, u"Not every empty \u201Cimages\u201D folder could be deleted."_s);
+    QCOMPARE(message.explanation,
+             u"Week 1/images: You do not have permission to delete it."_s);
+    QCOMPARE(window->EmptyImagesFoldersLabel()->text(), u"1 empty \u201Cimages\u201C folder"_s);
+}
+
+void TestCorrectionWindow::failedDeletionGoesToTheErrorMessage()
+{
+    QList<ErrorReport> reports;
+    setUnhandledErrorReporter(
+        [&reports](QWidget*, const ErrorReport& report) { reports.push_back(report); });
+    TreeFixture tree;
+    tree.makeFolder("Week 1/images");
+    tree.makeFile("Week 2/plan.doc");
+    QPointer<wFolderToBeCorrectedWindow> window = openOn(tree.root());
+    tree.lockFolder("Week 2");
+
+    click(window->DeleteButton());
+    setUnhandledErrorReporter({});
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports[0].heading, u"The empty \u201Cimages\u201D folders could not all be deleted."_s);
+    QVERIFY2(reports[0].detail.contains(tree.path("Week 2")), qPrintable(reports[0].detail));
+    // The folder deleted before the failure stays deleted; the window stays.
+    QVERIFY(!tree.exists("Week 1/images"));
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QVERIFY(m_dialogs.messages.isEmpty());
+}
+
+namespace {
+
+// Every file of the tree with its content, and every folder, as "path" or "path: content".
+QStringList treeOf(const TreeFixture& tree)
+{
+    QStringList entries;
+    QDirIterator it(tree.root(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    const QDir root(tree.root());
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (it.fileInfo().isDir())
+            entries << root.relativeFilePath(path);
+        else if (file.open(QIODevice::ReadOnly))
+            entries << root.relativeFilePath(path) + u": "_s + QString::fromUtf8(file.readAll());
+    }
+    entries.sort();
+    return entries;
+}
+
+} // namespace
+
+void TestCorrectionWindow::undoTakesBackTheLastRenameRun()
+{
+    TreeFixture tree;
+    tree.makeFile("\xE2\x89\x88rsplan/\xE2\x88\x86r\xC2\xAF/k\xC2\xAF" "kken.doc", "kitchen");
+    tree.makeFile("\xE2\x89\x88rsplan/Caf\xC3\x88.doc", "cafe");
+    tree.makeFile("plain.txt", "plain");
+    const QStringList before = treeOf(tree);
+    wFolderToBeCorrectedWindow* window = openActive(tree.root());
+    const QStringList rowsBefore = columnTexts(*window, 0);
+    MenuHandling& menus = MainMenuBar::instance().handling();
+
+    // Nothing to take back before a run.
+    menus.refresh();
+    QVERIFY(!window->EditUndo()->isEnabled());
+    QCOMPARE(window->EditUndo()->text(), u"&Undo"_s);
+
+    click(window->RenameButton());
+    QVERIFY(treeOf(tree) != before);
+    menus.refresh();
+    QVERIFY(window->EditUndo()->isEnabled());
+    QCOMPARE(window->EditUndo()->text(), u"&Undo Rename"_s);
+
+    // Through its shortcut, as the user would.
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(treeOf(tree), before);
+    QCOMPARE(columnTexts(*window, 0), rowsBefore); // rescanned
+    QVERIFY(m_dialogs.messages.isEmpty());
+    menus.refresh();
+    QVERIFY(!window->EditUndo()->isEnabled());
+    QCOMPARE(window->EditUndo()->text(), u"&Undo"_s);
+
+    // A second undo does nothing more.
+    window->EditUndo()->trigger();
+    QVERIFY(!window->_EditUndo_Action());
+    QCOMPARE(treeOf(tree), before);
+}
+
+void TestCorrectionWindow::undoReportsWhatCannotBeTakenBack()
+{
+    TreeFixture tree;
+    tree.makeFile("k\xC2\xAF" "kken.doc", "kitchen");
+    tree.makeFile("Caf\xC3\x88.doc", "cafe");
+    tree.makeFile("\xE2\x89\x88rsplan.doc", "plan");
+    wFolderToBeCorrectedWindow* window = openActive(tree.root());
+    click(window->RenameButton());
+    QVERIFY(QFile::remove(tree.path("Caf\xC3\xA9.doc")));
+    // Its previous name is taken by a newcomer, which stays.
+    tree.makeFile("\xE2\x89\x88rsplan.doc", "newcomer");
+
+    MainMenuBar::instance().handling().refresh();
+    QVERIFY(window->EditUndo()->isEnabled());
+    window->EditUndo()->trigger();
+    QCOMPARE(treeOf(tree), (QStringList{u"k\u00AFkken.doc: kitchen"_s, u"\u00C5rsplan.doc: plan"_s,
+                                        u"\u2248rsplan.doc: newcomer"_s}));
+    QCOMPARE(m_dialogs.messages.size(), 1);
+    QCOMPARE(m_dialogs.messages[0].within.data(), window);
+    const MessageRequest& message = m_dialogs.messages[0].request;
+    QCOMPARE(message.icon, MessageRequest::Icon::Caution);
+    QCOMPARE(message.message, u"Not every item could get its previous name back."_s);
+    QStringList lines = message.explanation.split(u'\n');
+    lines.sort();
+    QCOMPARE(lines, (QStringList{
+                        u"Caf\u00E9.doc \u2192 Caf\u00C8.doc: It is no longer there."_s,
+                        u"\u00C5rsplan.doc \u2192 \u2248rsplan.doc: Another item in its folder now "
+                        u"has its previous name."_s}));
+    QVERIFY(!window->canUndoRename());
+}
+
+void TestCorrectionWindow::rowsAreTickedAfterEveryScanAndSpaceToggles()
+{
+    TreeFixture tree;
+    for (const char* name : {"a \xC2\xAF", "b \xC2\xAF", "c \xC2\xAF"})
+        tree.makeFile(name);
+    wFolderToBeCorrectedWindow* window = openActive(tree.root());
+    RowListView* list = window->ListOfFiles();
+    QAbstractItemModel* model = list->model();
+    const auto ticks = [&] {
+        QList<bool> ticked;
+        for (int row = 0; row < model->rowCount(); ++row)
+            ticked << (model->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked);
+        return ticked;
+    };
+    QCOMPARE(ticks(), (QList<bool>{true, true, true}));
+    QVERIFY(model->flags(model->index(0, 0)).testFlag(Qt::ItemIsUserCheckable));
+
+    list->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    list->setCurrentIndex(model->index(1, 1));
+    QTest::keyClick(list, Qt::Key_Space);
+    QCOMPARE(ticks(), (QList<bool>{true, false, true}));
+
+    // Select All, then Space: not all of them ticked, so it ticks them all; again, it unticks.
+    MainMenuBar::instance().handling().refresh();
+    window->EditSelectAll()->trigger();
+    QTest::keyClick(list, Qt::Key_Space);
+    QCOMPARE(ticks(), (QList<bool>{true, true, true}));
+    QTest::keyClick(list, Qt::Key_Space);
+    QCOMPARE(ticks(), (QList<bool>{false, false, false}));
+    // With nothing ticked there is nothing to rename.
+    QVERIFY(!window->RenameButton()->isEnabled());
+    tick(*window, u"c \u00AF"_s, true);
+    QVERIFY(window->RenameButton()->isEnabled());
+
+    // A rescan ticks every row again.
+    tick(*window, u"c \u00AF"_s, false);
+    window->Initialise(FolderItem::fromPath(tree.root()));
+    QCOMPARE(ticks(), (QList<bool>{true, true, true}));
+    QVERIFY(window->RenameButton()->isEnabled());
+}
+
+void TestCorrectionWindow::untickedRowsAreNotRenamed()
+{
+    TreeFixture tree;
+    tree.makeFile("k\xC2\xAF" "kken.doc", "kitchen");
+    tree.makeFile("\xE2\x89\x88rsplan/Caf\xC3\x88.doc", "cafe");
+    wFolderToBeCorrectedWindow* window = openActive(tree.root());
+    // An unticked folder keeps its name; what is inside it is renamed when ticked.
+    tick(*window, u"\u2248rsplan"_s, false);
+    click(window->RenameButton());
+    QCOMPARE(treeOf(tree), (QStringList{u"k\u00F8kken.doc: kitchen"_s, u"\u2248rsplan"_s,
+                                        u"\u2248rsplan/Caf\u00E9.doc: cafe"_s}));
+
+    // Undo takes back what the run renamed, and only that.
+    MainMenuBar::instance().handling().refresh();
+    window->EditUndo()->trigger();
+    QCOMPARE(treeOf(tree), (QStringList{u"k\u00AFkken.doc: kitchen"_s, u"\u2248rsplan"_s,
+                                        u"\u2248rsplan/Caf\u00C8.doc: cafe"_s}));
+}
+
+void TestCorrectionWindow::warningFollowsTheTickedRows_data()
+{
+    QTest::addColumn<QStringList>("unticked");
+    QTest::addColumn<bool>("warned");
+    QTest::addColumn<QStringList>("entries");
+    // Two correct names against one garbled one: all together they look repaired.
+    QTest::newRow("all ticked") << QStringList{} << true
+                                << QStringList{u"k\u00AFkken.doc"_s, u"k\u00F8kken 2.doc"_s,
+                                               u"\u00F8l.doc"_s};
+    QTest::newRow("correct names unticked")
+        << QStringList{u"k\u00F8kken 2.doc"_s, u"\u00F8l.doc"_s} << false
+        << QStringList{u"k\u00F8kken 2.doc"_s, u"k\u00F8kken.doc"_s, u"\u00F8l.doc"_s};
+    QTest::newRow("the garbled name unticked") << QStringList{u"k\u00AFkken.doc"_s} << true
+                                               << QStringList{u"k\u00AFkken.doc"_s,
+                                                              u"k\u00F8kken 2.doc"_s,
+                                                              u"\u00F8l.doc"_s};
+}
+
+void TestCorrectionWindow::warningFollowsTheTickedRows()
+{
+    QFETCH(QStringList, unticked);
+    QFETCH(bool, warned);
+    QFETCH(QStringList, entries);
+    TreeFixture tree;
+    tree.makeFile("k\xC2\xAF" "kken.doc");
+    tree.makeFile("k\xC3\xB8kken 2.doc");
+    tree.makeFile("\xC3\xB8l.doc");
+    wFolderToBeCorrectedWindow* window = openOn(tree.root());
+    for (const QString& name : std::as_const(unticked))
+        tick(*window, name, false);
+    m_dialogs.messageAnswers = {MessageChoice::Action}; // Cancel, should it warn
+    click(window->RenameButton());
+    QCOMPARE(m_dialogs.messages.size(), warned ? 1 : 0);
+    if (warned)
+        QCOMPARE(m_dialogs.messages[0].request.message, u"Rename?"_s);
+    QStringList names = entriesOf(tree);
+    names.sort();
+    entries.sort();
+    QCOMPARE(names, entries);
+}
+
+void TestCorrectionWindow::rowsThatLookCorrectAreFlagged()
+{
+    TreeFixture tree;
+    tree.makeFile("k\xC3\xB8kken.doc");
+    tree.makeFile("k\xC2\xAF" "kken.doc");
+    wFolderToBeCorrectedWindow* window = openOn(tree.root());
+    const QAbstractItemModel* model = window->ListOfFiles()->model();
+    const QStringList names = columnTexts(*window, 0);
+    const QModelIndex correct = model->index(int(names.indexOf(u"k\u00F8kken.doc"_s)), 0);
+    const QModelIndex garbled = model->index(int(names.indexOf(u"k\u00AFkken.doc"_s)), 0);
+    QVERIFY(correct.isValid() && garbled.isValid());
+
+    QVERIFY(!correct.data(Qt::DecorationRole).value<QIcon>().isNull());
+    QCOMPARE(correct.data(Qt::ToolTipRole).toString(),
+             u"This name looks correct already. Renaming it would garble it."_s);
+    QVERIFY(correct.siblingAtColumn(1).data(Qt::DecorationRole).isNull());
+    QVERIFY(garbled.data(Qt::DecorationRole).isNull());
+    QCOMPARE(garbled.data(Qt::ToolTipRole).toString(),
+             FolderItem::fromPath(tree.root()).DisplayName());
 }
 
 QTEST_MAIN(TestCorrectionWindow)

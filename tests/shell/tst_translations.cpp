@@ -56,6 +56,25 @@ const QStringList expectedIds{
     u"NameMender.kErrorHeading"_s,
     u"NameMender.kErrorFolderNotOpened"_s,
     u"NameMender.kMessageOkCaption"_s,
+    u"NameMender.kRenameProgress"_s,
+    u"NameMender.kDeletionProgress"_s,
+    u"NameMender.kUndoProgress"_s,
+    u"NameMender.kProgressCancelCaption"_s,
+    u"NameMender.kRenameRefusedHeading"_s,
+    u"NameMender.kDeletionRefusedHeading"_s,
+    u"NameMender.kUndoRefusedHeading"_s,
+    u"NameMender.kMoreItems"_s,
+    u"NameMender.kErrorDeletionFailed"_s,
+    u"NameMender.kMenuEditUndoRename"_s,
+    u"NameMender.kRowLooksCorrectAlready"_s,
+    u"Engine.kRefusedNameTaken"_s,
+    u"Engine.kRefusedNoPermission"_s,
+    u"Engine.kRefusedNameTooLong"_s,
+    u"Engine.kRefusedNoLongerEmpty"_s,
+    u"Engine.kRefusedNoPermissionToDelete"_s,
+    u"Engine.kUndoRefusedGone"_s,
+    u"Engine.kUndoRefusedRenamedSince"_s,
+    u"Engine.kUndoRefusedNameTaken"_s,
 };
 
 struct Message
@@ -256,6 +275,10 @@ void TestTranslations::cataloguesAreCompleteAndConsistent()
         }
         QCOMPARE(keys.size(), menu.size());
     }
+    // "Undo Rename" stands in the place of Undo, with the same access key.
+    const QString undoRename = messages[u"NameMender.kMenuEditUndoRename"_s].translation;
+    QCOMPARE(undoRename.count(u'&'), 1);
+    QCOMPARE(accessKey(undoRename), accessKey(messages[u"App.kMenuEditUndo"_s].translation));
 }
 
 NM_APP_TEST_MAIN(TestTranslations)

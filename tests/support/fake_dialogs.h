@@ -24,8 +24,9 @@ public:
     QList<ShownMessage> messages;
     QList<MessageChoice> messageAnswers;
 
-    // Runs while the chooser is up, before it answers.
+    // Run while the chooser or a message is up, before it answers.
     std::function<void()> whileChooserShown;
+    std::function<void(const MessageRequest&)> whileMessageShown;
 
     std::optional<QString> chooseFolder(const FolderChooserRequest& request) override
     {
@@ -38,6 +39,8 @@ public:
     MessageChoice showMessage(QWidget* within, const MessageRequest& request) override
     {
         messages.push_back({within, request});
+        if (whileMessageShown)
+            whileMessageShown(request);
         return messageAnswers.isEmpty() ? MessageChoice::Action : messageAnswers.takeFirst();
     }
 };

@@ -1,0 +1,112 @@
+#include "rename_undo_run.h"
+
+#include "platform/core/file_system_error.h"
+#include "platform/core/localized_string.h"
+
+#include <cerrno>
+#include <optional>
+
+#include <algorithm>
+
+namespace {
+
+std::optional<UndoRefusal> refusalOf(int errorNumber)
+{
+    switch (errorNumber) {
+    case EEXIST:
+    case ENOTEMPTY:
+        return UndoRefusal::NameTaken;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return UndoRefusal::NoPermission;
+    case ENAMETOOLONG:
+        return UndoRefusal::NameTooLong;
+    case ENOENT:
+    case ENOTDIR:
+        return UndoRefusal::Gone;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+QString refusalText(UndoRefusal reason)
+{
+    switch (reason) {
+    case UndoRefusal::Gone:
+        //% "It is no longer there."
+        return SystemGetLocalizedString(QT_TRID_NOOP("Engine.kUndoRefusedGone"),
+                                        u"It is no longer there.", {});
+    case UndoRefusal::RenamedSince:
+        //% "It has been renamed again since; that name is kept."
+        return SystemGetLocalizedString(QT_TRID_NOOP("Engine.kUndoRefusedRenamedSince"),
+                                        u"It has been renamed again since; that name is kept.", {});
+    case UndoRefusal::NameTaken:
+        //% "Another item in its folder now has its previous name."
+        return SystemGetLocalizedString(QT_TRID_NOOP("Engine.kUndoRefusedNameTaken"),
+                                        u"Another item in its folder now has its previous name.",
+                                        {});
+    case UndoRefusal::NoPermission:
+        return refusalText(RenameRefusal::NoPermission);
+    case UndoRefusal::NameTooLong:
+        return refusalText(RenameRefusal::NameTooLong);
+    }
+    return {};
+}
+
+RenameUndoRun::RenameUndoRun(const QList<RenamedItem>& renamed) : m_items(renamed)
+{
+    std::reverse(m_items.begin(), m_items.end());
+}
+
+void RenameUndoRun::step()
+{
+    if (atEnd())
+        return;
+    const RenamedItem& item = m_items.at(m_next);
+    ++m_next;
+    try {
+        restore(item);
+    } catch (...) {
+        m_next = total();
+        throw;
+    }
+}
+
+void RenameUndoRun::run(const Progress& progress)
+{
+    while (!atEnd()) {
+        step();
+        if (progress && !progress(done(), total()))
+            return;
+    }
+}
+
+void RenameUndoRun::restore(const RenamedItem& renamed)
+{
+    const auto item = GetFolderItem(renamed.locator);
+    if (!item) {
+        m_result.refused.push_back({renamed, UndoRefusal::Gone});
+        return;
+    }
+    // Only what the run did is taken back; a name given since is the user's.
+    // Compared in one normal form: some file systems hand names back decomposed.
+    if (!item->hasTextName()
+        || item->Name().normalized(QString::NormalizationForm_C)
+               != renamed.newName.normalized(QString::NormalizationForm_C)) {
+        m_result.refused.push_back({renamed, UndoRefusal::RenamedSince});
+        return;
+    }
+    try {
+        item->setName(renamed.previousName);
+    } catch (const FileSystemError& error) {
+        const auto refusal = refusalOf(error.errorNumber());
+        if (!refusal)
+            throw;
+        m_result.refused.push_back({renamed, *refusal});
+        return;
+    }
+    m_result.restored.push_back(renamed);
+}

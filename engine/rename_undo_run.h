@@ -1,0 +1,63 @@
+#pragma once
+
+#include "renaming_run.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// Why an item did not get its previous name back.
+enum class UndoRefusal {
+    Gone,          // the item is no longer where the run left it, or was replaced
+    RenamedSince,  // someone gave it yet another name after the run; that name is kept
+    NameTaken,     // another item in its folder has taken the previous name since
+    NoPermission,  // the file system does not let the user rename it
+    NameTooLong,   // the file system no longer takes the previous name
+};
+
+// The reason as the user reads it, in the user's language.
+QString refusalText(UndoRefusal reason);
+
+struct RefusedUndo
+{
+    RenamedItem item;     // what the run did; item.locator tells where the item is now
+    UndoRefusal reason;
+};
+
+struct UndoRunResult
+{
+    QList<RenamedItem> restored; // in the order they were taken back
+    QList<RefusedUndo> refused;
+};
+
+// Takes a renaming run back: every item that the run renamed gets its previous name again, found
+// through its locator wherever it is now, in the reverse order of the run, so that a name the run
+// freed and then gave to another item is free again when its first owner gets it back. A rename
+// never replaces an existing item, and an item that has been renamed since the run keeps that
+// newer name. Like the renaming run it goes one item per step() and does not rescan.
+class RenameUndoRun
+{
+public:
+    using Progress = std::function<bool(qsizetype done, qsizetype total)>;
+
+    explicit RenameUndoRun(const QList<RenamedItem>& renamed);
+
+    qsizetype total() const { return m_items.size(); }
+    qsizetype done() const { return m_next; }
+    bool atEnd() const { return m_next >= total(); }
+
+    // Gives the next item its previous name. A failure that is not a refusal throws
+    // FileSystemError and ends the run; what was taken back before it stays so.
+    void step();
+    void run(const Progress& progress = {});
+
+    const UndoRunResult& result() const { return m_result; }
+
+private:
+    void restore(const RenamedItem& renamed);
+
+    QList<RenamedItem> m_items; // in the order to take them back
+    qsizetype m_next = 0;
+    UndoRunResult m_result;
+};

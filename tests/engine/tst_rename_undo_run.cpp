@@ -1,0 +1,155 @@
+#include "engine/folder_scanner.h"
+#include "engine/rename_undo_run.h"
+#include "engine/renaming_run.h"
+
+#include "support/tree_fixture.h"
+
+#include <QDirIterator>
+#include <QTest>
+
+#include <algorithm>
+
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Every file of the tree with its content, and every folder, as "path" or "path: content".
+QStringList treeOf(const TreeFixture& tree)
+{
+    QStringList entries;
+    QDirIterator it(tree.root(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    const QDir root(tree.root());
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (it.fileInfo().isDir())
+            entries << root.relativeFilePath(path);
+        else if (file.open(QIODevice::ReadOnly))
+            entries << root.relativeFilePath(path) + u": "_s + QString::fromUtf8(file.readAll());
+    }
+    entries.sort();
+    return entries;
+}
+
+// Renames every row, those named first first.
+RenameRunResult renameAll(const TreeFixture& tree, const QStringList& first = {})
+{
+    QList<CorrectionRow> rows = scanFolder(FolderItem::fromPath(tree.root())).rows;
+    std::stable_partition(rows.begin(), rows.end(),
+                          [&](const CorrectionRow& row) { return first.contains(row.name); });
+    RenamingRun run(rows);
+    run.run();
+    return run.result();
+}
+
+UndoRunResult undo(const RenameRunResult& result)
+{
+    RenameUndoRun run(result.renamed);
+    run.run();
+    return run.result();
+}
+
+} // namespace
+
+class TestRenameUndoRun : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { giveUpRoot(); }
+
+    void restoresEveryNameIncludingBelowRenamedFolders();
+    void whatCannotBeTakenBackIsReported_data();
+    void whatCannotBeTakenBackIsReported();
+};
+
+void TestRenameUndoRun::restoresEveryNameIncludingBelowRenamedFolders()
+{
+    TreeFixture tree;
+    tree.makeFile("≈rsplan/∆r¯/Sm¯rrebr¯d.docx", "1");
+    tree.makeFile("≈rsplan/∆r¯/k¯kken/CafÈ.doc", "2");
+    tree.makeFile("≈rsplan/plain.txt", "3");
+    // The run frees "ø" and then gives it to "¯": taken back in the run's order, "¿" could not
+    // get "ø" again.
+    tree.makeFile("ø", "was ø");
+    tree.makeFile("¯", "was ¯");
+    const QStringList before = treeOf(tree);
+
+    const RenameRunResult renamed = renameAll(tree, {u"ø"_s});
+    QCOMPARE(renamed.renamed.size(), 7);
+    QVERIFY(treeOf(tree) != before);
+
+    const UndoRunResult result = undo(renamed);
+    QVERIFY(result.refused.isEmpty());
+    QCOMPARE(result.restored.size(), 7);
+    QCOMPARE(treeOf(tree), before);
+}
+
+enum class Change { Deleted, NameTaken, RenamedSince, Locked };
+
+void TestRenameUndoRun::whatCannotBeTakenBackIsReported_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<UndoRefusal>("reason");
+    QTest::newRow("item deleted since") << Change::Deleted << UndoRefusal::Gone;
+    QTest::newRow("previous name taken since") << Change::NameTaken << UndoRefusal::NameTaken;
+    QTest::newRow("renamed again since") << Change::RenamedSince << UndoRefusal::RenamedSince;
+    QTest::newRow("folder made read-only") << Change::Locked << UndoRefusal::NoPermission;
+}
+
+void TestRenameUndoRun::whatCannotBeTakenBackIsReported()
+{
+    QFETCH(Change, change);
+    QFETCH(UndoRefusal, reason);
+    TreeFixture tree;
+    tree.makeFile("in/k¯kken.doc", "kitchen");
+    tree.makeFile("CafÈ.doc", "cafe");
+    const RenameRunResult renamed = renameAll(tree);
+    QCOMPARE(renamed.renamed.size(), 2);
+
+    switch (change) {
+    case Change::Deleted:
+        QVERIFY(QFile::remove(tree.path("in/køkken.doc")));
+        break;
+    case Change::NameTaken:
+        tree.makeFile("in/k¯kken.doc", "newcomer");
+        break;
+    case Change::RenamedSince:
+        QVERIFY(QFile::rename(tree.path("in/køkken.doc"), tree.path("in/kitchen.doc")));
+        break;
+    case Change::Locked:
+        QVERIFY(chmod(tree.nativePath("in").constData(), 0555) == 0);
+        break;
+    }
+    const UndoRunResult result = undo(renamed);
+    chmod(tree.nativePath("in").constData(), 0755);
+
+    QCOMPARE(result.refused.size(), 1);
+    QCOMPARE(result.refused[0].reason, reason);
+    QCOMPARE(result.refused[0].item.previousName, u"k¯kken.doc"_s);
+    QVERIFY(!refusalText(reason).isEmpty());
+    // The rest is taken back all the same, and nothing is replaced.
+    QCOMPARE(result.restored.size(), 1);
+    QStringList expected{u"CafÈ.doc: cafe"_s, u"in"_s};
+    switch (change) {
+    case Change::Deleted:
+        break;
+    case Change::NameTaken:
+        expected << u"in/k¯kken.doc: newcomer"_s << u"in/køkken.doc: kitchen"_s;
+        break;
+    case Change::RenamedSince:
+        expected << u"in/kitchen.doc: kitchen"_s;
+        break;
+    case Change::Locked:
+        expected << u"in/køkken.doc: kitchen"_s;
+        break;
+    }
+    expected.sort();
+    QCOMPARE(treeOf(tree), expected);
+}
+
+QTEST_GUILESS_MAIN(TestRenameUndoRun)
+#include "tst_rename_undo_run.moc"
