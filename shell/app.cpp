@@ -6,39 +6,18 @@
 
 #include "platform/core/interface_texts.h"
 #include "platform/widgets/unhandled_errors.h"
+#include "translations/user_language.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileOpenEvent>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QStandardPaths>
-#include <QTranslator>
 
 #include <algorithm>
 #include <memory>
 
 namespace {
-
-// The user's language: the system locale (LANG and its kin on Linux).
-void installUserLanguage(QCoreApplication& app)
-{
-    const QLocale locale;
-    auto* own = new QTranslator(&app);
-    if (own->load(locale, QStringLiteral("namemender"), QStringLiteral("_"),
-                  QStringLiteral(":/i18n")))
-        QCoreApplication::installTranslator(own);
-    else
-        delete own;
-    // Qt's own texts, such as those of the folder chooser, where the system has them.
-    auto* qt = new QTranslator(&app);
-    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
-    else
-        delete qt;
-}
 
 QString documentsFolder()
 {

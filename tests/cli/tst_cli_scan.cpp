@@ -1,3 +1,4 @@
+#include "support/run_cli.h"
 #include "support/tree_fixture.h"
 
 #include <QJsonArray>
@@ -7,27 +8,6 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run runCli(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(NAMEMENDER_CLI), arguments);
-    if (!process.waitForFinished(60000))
-        qFatal("namemender-cli did not finish");
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-} // namespace
 
 class TestCliScan : public QObject
 {
@@ -39,6 +19,7 @@ private Q_SLOTS:
     void scanPrintsJson();
     void scanPrintsTextForAPerson();
     void scanChangesNothing();
+    void textsFollowTheUsersLanguage();
     void exitStatus_data();
     void exitStatus();
 };
@@ -52,7 +33,7 @@ void TestCliScan::scanPrintsJson()
     tree.makeFolder("week 2/images");
     tree.makeFile("quote \" back\\slash \t tab ¯");
 
-    const Run run = runCli({u"scan"_s, u"--json"_s, tree.root()});
+    const CliRun run = runCli({u"scan"_s, u"--json"_s, tree.root()});
     QCOMPARE(run.exitCode, 0);
     QJsonParseError error;
     const QJsonObject scan = QJsonDocument::fromJson(run.out, &error).object();
@@ -78,7 +59,7 @@ void TestCliScan::scanPrintsTextForAPerson()
 {
     TreeFixture tree;
     tree.makeFile("sub/køkken.doc");
-    const Run run = runCli({u"scan"_s, tree.root()});
+    const CliRun run = runCli({u"scan"_s, tree.root()});
     QCOMPARE(run.exitCode, 0);
     const QString text = QString::fromUtf8(run.out);
     QVERIFY2(text.contains(u"sub/køkken.doc → k¿kken.doc"_s), run.out);
@@ -94,6 +75,14 @@ void TestCliScan::scanChangesNothing()
     QCOMPARE(runCli({u"scan"_s, tree.root()}).exitCode, 0);
     QVERIFY(tree.exists("k¯kken.doc"));
     QVERIFY(tree.exists("images"));
+}
+
+void TestCliScan::textsFollowTheUsersLanguage()
+{
+    TreeFixture tree;
+    const CliRun run = runCli({u"scan"_s, u"--json"_s, tree.root()}, u"da_DK.UTF-8"_s);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.json()[u"label"_s].toString(), u"Ingen tomme »images«-mapper"_s);
 }
 
 void TestCliScan::exitStatus_data()
@@ -131,7 +120,7 @@ void TestCliScan::exitStatus()
     for (QString& argument : arguments)
         argument.replace(u"@"_s, tree.root());
 
-    const Run run = runCli(arguments);
+    const CliRun run = runCli(arguments);
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err);
     if (exitCode == 0)

@@ -23,9 +23,16 @@ struct CliRun
     }
 };
 
-inline CliRun runCli(const QStringList& arguments)
+// language, when given, is the user's language for that run (LANG, with LC_ALL out of the way).
+inline CliRun runCli(const QStringList& arguments, const QString& language = QString())
 {
     QProcess process;
+    if (!language.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("LC_ALL"));
+        environment.insert(QStringLiteral("LANG"), language);
+        process.setProcessEnvironment(environment);
+    }
     process.start(QStringLiteral(NAMEMENDER_CLI), arguments);
     if (!process.waitForFinished(60000))
         qFatal("namemender-cli did not finish");
