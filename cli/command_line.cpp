@@ -23,7 +23,8 @@ void writeOut(const QByteArray& bytes)
 
 void writeError(const QString& message)
 {
-    const QByteArray line = (QStringLiteral("namemender-cli: ") + message + QLatin1Char('\n')).toUtf8();
+    const QByteArray line =
+        (QStringLiteral("namemender-cli: ") + message + QLatin1Char('\n')).toUtf8();
     std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
 }
 
@@ -56,8 +57,7 @@ std::optional<FolderItem> openFolder(const QString& path)
 }
 
 // One JSON object on standard output, written as it is made.
-template <typename Write>
-void writeJson(const Write& write)
+template <typename Write> void writeJson(const Write& write)
 {
     JsonWriter json(stdout);
     write(json);
@@ -122,13 +122,14 @@ int runRename(const FolderItem& folder, bool json, bool force)
         return ExitDeclinedLooksRepaired;
     }
     RenamingRun run(state.rows);
-    return runAndReport(run, folder,
-                        [json](const RenameRunResult& result, const std::optional<CorrectionState>& after) {
-                            if (json)
-                                writeJson([&](JsonWriter& out) { writeRenameJson(out, result, after); });
-                            else
-                                writeOut(renameToText(result, after).toUtf8());
-                        });
+    return runAndReport(
+        run, folder,
+        [json](const RenameRunResult& result, const std::optional<CorrectionState>& after) {
+            if (json)
+                writeJson([&](JsonWriter& out) { writeRenameJson(out, result, after); });
+            else
+                writeOut(renameToText(result, after).toUtf8());
+        });
 }
 
 int runDeleteImages(const FolderItem& folder, bool json)
@@ -142,13 +143,14 @@ int runDeleteImages(const FolderItem& folder, bool json)
         return ExitFolderUnusable;
     }
     DeletionRun run(state.EmptyImagesFolders);
-    return runAndReport(run, folder,
-                        [json](const DeletionRunResult& result, const std::optional<CorrectionState>& after) {
-                            if (json)
-                                writeJson([&](JsonWriter& out) { writeDeletionJson(out, result, after); });
-                            else
-                                writeOut(deletionToText(result, after).toUtf8());
-                        });
+    return runAndReport(
+        run, folder,
+        [json](const DeletionRunResult& result, const std::optional<CorrectionState>& after) {
+            if (json)
+                writeJson([&](JsonWriter& out) { writeDeletionJson(out, result, after); });
+            else
+                writeOut(deletionToText(result, after).toUtf8());
+        });
 }
 
 } // namespace

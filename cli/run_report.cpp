@@ -2,7 +2,6 @@
 
 #include "scan_report.h"
 
-
 namespace {
 
 QString count(qsizetype n, const char* one, const char* many)
@@ -70,7 +69,11 @@ QString renameToText(const RenameRunResult& result, const std::optional<Correcti
                        : count(result.renamed.size(), "Renamed 1 item:\n", "Renamed %1 items:\n");
     text.reserve(text.size() + result.renamed.size() * 64);
     for (const RenamedItem& item : result.renamed)
-        text.append(u"  ").append(item.pathBefore).append(u" \u2192 ").append(item.newName).append(u'\n');
+        text.append(u"  ")
+            .append(item.pathBefore)
+            .append(u" \u2192 ")
+            .append(item.newName)
+            .append(u'\n');
     if (!result.refused.isEmpty()) {
         text += count(result.refused.size(), "Could not rename 1 item:\n",
                       "Could not rename %1 items:\n");
@@ -100,9 +103,9 @@ void writeDeletionJson(JsonWriter& json, const DeletionRunResult& result,
 
 QString deletionToText(const DeletionRunResult& result, const std::optional<CorrectionState>& after)
 {
-    QString text = result.deleted.isEmpty()
-                       ? QStringLiteral("Deleted nothing.\n")
-                       : count(result.deleted.size(), "Deleted 1 folder:\n", "Deleted %1 folders:\n");
+    QString text = result.deleted.isEmpty() ? QStringLiteral("Deleted nothing.\n")
+                                            : count(result.deleted.size(), "Deleted 1 folder:\n",
+                                                    "Deleted %1 folders:\n");
     for (const QString& path : result.deleted)
         text += QStringLiteral("  %1\n").arg(path);
     if (!result.refused.isEmpty()) {

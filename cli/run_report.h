@@ -17,4 +17,5 @@ void writeRenameJson(JsonWriter& json, const RenameRunResult& result,
 QString renameToText(const RenameRunResult& result, const std::optional<CorrectionState>& after);
 void writeDeletionJson(JsonWriter& json, const DeletionRunResult& result,
                        const std::optional<CorrectionState>& after);
-QString deletionToText(const DeletionRunResult& result, const std::optional<CorrectionState>& after);
+QString deletionToText(const DeletionRunResult& result,
+                       const std::optional<CorrectionState>& after);

@@ -2,7 +2,6 @@
 
 #include "platform/core/interface_texts.h"
 
-
 void writeScanJson(JsonWriter& json, const CorrectionState& state)
 {
     json.beginObject();

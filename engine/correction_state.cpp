@@ -52,6 +52,6 @@ bool looksCorrectAlready(const CorrectionRow& row)
 
 bool looksCorrectAlready(const CorrectionRow& row, const QString& typicalCharacters)
 {
-    return CountTypicalCharacters(row.name, typicalCharacters)
-           > CountTypicalCharacters(row.repairedName, typicalCharacters);
+    return CountTypicalCharacters(row.name, typicalCharacters) >
+           CountTypicalCharacters(row.repairedName, typicalCharacters);
 }

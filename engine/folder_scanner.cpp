@@ -94,12 +94,13 @@ void FolderScanner::AddItemToFileList(const FolderItem& item, const QString& pre
     const QString name = item.Name();
     const QString repaired = RepairName(name);
     if (NeedsRepair(name, repaired))
-        m_state.rows.push_back({prefix + name, prefix + repaired,
-                                m_locators == RowLocators::FindAgain ? item.GetSaveInfo()
-                                                                     : item.listedLocator()});
+        m_state.rows.push_back(
+            {prefix + name, prefix + repaired,
+             m_locators == RowLocators::FindAgain ? item.GetSaveInfo() : item.listedLocator()});
     else if (m_unchangedNamesHoldNoTypicalCharacter)
         return; // nothing to count, and most names of an export take this way
-    m_state.NumberOfCharactersToBeCorrected += CountTypicalCharacters(repaired, m_typicalCharacters);
+    m_state.NumberOfCharactersToBeCorrected +=
+        CountTypicalCharacters(repaired, m_typicalCharacters);
     m_state.NumberOfCharactersAlreadyCorrected += CountTypicalCharacters(name, m_typicalCharacters);
 }
 

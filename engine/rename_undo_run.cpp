@@ -93,9 +93,8 @@ void RenameUndoRun::restore(const RenamedItem& renamed)
     }
     // Only what the run did is taken back; a name given since is the user's.
     // Compared in one normal form: some file systems hand names back decomposed.
-    if (!item->hasTextName()
-        || item->Name().normalized(QString::NormalizationForm_C)
-               != renamed.newName.normalized(QString::NormalizationForm_C)) {
+    if (!item->hasTextName() || item->Name().normalized(QString::NormalizationForm_C) !=
+                                    renamed.newName.normalized(QString::NormalizationForm_C)) {
         m_result.refused.push_back({renamed, UndoRefusal::RenamedSince});
         return;
     }

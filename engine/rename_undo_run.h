@@ -9,11 +9,11 @@
 
 // Why an item did not get its previous name back.
 enum class UndoRefusal {
-    Gone,          // the item is no longer where the run left it, or was replaced
-    RenamedSince,  // someone gave it yet another name after the run; that name is kept
-    NameTaken,     // another item in its folder has taken the previous name since
-    NoPermission,  // the file system does not let the user rename it
-    NameTooLong,   // the file system no longer takes the previous name
+    Gone,         // the item is no longer where the run left it, or was replaced
+    RenamedSince, // someone gave it yet another name after the run; that name is kept
+    NameTaken,    // another item in its folder has taken the previous name since
+    NoPermission, // the file system does not let the user rename it
+    NameTooLong,  // the file system no longer takes the previous name
 };
 
 // The reason as the user reads it, in the user's language.
@@ -21,7 +21,7 @@ QString refusalText(UndoRefusal reason);
 
 struct RefusedUndo
 {
-    RenamedItem item;     // what the run did; item.locator tells where the item is now
+    RenamedItem item; // what the run did; item.locator tells where the item is now
     UndoRefusal reason;
 };
 

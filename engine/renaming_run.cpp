@@ -41,7 +41,8 @@ QString refusalText(RenameRefusal reason)
     case RenameRefusal::NameTaken:
         //% "Another item in its folder already has the new name."
         return SystemGetLocalizedString(QT_TRID_NOOP("Engine.kRefusedNameTaken"),
-                                        u"Another item in its folder already has the new name.", {});
+                                        u"Another item in its folder already has the new name.",
+                                        {});
     case RenameRefusal::NoPermission:
         //% "You do not have permission to rename it."
         return SystemGetLocalizedString(QT_TRID_NOOP("Engine.kRefusedNoPermission"),
@@ -131,6 +132,7 @@ QString RenamingRun::pathBeforeRun(const FolderItem& item) const
     // The item's own present name, and above it each folder under the name it had before the run.
     QString path = item.Name();
     for (auto folder = item.Parent(); folder && folder->Parent(); folder = folder->Parent())
-        path = m_previousFolderNames.value(folder->nodeId(), folder->Name()) + QLatin1Char('/') + path;
+        path =
+            m_previousFolderNames.value(folder->nodeId(), folder->Name()) + QLatin1Char('/') + path;
     return path;
 }

@@ -23,10 +23,10 @@ QString refusalText(RenameRefusal reason);
 // its previous name back, wherever the item is then.
 struct RenamedItem
 {
-    QString pathBefore;   // where the item was just before the run: below the folder, "/"-separated
+    QString pathBefore; // where the item was just before the run: below the folder, "/"-separated
     QString previousName;
     QString newName;
-    FileLocator locator;  // finds the item under its new name
+    FileLocator locator; // finds the item under its new name
 };
 
 // An item that kept its name because the file system refused the rename.
@@ -41,7 +41,7 @@ struct RefusedRename
 
 struct RenameRunResult
 {
-    QList<RenamedItem> renamed;  // in the order of the rows
+    QList<RenamedItem> renamed;   // in the order of the rows
     QList<RefusedRename> refused; // in the order of the rows
     // Rows passed over without a word: the item is gone or was replaced since the scan, its name
     // is no longer text, or the repair leaves its present name as it is.

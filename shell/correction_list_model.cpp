@@ -30,7 +30,8 @@ void CorrectionListModel::replaceRows(const std::function<void()>& change)
             model->m_looksCorrect.resize(std::size_t(rows.size()));
             const QString typical = Texts::kCharactersTypicallyNeedingConversion();
             for (qsizetype row = 0; row < rows.size(); ++row)
-                model->m_looksCorrect[std::size_t(row)] = looksCorrectAlready(rows.at(row), typical);
+                model->m_looksCorrect[std::size_t(row)] =
+                    looksCorrectAlready(rows.at(row), typical);
             model->endResetModel();
         }
     } endReset{this};
@@ -60,8 +61,8 @@ void CorrectionListModel::toggleTicked(const QList<int>& rows)
     }
     if (valid.isEmpty())
         return;
-    const bool tick = !std::all_of(valid.cbegin(), valid.cend(),
-                                   [this](int row) { return isTicked(row); });
+    const bool tick =
+        !std::all_of(valid.cbegin(), valid.cend(), [this](int row) { return isTicked(row); });
     for (int row : std::as_const(valid))
         setTicked(row, tick);
     const auto [first, last] = std::minmax_element(valid.cbegin(), valid.cend());
@@ -85,8 +86,8 @@ QVariant CorrectionListModel::data(const QModelIndex& index, int role) const
         return {};
     const CorrectionRow& row = m_state.rows[index.row()];
     const bool first = index.column() == 0;
-    const bool looksCorrect = std::size_t(index.row()) < m_looksCorrect.size()
-                              && m_looksCorrect[std::size_t(index.row())];
+    const bool looksCorrect = std::size_t(index.row()) < m_looksCorrect.size() &&
+                              m_looksCorrect[std::size_t(index.row())];
     switch (role) {
     case Qt::DisplayRole:
         return first ? row.name : row.repairedName;
@@ -109,8 +110,8 @@ QVariant CorrectionListModel::data(const QModelIndex& index, int role) const
 
 bool CorrectionListModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!index.isValid() || index.column() != 0 || role != Qt::CheckStateRole
-        || index.row() >= rowCount())
+    if (!index.isValid() || index.column() != 0 || role != Qt::CheckStateRole ||
+        index.row() >= rowCount())
         return false;
     setTicked(index.row(), value.value<Qt::CheckState>() == Qt::Checked);
     Q_EMIT dataChanged(index, index, {Qt::CheckStateRole});

@@ -132,9 +132,9 @@ void wFolderToBeCorrectedWindow::Layout()
     setWindowTitle(literalTitle(Texts::kWindowTitle()));
     MainMenuBar::instance().showIn(*this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     setAcceptDrops(true);
     setAutoFillBackground(false);
 }
@@ -166,7 +166,8 @@ void wFolderToBeCorrectedWindow::_CreateControls0()
     list->setToggleRowsHandler([this](const QList<int>& rows) { m_model->toggleTicked(rows); });
     connect(m_model, &CorrectionListModel::tickedChanged, this,
             &wFolderToBeCorrectedWindow::updateRenameButton);
-    layout->addWidget(list, {20, 46, 560, 266}, Edge::Left | Edge::Top | Edge::Right | Edge::Bottom);
+    layout->addWidget(list, {20, 46, 560, 266},
+                      Edge::Left | Edge::Top | Edge::Right | Edge::Bottom);
 
     auto* rename = makeButton(content, "RenameButton", Texts::kWindowRenameCaption());
     // The renaming run handles its own errors; whatever still comes out goes to the message for
@@ -314,12 +315,16 @@ void wFolderToBeCorrectedWindow::RenameButton_Action(QPushButton& button)
                     return;
             }
 
-            RenamingRun run(m_state.rows,
-                            [&ticked](qsizetype index, const CorrectionRow&) { return ticked(index); });
+            RenamingRun run(m_state.rows, [&ticked](qsizetype index, const CorrectionRow&) {
+                return ticked(index);
+            });
             const QString name = m_state.Folder.value().DisplayName();
-            runWithProgress(run, this, m_progressClock, [&name](qint64 done, qint64 total) {
-                return ShellTexts::kRenameProgress(name, done, total);
-            }, true);
+            runWithProgress(
+                run, this, m_progressClock,
+                [&name](qint64 done, qint64 total) {
+                    return ShellTexts::kRenameProgress(name, done, total);
+                },
+                true);
             const RenameRunResult result = run.result();
             // What this run did is what an undo takes back, whatever came before.
             m_lastRename = result.renamed;
@@ -360,17 +365,20 @@ void wFolderToBeCorrectedWindow::UndoRename()
             const QList<RenamedItem> renamed = std::exchange(m_lastRename, {});
             RenameUndoRun run(renamed);
             const QString name = m_state.Folder.value().DisplayName();
-            runWithProgress(run, this, m_progressClock, [&name](qint64 done, qint64 total) {
-                return ShellTexts::kUndoProgress(name, done, total);
-            }, false);
+            runWithProgress(
+                run, this, m_progressClock,
+                [&name](qint64 done, qint64 total) {
+                    return ShellTexts::kUndoProgress(name, done, total);
+                },
+                false);
             const UndoRunResult result = run.result();
             rescan();
 
             QStringList refused;
             for (const RefusedUndo& item : result.refused)
                 refused.push_back(QStringLiteral("%1 \u2192 %2: %3")
-                                      .arg(item.item.locator.relativePath(),
-                                           item.item.previousName, refusalText(item.reason)));
+                                      .arg(item.item.locator.relativePath(), item.item.previousName,
+                                           refusalText(item.reason)));
             reportItems(ShellTexts::kUndoRefusedHeading(), refused);
         } catch (...) {
             failed = true;
@@ -402,9 +410,12 @@ void wFolderToBeCorrectedWindow::DeleteButton_Action(QPushButton& button)
     // stay deleted.
     DeletionRun run(m_state.EmptyImagesFolders);
     const QString name = m_state.Folder.value().DisplayName();
-    runWithProgress(run, this, m_progressClock, [&name](qint64 done, qint64 total) {
-        return ShellTexts::kDeletionProgress(name, done, total);
-    }, false);
+    runWithProgress(
+        run, this, m_progressClock,
+        [&name](qint64 done, qint64 total) {
+            return ShellTexts::kDeletionProgress(name, done, total);
+        },
+        false);
     const DeletionRunResult result = run.result();
     rescan();
 
@@ -444,27 +455,66 @@ QAction* wFolderToBeCorrectedWindow::menuItem(const char* name) const
     return MainMenuBar::instance().lookup(QLatin1String(name));
 }
 
-QAction* wFolderToBeCorrectedWindow::EditMenu() const { return menuItem("EditMenu"); }
-QAction* wFolderToBeCorrectedWindow::EditSelectAll() const { return menuItem("EditSelectAll"); }
-QAction* wFolderToBeCorrectedWindow::EditSeparator2() const { return menuItem("EditSeparator2"); }
-QAction* wFolderToBeCorrectedWindow::EditClear() const { return menuItem("EditClear"); }
-QAction* wFolderToBeCorrectedWindow::EditPaste() const { return menuItem("EditPaste"); }
-QAction* wFolderToBeCorrectedWindow::EditCopy() const { return menuItem("EditCopy"); }
-QAction* wFolderToBeCorrectedWindow::EditCut() const { return menuItem("EditCut"); }
-QAction* wFolderToBeCorrectedWindow::EditSeparator1() const { return menuItem("EditSeparator1"); }
-QAction* wFolderToBeCorrectedWindow::EditUndo() const { return menuItem("EditUndo"); }
-QAction* wFolderToBeCorrectedWindow::FileMenu() const { return menuItem("FileMenu"); }
-QAction* wFolderToBeCorrectedWindow::FileQuit() const { return menuItem("FileQuit"); }
+QAction* wFolderToBeCorrectedWindow::EditMenu() const
+{
+    return menuItem("EditMenu");
+}
+QAction* wFolderToBeCorrectedWindow::EditSelectAll() const
+{
+    return menuItem("EditSelectAll");
+}
+QAction* wFolderToBeCorrectedWindow::EditSeparator2() const
+{
+    return menuItem("EditSeparator2");
+}
+QAction* wFolderToBeCorrectedWindow::EditClear() const
+{
+    return menuItem("EditClear");
+}
+QAction* wFolderToBeCorrectedWindow::EditPaste() const
+{
+    return menuItem("EditPaste");
+}
+QAction* wFolderToBeCorrectedWindow::EditCopy() const
+{
+    return menuItem("EditCopy");
+}
+QAction* wFolderToBeCorrectedWindow::EditCut() const
+{
+    return menuItem("EditCut");
+}
+QAction* wFolderToBeCorrectedWindow::EditSeparator1() const
+{
+    return menuItem("EditSeparator1");
+}
+QAction* wFolderToBeCorrectedWindow::EditUndo() const
+{
+    return menuItem("EditUndo");
+}
+QAction* wFolderToBeCorrectedWindow::FileMenu() const
+{
+    return menuItem("FileMenu");
+}
+QAction* wFolderToBeCorrectedWindow::FileQuit() const
+{
+    return menuItem("FileQuit");
+}
 QAction* wFolderToBeCorrectedWindow::UntitledSeparator() const
 {
     return menuItem("UntitledSeparator");
 }
-QAction* wFolderToBeCorrectedWindow::FileClose() const { return menuItem("FileClose"); }
+QAction* wFolderToBeCorrectedWindow::FileClose() const
+{
+    return menuItem("FileClose");
+}
 QAction* wFolderToBeCorrectedWindow::UntitledSeparator0() const
 {
     return menuItem("UntitledSeparator0");
 }
-QAction* wFolderToBeCorrectedWindow::FileOpenFolder() const { return menuItem("FileOpenFolder"); }
+QAction* wFolderToBeCorrectedWindow::FileOpenFolder() const
+{
+    return menuItem("FileOpenFolder");
+}
 
 void wFolderToBeCorrectedWindow::AddMenuHandlers(wFolderToBeCorrectedWindow& window)
 {

@@ -64,8 +64,7 @@ void MainMenuBar::release()
     delete theInstance().data();
 }
 
-MainMenuBar::MainMenuBar(QObject* parent)
-    : QObject(parent), m_handling(new MenuHandling(this))
+MainMenuBar::MainMenuBar(QObject* parent) : QObject(parent), m_handling(new MenuHandling(this))
 {
     setObjectName(QStringLiteral("MainMenuBar"));
     Untitled0();

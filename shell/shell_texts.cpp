@@ -47,19 +47,19 @@ QString kRenameProgress(const QString& folderName, qint64 done, qint64 total)
 QString kDeletionProgress(const QString& folderName, qint64 done, qint64 total)
 {
     //% "Deleting the empty “images” folders in “%1”…\n%2 of %3 done"
-    return SystemGetLocalizedString(
-               QT_TRID_NOOP("NameMender.kDeletionProgress"),
-               u"Deleting the empty \u201Cimages\u201D folders in \u201C%1\u201D\u2026\n%2 of %3 done",
-               QString())
+    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kDeletionProgress"),
+                                    u"Deleting the empty \u201Cimages\u201D folders in "
+                                    u"\u201C%1\u201D\u2026\n%2 of %3 done",
+                                    QString())
         .arg(folderName, QLocale().toString(done), QLocale().toString(total));
 }
 
 QString kUndoProgress(const QString& folderName, qint64 done, qint64 total)
 {
     //% "Taking back the renaming in “%1”…\n%2 of %3 done"
-    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kUndoProgress"),
-                                    u"Taking back the renaming in \u201C%1\u201D\u2026\n%2 of %3 done",
-                                    QString())
+    return SystemGetLocalizedString(
+               QT_TRID_NOOP("NameMender.kUndoProgress"),
+               u"Taking back the renaming in \u201C%1\u201D\u2026\n%2 of %3 done", QString())
         .arg(folderName, QLocale().toString(done), QLocale().toString(total));
 }
 
@@ -103,24 +103,24 @@ QString kMoreItems(qsizetype notShown, qsizetype total)
 QString kErrorDeletionFailed()
 {
     //% "The empty “images” folders could not all be deleted."
-    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kErrorDeletionFailed"),
-                                    u"The empty \u201Cimages\u201D folders could not all be deleted.",
-                                    QString());
+    return SystemGetLocalizedString(
+        QT_TRID_NOOP("NameMender.kErrorDeletionFailed"),
+        u"The empty \u201Cimages\u201D folders could not all be deleted.", QString());
 }
 
 QString kMenuEditUndoRename()
 {
     //% "&Undo Rename"
-    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kMenuEditUndoRename"),
-                                    u"&Undo Rename", QString());
+    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kMenuEditUndoRename"), u"&Undo Rename",
+                                    QString());
 }
 
 QString kRowLooksCorrectAlready()
 {
     //% "This name looks correct already. Renaming it would garble it."
-    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kRowLooksCorrectAlready"),
-                                    u"This name looks correct already. Renaming it would garble it.",
-                                    QString());
+    return SystemGetLocalizedString(
+        QT_TRID_NOOP("NameMender.kRowLooksCorrectAlready"),
+        u"This name looks correct already. Renaming it would garble it.", QString());
 }
 
 } // namespace ShellTexts

@@ -22,5 +22,6 @@ void installUserLanguage(QCoreApplication& app)
 {
     installCatalogue(app, QStringLiteral("namemender"), QStringLiteral(":/i18n"));
     // Qt's own texts, such as those of the folder chooser and the command line's help.
-    installCatalogue(app, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    installCatalogue(app, QStringLiteral("qtbase"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }

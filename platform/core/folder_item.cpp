@@ -96,7 +96,8 @@ FolderItem FolderItem::Item(int index) const
     child->kind = entry.kind;
     child->inodeSeen = entry.inode;
     if (folder.entriesBornBefore)
-        child->identity = ItemIdentity::bornBefore(folder.device, entry.inode, *folder.entriesBornBefore);
+        child->identity =
+            ItemIdentity::bornBefore(folder.device, entry.inode, *folder.entriesBornBefore);
     return FolderItem(std::move(child));
 }
 

@@ -13,7 +13,8 @@ QString kMenuFile(const QString& language)
 QString kMenuFileOpenFolder(const QString& language)
 {
     //% "&Open Folder..."
-    return SystemGetLocalizedString(QT_TRID_NOOP("App.kMenuFileOpenFolder"), u"&Open Folder...", language);
+    return SystemGetLocalizedString(QT_TRID_NOOP("App.kMenuFileOpenFolder"), u"&Open Folder...",
+                                    language);
 }
 
 QString kMenuFileClose(const QString& language)
@@ -73,7 +74,8 @@ QString kMenuEditClear(const QString& language)
 QString kMenuEditSelectAll(const QString& language)
 {
     //% "Select &All"
-    return SystemGetLocalizedString(QT_TRID_NOOP("App.kMenuEditSelectAll"), u"Select &All", language);
+    return SystemGetLocalizedString(QT_TRID_NOOP("App.kMenuEditSelectAll"), u"Select &All",
+                                    language);
 }
 
 QString kDialogTitle(const QString& language)
@@ -85,13 +87,15 @@ QString kDialogTitle(const QString& language)
 QString kDialogPromptText(const QString& language)
 {
     //% "Select folder with files exported from Lessonbay."
-    return SystemGetLocalizedString(QT_TRID_NOOP("App.kDialogPromptText"), u"Select folder with files exported from Lessonbay.", language);
+    return SystemGetLocalizedString(QT_TRID_NOOP("App.kDialogPromptText"),
+                                    u"Select folder with files exported from Lessonbay.", language);
 }
 
 QString kDialogSelectButtonCaption(const QString& language)
 {
     //% "Select"
-    return SystemGetLocalizedString(QT_TRID_NOOP("App.kDialogSelectButtonCaption"), u"Select", language);
+    return SystemGetLocalizedString(QT_TRID_NOOP("App.kDialogSelectButtonCaption"), u"Select",
+                                    language);
 }
 
 QString kWindowTitle(const QString& language)
@@ -103,13 +107,15 @@ QString kWindowTitle(const QString& language)
 QString kWindowRenameFilesHeading(const QString& language)
 {
     //% "Rename Files"
-    return SystemGetLocalizedString(QT_TRID_NOOP("App.kWindowRenameFilesHeading"), u"Rename Files", language);
+    return SystemGetLocalizedString(QT_TRID_NOOP("App.kWindowRenameFilesHeading"), u"Rename Files",
+                                    language);
 }
 
 QString kWindowRenameFilesListHeading(const QString& language)
 {
     //% "Original\tNew Name"
-    return SystemGetLocalizedString(QT_TRID_NOOP("App.kWindowRenameFilesListHeading"), u"Original\tNew Name", language);
+    return SystemGetLocalizedString(QT_TRID_NOOP("App.kWindowRenameFilesListHeading"),
+                                    u"Original\tNew Name", language);
 }
 
 QString kWindowRenameCaption(const QString& language)
@@ -121,7 +127,8 @@ QString kWindowRenameCaption(const QString& language)
 QString kWindowDeleteEmptyImagesFoldersHeading(const QString& language)
 {
     //% "Delete Empty “images” Folders"
-    return SystemGetLocalizedString(QT_TRID_NOOP("App.kWindowDeleteEmptyImagesFoldersHeading"), u"Delete Empty “images” Folders", language);
+    return SystemGetLocalizedString(QT_TRID_NOOP("App.kWindowDeleteEmptyImagesFoldersHeading"),
+                                    u"Delete Empty “images” Folders", language);
 }
 
 QString kWindowDeleteCaption(const QString& language)
@@ -133,49 +140,61 @@ QString kWindowDeleteCaption(const QString& language)
 QString kWindowEmptyImagesFolders(const QString& language)
 {
     //% "0 empty “images“ folders"
-    return SystemGetLocalizedString(QT_TRID_NOOP("App.kWindowEmptyImagesFolders"), u"0 empty “images“ folders", language);
+    return SystemGetLocalizedString(QT_TRID_NOOP("App.kWindowEmptyImagesFolders"),
+                                    u"0 empty “images“ folders", language);
 }
 
 QString kWindowEmptyImagesFolders0(const QString& language)
 {
     //% "No empty “images“ folders"
-    return SystemGetLocalizedString(QT_TRID_NOOP("App.kWindowEmptyImagesFolders0"), u"No empty “images“ folders", language);
+    return SystemGetLocalizedString(QT_TRID_NOOP("App.kWindowEmptyImagesFolders0"),
+                                    u"No empty “images“ folders", language);
 }
 
 QString kWindowEmptyImagesFolders1(const QString& language)
 {
     //% "1 empty “images“ folder"
-    return SystemGetLocalizedString(QT_TRID_NOOP("App.kWindowEmptyImagesFolders1"), u"1 empty “images“ folder", language);
+    return SystemGetLocalizedString(QT_TRID_NOOP("App.kWindowEmptyImagesFolders1"),
+                                    u"1 empty “images“ folder", language);
 }
 
 QString kWindowRenameWarningHeading(const QString& language)
 {
     //% "Rename?"
-    return SystemGetLocalizedString(QT_TRID_NOOP("App.kWindowRenameWarningHeading"), u"Rename?", language);
+    return SystemGetLocalizedString(QT_TRID_NOOP("App.kWindowRenameWarningHeading"), u"Rename?",
+                                    language);
 }
 
 QString kWindowRenameWarningExplanation(const QString& language)
 {
-    //% "It looks as if the file names are already corrected. If you rename again, the name might be wrong. Check the file list to make sure, you want to rename."
-    return SystemGetLocalizedString(QT_TRID_NOOP("App.kWindowRenameWarningExplanation"), u"It looks as if the file names are already corrected. If you rename again, the name might be wrong. Check the file list to make sure, you want to rename.", language);
+    //% "It looks as if the file names are already corrected. If you rename again, the name might be
+    //wrong. Check the file list to make sure, you want to rename."
+    return SystemGetLocalizedString(
+        QT_TRID_NOOP("App.kWindowRenameWarningExplanation"),
+        u"It looks as if the file names are already corrected. If you rename again, the name might "
+        u"be wrong. Check the file list to make sure, you want to rename.",
+        language);
 }
 
 QString kWindowRenameWarningCancelButtonCaption(const QString& language)
 {
     //% "Cancel"
-    return SystemGetLocalizedString(QT_TRID_NOOP("App.kWindowRenameWarningCancelButtonCaption"), u"Cancel", language);
+    return SystemGetLocalizedString(QT_TRID_NOOP("App.kWindowRenameWarningCancelButtonCaption"),
+                                    u"Cancel", language);
 }
 
 QString kWindowRenameWarningRenameButtonCaption(const QString& language)
 {
     //% "Rename"
-    return SystemGetLocalizedString(QT_TRID_NOOP("App.kWindowRenameWarningRenameButtonCaption"), u"Rename", language);
+    return SystemGetLocalizedString(QT_TRID_NOOP("App.kWindowRenameWarningRenameButtonCaption"),
+                                    u"Rename", language);
 }
 
 QString kCharactersTypicallyNeedingConversion(const QString& language)
 {
     //% "æøåäöéßÆØÅÄÖÉ"
-    return SystemGetLocalizedString(QT_TRID_NOOP("App.kCharactersTypicallyNeedingConversion"), u"æøåäöéßÆØÅÄÖÉ", language);
+    return SystemGetLocalizedString(QT_TRID_NOOP("App.kCharactersTypicallyNeedingConversion"),
+                                    u"æøåäöéßÆØÅÄÖÉ", language);
 }
 
 } // namespace Texts

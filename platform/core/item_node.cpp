@@ -115,7 +115,8 @@ QByteArray joinPath(const QByteArray& folder, const QByteArray& name)
 }
 
 // Looks for the item among the entries of the folder at folderPath, by inode and then identity.
-std::optional<QByteArray> findRenamedEntry(const QByteArray& folderPath, const ItemIdentity& identity)
+std::optional<QByteArray> findRenamedEntry(const QByteArray& folderPath,
+                                           const ItemIdentity& identity)
 {
     DIR* dir = opendir(folderPath.constData());
     if (!dir)
@@ -275,6 +276,8 @@ DirectoryListing readDirectory(ItemNode& node)
         throw FileSystemError::fromErrno(pathText(path), readError);
 
     std::sort(listing.entries.begin(), listing.entries.end(),
-              [](const DirectoryEntry& a, const DirectoryEntry& b) { return a.nativeName < b.nativeName; });
+              [](const DirectoryEntry& a, const DirectoryEntry& b) {
+                  return a.nativeName < b.nativeName;
+              });
     return listing;
 }

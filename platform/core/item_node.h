@@ -19,7 +19,7 @@ struct ItemNode
     QString name;                     // the name as text; empty when nativeName is not valid UTF-8
     bool nameIsValidText = true;
     ItemKind kind = ItemKind::Unknown;
-    quint64 inodeSeen = 0;               // as the directory listing gave it
+    quint64 inodeSeen = 0;                // as the directory listing gave it
     std::optional<ItemIdentity> identity; // set once the item has been looked at itself
 
     QByteArray nativePath() const;

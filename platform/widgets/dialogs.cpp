@@ -65,9 +65,8 @@ MessageChoice SystemDialogs::showMessage(QWidget* within, const MessageRequest& 
     box.setText(request.message);
     // The explanation may hold names of files; shown as text, never read as markup.
     if (!request.explanation.isEmpty())
-        box.setInformativeText(u"<p>"_s
-                               + request.explanation.toHtmlEscaped().replace(u'\n', u"<br>"_s)
-                               + u"</p>"_s);
+        box.setInformativeText(
+            u"<p>"_s + request.explanation.toHtmlEscaped().replace(u'\n', u"<br>"_s) + u"</p>"_s);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(attached ? Qt::WindowModal : Qt::ApplicationModal);
 

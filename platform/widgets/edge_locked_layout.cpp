@@ -95,9 +95,8 @@ void EdgeLockedLayout::setGeometry(const QRect& rect)
 {
     QLayout::setGeometry(rect);
     for (const Entry& entry : std::as_const(m_entries)) {
-        const QRect placed =
-            place(entry.designRect, entry.lockedEdges, m_designSize, rect.size()).translated(
-                rect.topLeft());
+        const QRect placed = place(entry.designRect, entry.lockedEdges, m_designSize, rect.size())
+                                 .translated(rect.topLeft());
         // Straight to the widget: a layout item would bound the size by the widget's hints.
         if (QWidget* widget = entry.item->widget())
             widget->setGeometry(placed);

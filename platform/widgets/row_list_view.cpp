@@ -80,8 +80,8 @@ void RowListView::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    if (m_toggleRows && event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier
-        && model() && selectionModel()) {
+    if (m_toggleRows && event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier &&
+        model() && selectionModel()) {
         QList<int> rows;
         const QModelIndexList selected = selectionModel()->selectedRows();
         for (const QModelIndex& index : selected)
@@ -90,8 +90,8 @@ void RowListView::keyPressEvent(QKeyEvent* event)
             rows.push_back(currentIndex().row());
         std::sort(rows.begin(), rows.end());
         const bool checkable =
-            !rows.isEmpty()
-            && model()->flags(model()->index(rows.first(), 0)).testFlag(Qt::ItemIsUserCheckable);
+            !rows.isEmpty() &&
+            model()->flags(model()->index(rows.first(), 0)).testFlag(Qt::ItemIsUserCheckable);
         if (checkable) {
             m_toggleRows(rows);
             event->accept();

@@ -18,8 +18,8 @@ QKeySequence shortcutFromText(QStringView text)
     key = key.trimmed();
     if (key.isEmpty())
         return {};
-    const QKeySequence sequence = QKeySequence::fromString(
-        QStringLiteral("Ctrl+") + key.toString(), QKeySequence::PortableText);
+    const QKeySequence sequence = QKeySequence::fromString(QStringLiteral("Ctrl+") + key.toString(),
+                                                           QKeySequence::PortableText);
     if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
         return {};
     return sequence;

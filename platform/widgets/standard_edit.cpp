@@ -13,8 +13,9 @@ namespace {
 bool viewCanSelectSeveral(const QAbstractItemView& view)
 {
     const auto mode = view.selectionMode();
-    return mode == QAbstractItemView::ExtendedSelection || mode == QAbstractItemView::MultiSelection
-           || mode == QAbstractItemView::ContiguousSelection;
+    return mode == QAbstractItemView::ExtendedSelection ||
+           mode == QAbstractItemView::MultiSelection ||
+           mode == QAbstractItemView::ContiguousSelection;
 }
 
 bool hasSelectedRows(const QAbstractItemView& view)

@@ -40,8 +40,7 @@ void setUnhandledErrorReporter(UnhandledErrorReporter reporter);
 void reportUnhandledError(QWidget* within, const std::exception_ptr& error);
 
 // Runs work; reports an error it lets out. True when the work ran to its end.
-template <typename Work>
-bool runGuarded(QWidget* within, Work&& work)
+template <typename Work> bool runGuarded(QWidget* within, Work&& work)
 {
     try {
         std::forward<Work>(work)();

@@ -10,8 +10,8 @@ namespace {
 
 QStringList entriesOf(const TreeFixture& tree, const QByteArray& relative = {})
 {
-    QStringList names = QDir(tree.path(relative)).entryList(QDir::AllEntries | QDir::Hidden |
-                                                            QDir::NoDotAndDotDot);
+    QStringList names =
+        QDir(tree.path(relative)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     names.sort();
     return names;
 }
@@ -46,13 +46,15 @@ void TestCliRuns::renamePrintsJson()
     const QJsonObject report = run.json();
 
     // In list order, each where it was before the run.
-    QCOMPARE(report[u"renamed"_s].toArray(),
-             (QJsonArray{QJsonObject{{u"path"_s, u"≈rsplan/k¯kken.doc"_s}, {u"name"_s, u"køkken.doc"_s}},
-                         QJsonObject{{u"path"_s, u"≈rsplan"_s}, {u"name"_s, u"Årsplan"_s}}}));
+    QCOMPARE(
+        report[u"renamed"_s].toArray(),
+        (QJsonArray{QJsonObject{{u"path"_s, u"≈rsplan/k¯kken.doc"_s}, {u"name"_s, u"køkken.doc"_s}},
+                    QJsonObject{{u"path"_s, u"≈rsplan"_s}, {u"name"_s, u"Årsplan"_s}}}));
     QCOMPARE(report[u"refused"_s].toArray(), QJsonArray{});
     const QJsonObject after = report[u"after"_s].toObject();
     QCOMPARE(after[u"rows"_s].toArray().size(), 1);
-    QCOMPARE(after[u"rows"_s].toArray()[0].toObject()[u"path"_s].toString(), u"Årsplan/køkken.doc"_s);
+    QCOMPARE(after[u"rows"_s].toArray()[0].toObject()[u"path"_s].toString(),
+             u"Årsplan/køkken.doc"_s);
     QCOMPARE(after[u"looksAlreadyRepaired"_s].toBool(), true);
     QCOMPARE(entriesOf(tree, "Årsplan"), QStringList{u"køkken.doc"_s});
 }
@@ -74,8 +76,9 @@ void TestCliRuns::renameReportsRefusals()
     for (const QJsonValue& entry : refused)
         lines << entry[u"path"_s].toString().left(8) + u": "_s + entry[u"reason"_s].toString();
     lines.sort();
-    QCOMPARE(lines, (QStringList{u"ÄÄÄÄÄÄÄÄ: The new name would be longer than the file system allows."_s,
-                                 u"≈rsplan: Another item in its folder already has the new name."_s}));
+    QCOMPARE(lines,
+             (QStringList{u"ÄÄÄÄÄÄÄÄ: The new name would be longer than the file system allows."_s,
+                          u"≈rsplan: Another item in its folder already has the new name."_s}));
     QVERIFY(report.contains(u"after"_s));
     QCOMPARE(entriesOf(tree).size(), 4);
 }
@@ -90,7 +93,8 @@ void TestCliRuns::renamePrintsTextForAPerson()
     QCOMPARE(run.exitCode, 4);
     const QString text = QString::fromUtf8(run.out);
     QVERIFY2(text.contains(u"Renamed 1 item:\n  sub/k¯kken.doc → køkken.doc\n"_s), run.out);
-    QVERIFY2(text.contains(u"Could not rename 1 item:\n  ≈rsplan → Årsplan: Another item"_s), run.out);
+    QVERIFY2(text.contains(u"Could not rename 1 item:\n  ≈rsplan → Årsplan: Another item"_s),
+             run.out);
     QVERIFY2(text.contains(u"sub/køkken.doc → k¿kken.doc"_s), run.out); // the scan after the run
 }
 
@@ -133,7 +137,8 @@ void TestCliRuns::renameDeclinesWhenNamesLookRepaired()
         before.sort();
         QCOMPARE(after, before);
     } else if (names.size() > 1) {
-        QVERIFY2(after.contains(u"køkken"_s) && after.contains(u"s¿"_s), qPrintable(after.join(u' ')));
+        QVERIFY2(after.contains(u"køkken"_s) && after.contains(u"s¿"_s),
+                 qPrintable(after.join(u' ')));
     }
 }
 
@@ -166,8 +171,9 @@ void TestCliRuns::deleteImagesReportsRefusals()
     QCOMPARE(run.exitCode, 4);
     const QString text = QString::fromUtf8(run.out);
     QVERIFY2(text.contains(u"Deleted 1 folder:\n  open/images\n"_s), run.out);
-    QVERIFY2(text.contains(u"Could not delete 1 folder:\n  locked/images: You do not have permission"_s),
-             run.out);
+    QVERIFY2(
+        text.contains(u"Could not delete 1 folder:\n  locked/images: You do not have permission"_s),
+        run.out);
     QVERIFY(tree.exists("locked/images"));
 }
 
@@ -177,9 +183,10 @@ void TestCliRuns::exitStatus_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("rename, missing folder") << QStringList{u"rename"_s, u"@/missing"_s} << 1
-                                            << u"No such file or directory"_s;
-    QTest::newRow("rename, a file") << QStringList{u"rename"_s, u"@/file.txt"_s} << 1 << u"Not a folder"_s;
+    QTest::newRow("rename, missing folder")
+        << QStringList{u"rename"_s, u"@/missing"_s} << 1 << u"No such file or directory"_s;
+    QTest::newRow("rename, a file")
+        << QStringList{u"rename"_s, u"@/file.txt"_s} << 1 << u"Not a folder"_s;
     // The scan before the run cannot read a folder: nothing is renamed at all.
     QTest::newRow("rename, unreadable subfolder")
         << QStringList{u"rename"_s, u"@"_s} << 1 << u"locked: Permission denied"_s;
@@ -188,7 +195,8 @@ void TestCliRuns::exitStatus_data()
     QTest::newRow("rename, no folder") << QStringList{u"rename"_s} << 2 << u"one folder"_s;
     QTest::newRow("delete-images, two folders")
         << QStringList{u"delete-images"_s, u"@"_s, u"@"_s} << 2 << u"one folder"_s;
-    QTest::newRow("--force with scan") << QStringList{u"scan"_s, u"--force"_s, u"@"_s} << 2 << u"--force"_s;
+    QTest::newRow("--force with scan")
+        << QStringList{u"scan"_s, u"--force"_s, u"@"_s} << 2 << u"--force"_s;
     QTest::newRow("--force with delete-images")
         << QStringList{u"delete-images"_s, u"--force"_s, u"@"_s} << 2 << u"--force"_s;
 }

@@ -93,13 +93,13 @@ void TestCliScan::exitStatus_data()
 
     QTest::newRow("help") << QStringList{u"--help"_s} << 0 << QString();
     QTest::newRow("version") << QStringList{u"--version"_s} << 0 << QString();
-    QTest::newRow("missing folder") << QStringList{u"scan"_s, u"@/missing"_s} << 1
-                                    << u"No such file or directory"_s;
+    QTest::newRow("missing folder")
+        << QStringList{u"scan"_s, u"@/missing"_s} << 1 << u"No such file or directory"_s;
     QTest::newRow("a file") << QStringList{u"scan"_s, u"@/file.txt"_s} << 1 << u"Not a folder"_s;
-    QTest::newRow("unreadable root") << QStringList{u"scan"_s, u"@/locked"_s} << 1
-                                     << u"Permission denied"_s;
-    QTest::newRow("unreadable subfolder") << QStringList{u"scan"_s, u"@"_s} << 1
-                                          << u"locked: Permission denied"_s;
+    QTest::newRow("unreadable root")
+        << QStringList{u"scan"_s, u"@/locked"_s} << 1 << u"Permission denied"_s;
+    QTest::newRow("unreadable subfolder")
+        << QStringList{u"scan"_s, u"@"_s} << 1 << u"locked: Permission denied"_s;
     QTest::newRow("no command") << QStringList{} << 2 << u"No command"_s;
     QTest::newRow("unknown command") << QStringList{u"fix"_s, u"@"_s} << 2 << u"fix"_s;
     QTest::newRow("no folder") << QStringList{u"scan"_s} << 2 << u"one folder"_s;

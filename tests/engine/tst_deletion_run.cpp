@@ -75,8 +75,15 @@ void TestDeletionRun::nestedImagesFoldersGoInTwoRuns()
     QVERIFY(!tree.exists("images"));
 }
 
-enum class Change { GotAFile, GotAHiddenFile, RemovedBySomeoneElse, Renamed, ReplacedByFile,
-                    ReplacedByLink, ReplacedByAnotherEmptyFolder };
+enum class Change {
+    GotAFile,
+    GotAHiddenFile,
+    RemovedBySomeoneElse,
+    Renamed,
+    ReplacedByFile,
+    ReplacedByLink,
+    ReplacedByAnotherEmptyFolder
+};
 
 void TestDeletionRun::folderChangedSinceTheScan_data()
 {
@@ -84,7 +91,8 @@ void TestDeletionRun::folderChangedSinceTheScan_data()
     QTest::addColumn<QByteArray>("remains");
 
     QTest::newRow("got a file") << Change::GotAFile << QByteArray("a/images/photo.png");
-    QTest::newRow("got a hidden file") << Change::GotAHiddenFile << QByteArray("a/images/.DS_Store");
+    QTest::newRow("got a hidden file")
+        << Change::GotAHiddenFile << QByteArray("a/images/.DS_Store");
     QTest::newRow("removed by someone else") << Change::RemovedBySomeoneElse << QByteArray();
     QTest::newRow("renamed") << Change::Renamed << QByteArray("a/pictures");
     QTest::newRow("replaced by a file") << Change::ReplacedByFile << QByteArray("a/images");

@@ -157,18 +157,20 @@ void TestFolderScan::collectsEmptyImagesFolders_data()
     QTest::newRow("only a hidden entry")
         << QList<QByteArray>{"images"} << QList<QByteArray>{"images/.DS_Store"} << QStringList{};
     QTest::newRow("only an empty images folder")
-        << QList<QByteArray>{"images/images"} << QList<QByteArray>{} << QStringList{u"images/images"_s};
-    QTest::newRow("a file named images") << QList<QByteArray>{} << QList<QByteArray>{"images"}
-                                         << QStringList{};
-    QTest::newRow("other letter case") << QList<QByteArray>{"Images", "IMAGES"} << QList<QByteArray>{}
-                                       << QStringList{u"IMAGES"_s, u"Images"_s};
+        << QList<QByteArray>{"images/images"} << QList<QByteArray>{}
+        << QStringList{u"images/images"_s};
+    QTest::newRow("a file named images")
+        << QList<QByteArray>{} << QList<QByteArray>{"images"} << QStringList{};
+    QTest::newRow("other letter case")
+        << QList<QByteArray>{"Images", "IMAGES"} << QList<QByteArray>{}
+        << QStringList{u"IMAGES"_s, u"Images"_s};
     QTest::newRow("holds a file") << QList<QByteArray>{} << QList<QByteArray>{"images/a.png"}
                                   << QStringList{};
     QTest::newRow("in walk order")
         << QList<QByteArray>{"b/images", "a/images", "a/c/images"} << QList<QByteArray>{}
         << QStringList{u"a/c/images"_s, u"a/images"_s, u"b/images"_s};
-    QTest::newRow("similar names") << QList<QByteArray>{"image", "imagesx", "ımages"}
-                                   << QList<QByteArray>{} << QStringList{};
+    QTest::newRow("similar names")
+        << QList<QByteArray>{"image", "imagesx", "ımages"} << QList<QByteArray>{} << QStringList{};
 }
 
 void TestFolderScan::collectsEmptyImagesFolders()
@@ -332,9 +334,8 @@ void TestFolderScan::reportScanNeverFindsAnItemItDidNotIdentify()
     // Just made: the listing alone cannot tell the file from one that takes its place. (The
     // folder was looked at itself when it was read.)
     const auto fileRow = [](const CorrectionState& state) {
-        return *std::find_if(state.rows.cbegin(), state.rows.cend(), [](const CorrectionRow& row) {
-            return row.name == u"k¯kken.doc"_s;
-        });
+        return *std::find_if(state.rows.cbegin(), state.rows.cend(),
+                             [](const CorrectionRow& row) { return row.name == u"k¯kken.doc"_s; });
     };
     QVERIFY(!GetFolderItem(fileRow(report).locator));
     QVERIFY(GetFolderItem(fileRow(scan(tree)).locator));
@@ -369,11 +370,15 @@ void TestFolderScan::warningFollowsTheChosenRows_data()
     // Two correct names against one garbled name: all three together look repaired.
     QTest::newRow("all chosen") << QByteArrayList{} << true;
     QTest::newRow("one correct name left out") << QByteArrayList{"k\xC3\xB8kken.doc"} << false;
-    QTest::newRow("the garbled name left out") << QByteArrayList{"k\xC2\xAF" "kken.doc"} << true;
+    QTest::newRow("the garbled name left out") << QByteArrayList{"k\xC2\xAF"
+                                                                 "kken.doc"}
+                                               << true;
     QTest::newRow("only the garbled name chosen")
         << QByteArrayList{"k\xC3\xB8kken.doc", "\xC3\xB8l.doc"} << false;
-    QTest::newRow("none chosen")
-        << QByteArrayList{"k\xC3\xB8kken.doc", "\xC3\xB8l.doc", "k\xC2\xAF" "kken.doc"} << false;
+    QTest::newRow("none chosen") << QByteArrayList{"k\xC3\xB8kken.doc", "\xC3\xB8l.doc",
+                                                   "k\xC2\xAF"
+                                                   "kken.doc"}
+                                 << false;
 }
 
 void TestFolderScan::warningFollowsTheChosenRows()
@@ -383,7 +388,8 @@ void TestFolderScan::warningFollowsTheChosenRows()
     TreeFixture tree;
     tree.makeFile("k\xC3\xB8kken.doc");
     tree.makeFile("\xC3\xB8l.doc");
-    tree.makeFile("k\xC2\xAF" "kken.doc");
+    tree.makeFile("k\xC2\xAF"
+                  "kken.doc");
     // Not listed, since the repair leaves "Å" alone, but counted alike before and after.
     tree.makeFile("\xC3\x85rsplan.doc");
     const CorrectionState state = scan(tree);

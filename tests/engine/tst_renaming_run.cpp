@@ -23,8 +23,9 @@ QByteArray contentOf(const TreeFixture& tree, const QByteArray& relative)
 // The names in a folder of the tree, sorted.
 QStringList entriesOf(const TreeFixture& tree, const QByteArray& relative = {})
 {
-    QStringList names = QDir(tree.path(relative)).entryList(QDir::AllEntries | QDir::Hidden |
-                                                            QDir::System | QDir::NoDotAndDotDot);
+    QStringList names =
+        QDir(tree.path(relative))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     names.sort();
     return names;
 }
@@ -239,18 +240,18 @@ void TestRenamingRun::refusalIsReportedAndNothingIsReplaced_data()
     QTest::addColumn<RenameRefusal>("reason");
 
     // "Å" is left alone by the repair, so "Årsplan" is not itself renamed.
-    QTest::newRow("name taken by a file")
-        << QByteArray("≈rsplan") << QByteArray("Årsplan") << false << false << RenameRefusal::NameTaken;
-    QTest::newRow("name taken by a folder")
-        << QByteArray("≈rsplan") << QByteArray("Årsplan") << true << false << RenameRefusal::NameTaken;
+    QTest::newRow("name taken by a file") << QByteArray("≈rsplan") << QByteArray("Årsplan") << false
+                                          << false << RenameRefusal::NameTaken;
+    QTest::newRow("name taken by a folder") << QByteArray("≈rsplan") << QByteArray("Årsplan")
+                                            << true << false << RenameRefusal::NameTaken;
     QTest::newRow("folder taken by an empty folder")
-        << QByteArray("≈rsplan/") << QByteArray("Årsplan") << true << false << RenameRefusal::NameTaken;
+        << QByteArray("≈rsplan/") << QByteArray("Årsplan") << true << false
+        << RenameRefusal::NameTaken;
     QTest::newRow("read-only folder")
         << QByteArray("k¯kken.doc") << QByteArray() << false << true << RenameRefusal::NoPermission;
     // Each "Ä" (two bytes) becomes "€" (three bytes): 204 bytes become 304, over the usual 255.
-    QTest::newRow("new name too long")
-        << QByteArray("Ä").repeated(100) + ".txt" << QByteArray() << false << false
-        << RenameRefusal::NameTooLong;
+    QTest::newRow("new name too long") << QByteArray("Ä").repeated(100) + ".txt" << QByteArray()
+                                       << false << false << RenameRefusal::NameTooLong;
 }
 
 void TestRenamingRun::refusalIsReportedAndNothingIsReplaced()
@@ -293,7 +294,8 @@ void TestRenamingRun::refusalIsReportedAndNothingIsReplaced()
     QVERIFY(!refusalText(reason).isEmpty());
     // The item and whatever holds its new name are both still there, untouched; the others are
     // renamed all the same.
-    QCOMPARE(contentOf(tree, itemIsFolder ? item + "/inside.txt" : item), itemIsFolder ? "inside" : "item");
+    QCOMPARE(contentOf(tree, itemIsFolder ? item + "/inside.txt" : item),
+             itemIsFolder ? "inside" : "item");
     if (!blocker.isEmpty() && !blockerIsFolder)
         QCOMPARE(contentOf(tree, blocker), "blocker");
     if (blockerIsFolder)

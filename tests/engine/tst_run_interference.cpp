@@ -116,9 +116,15 @@ public:
     {
         return QFile::encodeName(base.path()) + '/' + relative;
     }
-    bool exists(const QByteArray& relative) const { return identityAt(native(relative)).has_value(); }
+    bool exists(const QByteArray& relative) const
+    {
+        return identityAt(native(relative)).has_value();
+    }
 
-    void makeFolder(const QByteArray& relative) { QVERIFY(mkdir(native(relative).constData(), 0755) == 0); }
+    void makeFolder(const QByteArray& relative)
+    {
+        QVERIFY(mkdir(native(relative).constData(), 0755) == 0);
+    }
 
     void makeFile(const QByteArray& relative)
     {
@@ -130,11 +136,13 @@ public:
 
     QByteArray randomName(bool forFile)
     {
-        static const QByteArrayList garbled{"k¯kken", "≈rsplan", "Sm¯rrebr¯d", "CafÈ", "∆r¯",
-                                            "Straﬂe", "b¯r", "ÿre"};
-        static const QByteArrayList correct{"køkken", "Årsplan", "Smørrebrød", "Café", "bør", "Ærø", "Straße"};
+        static const QByteArrayList garbled{"k¯kken", "≈rsplan", "Sm¯rrebr¯d", "CafÈ",
+                                            "∆r¯",    "Straﬂe",  "b¯r",        "ÿre"};
+        static const QByteArrayList correct{"køkken", "Årsplan", "Smørrebrød", "Café",
+                                            "bør",    "Ærø",     "Straße"};
         static const QByteArrayList plain{"notes", "week", "readme", "plan"};
-        const QByteArrayList* pool = pick(QList<const QByteArrayList*>{&garbled, &garbled, &correct, &plain});
+        const QByteArrayList* pool =
+            pick(QList<const QByteArrayList*>{&garbled, &garbled, &correct, &plain});
         QByteArray name = pick(*pool);
         if (forFile && random.bounded(3) != 0)
             name += pick(QByteArrayList{".txt", ".doc"});
@@ -147,7 +155,8 @@ public:
         for (int i = 0; i < children; ++i) {
             const quint32 roll = random.bounded(100);
             if (roll < 45) {
-                addFree(folder, randomName(true), [this](const QByteArray& path) { makeFile(path); });
+                addFree(folder, randomName(true),
+                        [this](const QByteArray& path) { makeFile(path); });
             } else if (roll < 70 && depth < 3) {
                 addFree(folder, randomName(false), [this, depth](const QByteArray& path) {
                     makeFolder(path);
@@ -262,8 +271,7 @@ public:
         }
     }
 
-    template <typename T>
-    const T& pick(const QList<T>& from)
+    template <typename T> const T& pick(const QList<T>& from)
     {
         return from.at(random.bounded(qsizetype(from.size())));
     }
@@ -314,7 +322,8 @@ void TestRunInterference::trial(quint32 seed)
     box.growTree("root", 0);
     const QString where = u"seed %1: "_s.arg(seed);
 
-    const CorrectionState state = scanFolder(FolderItem::fromPath(QString::fromUtf8(box.native("root"))));
+    const CorrectionState state =
+        scanFolder(FolderItem::fromPath(QString::fromUtf8(box.native("root"))));
     std::vector<std::optional<Identity>> rowItems;
     for (const CorrectionRow& row : state.rows)
         rowItems.push_back(identityAt(row.locator.path().toUtf8()));
@@ -348,7 +357,8 @@ void TestRunInterference::trial(quint32 seed)
         case 3: { // a file put into an "images" folder
             if (state.EmptyImagesFolders.isEmpty())
                 break;
-            const QByteArray folder = "root/" + box.pick(state.EmptyImagesFolders).relativePath().toUtf8();
+            const QByteArray folder =
+                "root/" + box.pick(state.EmptyImagesFolders).relativePath().toUtf8();
             const QByteArray file = folder + (box.random.bounded(2) ? "/.DS_Store" : "/photo.png");
             if (QFileInfo(QString::fromUtf8(box.native(folder))).isDir() && !box.exists(file))
                 box.makeFile(file);
@@ -358,7 +368,8 @@ void TestRunInterference::trial(quint32 seed)
             if (state.rows.isEmpty())
                 break;
             const CorrectionRow& row = box.pick(state.rows);
-            const QByteArray at = parentOf(row.locator.path().toUtf8()) + '/' + repaired(row.name.toUtf8());
+            const QByteArray at =
+                parentOf(row.locator.path().toUtf8()) + '/' + repaired(row.name.toUtf8());
             if (!identityAt(at) && QFileInfo(QString::fromUtf8(parentOf(at))).isDir()) {
                 QFile file(QString::fromUtf8(at));
                 if (file.open(QIODevice::NewOnly))
@@ -426,9 +437,10 @@ void TestRunInterference::trial(quint32 seed)
         const Entry& now = found->second;
         if (eligible) {
             // Only a folder it may not change keeps an empty "images" folder.
-            const auto parent = std::find_if(before.cbegin(), before.cend(), [&](const auto& other) {
-                return other.second.path == parentOf(was.path);
-            });
+            const auto parent =
+                std::find_if(before.cbegin(), before.cend(), [&](const auto& other) {
+                    return other.second.path == parentOf(was.path);
+                });
             QVERIFY2((parent->second.mode & 0200) == 0, qPrintable(item + u"not deleted"_s));
         }
         QVERIFY2(now.kind == was.kind && now.content == was.content && now.mode == was.mode,
@@ -440,7 +452,8 @@ void TestRunInterference::trial(quint32 seed)
         // Every folder on the way and the item itself: the old name or its repair.
         const QByteArrayList wasParts = was.path.split('/');
         const QByteArrayList nowParts = now.path.split('/');
-        QVERIFY2(wasParts.size() == nowParts.size(), qPrintable(item + QString::fromUtf8(now.path)));
+        QVERIFY2(wasParts.size() == nowParts.size(),
+                 qPrintable(item + QString::fromUtf8(now.path)));
         for (qsizetype i = 0; i < wasParts.size(); ++i) {
             QVERIFY2(nowParts[i] == wasParts[i] || nowParts[i] == repaired(wasParts[i]),
                      qPrintable(item + QString::fromUtf8(now.path)));

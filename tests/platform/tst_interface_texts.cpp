@@ -33,9 +33,11 @@ void TestInterfaceTexts::englishTextsAreExact_data()
     QTest::newRow("kDialogTitle") << Texts::kDialogTitle() << u"Select Folder"_s;
     QTest::newRow("kDialogPromptText")
         << Texts::kDialogPromptText() << u"Select folder with files exported from Lessonbay."_s;
-    QTest::newRow("kDialogSelectButtonCaption") << Texts::kDialogSelectButtonCaption() << u"Select"_s;
+    QTest::newRow("kDialogSelectButtonCaption")
+        << Texts::kDialogSelectButtonCaption() << u"Select"_s;
     QTest::newRow("kWindowTitle") << Texts::kWindowTitle() << u"Folder"_s;
-    QTest::newRow("kWindowRenameFilesHeading") << Texts::kWindowRenameFilesHeading() << u"Rename Files"_s;
+    QTest::newRow("kWindowRenameFilesHeading")
+        << Texts::kWindowRenameFilesHeading() << u"Rename Files"_s;
     QTest::newRow("kWindowRenameFilesListHeading")
         << Texts::kWindowRenameFilesListHeading() << u"Original\tNew Name"_s;
     QTest::newRow("kWindowRenameCaption") << Texts::kWindowRenameCaption() << u"Rename"_s;
@@ -49,7 +51,8 @@ void TestInterfaceTexts::englishTextsAreExact_data()
         << Texts::kWindowEmptyImagesFolders0() << u"No empty \u201Cimages\u201C folders"_s;
     QTest::newRow("kWindowEmptyImagesFolders1")
         << Texts::kWindowEmptyImagesFolders1() << u"1 empty \u201Cimages\u201C folder"_s;
-    QTest::newRow("kWindowRenameWarningHeading") << Texts::kWindowRenameWarningHeading() << u"Rename?"_s;
+    QTest::newRow("kWindowRenameWarningHeading")
+        << Texts::kWindowRenameWarningHeading() << u"Rename?"_s;
     QTest::newRow("kWindowRenameWarningExplanation")
         << Texts::kWindowRenameWarningExplanation()
         << u"It looks as if the file names are already corrected. If you rename again, the name "

@@ -12,8 +12,8 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTextDocument>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -21,8 +21,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Runs inspect on the modal dialog once it is up.
-template <typename Dialog, typename Inspect>
-void whenModal(Inspect inspect)
+template <typename Dialog, typename Inspect> void whenModal(Inspect inspect)
 {
     QTimer::singleShot(0, qApp, [inspect] {
         auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
@@ -129,9 +128,8 @@ void TestPlatformWidgets::errorsAreDescribedWithWhatFailed()
 void TestPlatformWidgets::guardedWorkReportsItsErrorAndGoesOn()
 {
     QList<ErrorReport> reports;
-    setUnhandledErrorReporter([&reports](QWidget*, const ErrorReport& report) {
-        reports.push_back(report);
-    });
+    setUnhandledErrorReporter(
+        [&reports](QWidget*, const ErrorReport& report) { reports.push_back(report); });
     QVERIFY(runGuarded(nullptr, [] {}));
     QVERIFY(reports.isEmpty());
     QVERIFY(!runGuarded(nullptr, [] { throw FileSystemError(u"/x"_s, u"No such file"_s); }));
@@ -191,8 +189,8 @@ void TestPlatformWidgets::messageBoxButtons_data()
 {
     QTest::addColumn<QString>("press"); // a button's object name, or "Escape"
     QTest::addColumn<MessageChoice>("expected");
-    QTest::newRow("Escape chooses the cancelling action button") << u"Escape"_s
-                                                                 << MessageChoice::Action;
+    QTest::newRow("Escape chooses the cancelling action button")
+        << u"Escape"_s << MessageChoice::Action;
     QTest::newRow("action button") << u"ActionButton"_s << MessageChoice::Action;
     QTest::newRow("alternate button") << u"AlternateButton"_s << MessageChoice::Alternate;
 }

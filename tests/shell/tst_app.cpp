@@ -222,7 +222,8 @@ void TestApp::startWithoutDocumentShowsTheChooser()
 void TestApp::chosenFolderOpensInAWindow()
 {
     TreeFixture tree;
-    tree.makeFile("k\xC2\xAF" "kken.doc");
+    tree.makeFile("k\xC2\xAF"
+                  "kken.doc");
     m_dialogs.chooserAnswers = {tree.root()};
     QSignalSpy idle(&app(), &App::becameIdle);
     app().OpenStartUpDocuments({});
@@ -272,7 +273,8 @@ void TestApp::openFolderWhileWindowsAreOpenAddsOne()
     TreeFixture first;
     TreeFixture elsewhere;
     TreeFixture second;
-    first.makeFile("k\xC2\xAF" "kken.doc");
+    first.makeFile("k\xC2\xAF"
+                   "kken.doc");
     app().OpenStartUpDocuments({first.root()});
     wFolderToBeCorrectedWindow* window = openWindows().constFirst();
     QVERIFY(QTest::qWaitForWindowActive(window));
@@ -333,8 +335,9 @@ void TestApp::failedFolderGivesAMessageAndNoWindow()
              qPrintable(message.message));
     // Beneath: where it failed and the system's reason.
     QVERIFY2(message.explanation.contains(path), qPrintable(message.explanation));
-    QVERIFY2(message.explanation.contains(what == "gone" ? u"No such file"_s : u"Not a directory"_s),
-             qPrintable(message.explanation));
+    QVERIFY2(
+        message.explanation.contains(what == "gone" ? u"No such file"_s : u"Not a directory"_s),
+        qPrintable(message.explanation));
     QCOMPARE(message.actionButtonCaption, u"OK"_s);
     QCOMPARE(openWindows().size(), untouched ? 1 : 0);
     // No hidden window is left behind.
@@ -355,7 +358,8 @@ void TestApp::droppedFoldersOpenAWindowEach()
     wFolderToBeCorrectedWindow* window = openWindows().constFirst();
 
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(tree.path("Week 1")), QUrl::fromLocalFile(tree.path("Week 2"))});
+    data.setUrls(
+        {QUrl::fromLocalFile(tree.path("Week 1")), QUrl::fromLocalFile(tree.path("Week 2"))});
     QSignalSpy dropped(window, &wFolderToBeCorrectedWindow::foldersDropped);
     QDragEnterEvent enter(QPoint(50, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
     QCoreApplication::sendEvent(window, &enter);
@@ -408,7 +412,8 @@ void TestApp::errorOfAnEventHandlerIsShownAndTheApplicationGoesOn()
 void TestApp::undoFollowsTheActiveWindow()
 {
     TreeFixture renamed;
-    renamed.makeFile("k\xC2\xAF" "kken.doc");
+    renamed.makeFile("k\xC2\xAF"
+                     "kken.doc");
     TreeFixture untouched;
     untouched.makeFile("Caf\xC3\x88.doc");
     app().OpenStartUpDocuments({renamed.root()});

@@ -52,8 +52,9 @@ QStringList columnTexts(const wFolderToBeCorrectedWindow& window, int column)
 // The names in a folder of the tree, sorted.
 QStringList entriesOf(const TreeFixture& tree, const QByteArray& relative = {})
 {
-    QStringList names = QDir(tree.path(relative)).entryList(QDir::AllEntries | QDir::Hidden |
-                                                            QDir::System | QDir::NoDotAndDotDot);
+    QStringList names =
+        QDir(tree.path(relative))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     names.sort();
     return names;
 }
@@ -182,13 +183,15 @@ void TestCorrectionWindow::controlsKeepTheirLockedEdges_data()
 
     const QSize initial(600, 476);
     QTest::newRow("600x476 ListOfFiles") << initial << u"ListOfFiles"_s << QRect(20, 46, 560, 266);
-    QTest::newRow("600x476 RenameButton") << initial << u"RenameButton"_s << QRect(500, 324, 80, 20);
+    QTest::newRow("600x476 RenameButton")
+        << initial << u"RenameButton"_s << QRect(500, 324, 80, 20);
     QTest::newRow("600x476 RenameFilesHeading")
         << initial << u"RenameFilesHeading"_s << QRect(20, 14, 560, 20);
     QTest::newRow("600x476 Separator1") << initial << u"Separator1"_s << QRect(20, 356, 560, 4);
     QTest::newRow("600x476 DeleteEmptyImagesFoldersHeading")
         << initial << u"DeleteEmptyImagesFoldersHeading"_s << QRect(20, 372, 560, 20);
-    QTest::newRow("600x476 DeleteButton") << initial << u"DeleteButton"_s << QRect(500, 436, 80, 20);
+    QTest::newRow("600x476 DeleteButton")
+        << initial << u"DeleteButton"_s << QRect(500, 436, 80, 20);
     QTest::newRow("600x476 EmptyImagesFoldersLabel")
         << initial << u"EmptyImagesFoldersLabel"_s << QRect(20, 404, 560, 20);
 
@@ -285,7 +288,8 @@ void TestCorrectionWindow::newWindowBeforeItsScan()
 void TestCorrectionWindow::tabGoesListRenameDelete()
 {
     TreeFixture tree;
-    tree.makeFile("k\xC2\xAF" "kken.doc");
+    tree.makeFile("k\xC2\xAF"
+                  "kken.doc");
     tree.makeFolder("images");
     wFolderToBeCorrectedWindow* window = openOn(tree.root());
     QVERIFY(QTest::qWaitForWindowActive(window));
@@ -324,9 +328,9 @@ void TestCorrectionWindow::scanSetsListButtonsAndLabel_data()
                                   << false;
     QTest::newRow("plain names") << QByteArrayList{"notes.txt", "Week 1/plan.pdf"}
                                  << QByteArrayList{} << 0 << false << none << false;
-    QTest::newRow("garbled folder and file")
-        << QByteArrayList{"\xE2\x89\x88rsplan/k\xC2\xAF" "kken.doc"} << QByteArrayList{} << 2 << true
-        << none << false;
+    QTest::newRow("garbled folder and file") << QByteArrayList{"\xE2\x89\x88rsplan/k\xC2\xAF"
+                                                               "kken.doc"}
+                                             << QByteArrayList{} << 2 << true << none << false;
     QTest::newRow("one empty images folder")
         << QByteArrayList{} << QByteArrayList{"Week 1/images"} << 0 << false
         << u"1 empty \u201Cimages\u201C folder"_s << true;
@@ -336,8 +340,8 @@ void TestCorrectionWindow::scanSetsListButtonsAndLabel_data()
     QByteArrayList ten;
     for (int i = 0; i < 10; ++i)
         ten.push_back("week " + QByteArray::number(i) + "/images");
-    QTest::newRow("ten empty images folders")
-        << QByteArrayList{} << ten << 0 << false << u"10 empty \u201Cimages\u201C folders"_s << true;
+    QTest::newRow("ten empty images folders") << QByteArrayList{} << ten << 0 << false
+                                              << u"10 empty \u201Cimages\u201C folders"_s << true;
 }
 
 void TestCorrectionWindow::scanSetsListButtonsAndLabel()
@@ -377,8 +381,10 @@ void TestCorrectionWindow::scanSetsListButtonsAndLabel()
 void TestCorrectionWindow::identicalRowsTellTheirFoldersApart()
 {
     TreeFixture tree;
-    tree.makeFile("k\xC2\xAF" "kken.doc");
-    tree.makeFile("Week 2/k\xC2\xAF" "kken.doc");
+    tree.makeFile("k\xC2\xAF"
+                  "kken.doc");
+    tree.makeFile("Week 2/k\xC2\xAF"
+                  "kken.doc");
     wFolderToBeCorrectedWindow* window = openOn(tree.root());
 
     const QString root = FolderItem::fromPath(tree.root()).DisplayName();
@@ -413,8 +419,8 @@ void TestCorrectionWindow::failedScanLeavesTheWindowUnshown()
     TreeFixture tree;
     tree.makeFile("not a folder.txt");
     wFolderToBeCorrectedWindow window(m_dialogs);
-    QVERIFY_THROWS_EXCEPTION(FileSystemError,
-                             window.Initialise(FolderItem::fromPath(tree.path("not a folder.txt"))));
+    QVERIFY_THROWS_EXCEPTION(
+        FileSystemError, window.Initialise(FolderItem::fromPath(tree.path("not a folder.txt"))));
     QVERIFY(!window.isVisible());
     QCOMPARE(window.windowTitle(), u"Folder"_s);
     QVERIFY(window.RenameButton()->isEnabled());
@@ -425,8 +431,8 @@ void TestCorrectionWindow::headingClickChangesNothing()
 {
     TreeFixture tree;
     // Sorted on the current name, the repaired names stand in another order.
-    tree.makeFile("a \xC2\xAF.txt");  // a ¯ -> a ø
-    tree.makeFile("b \xC3\x8A.txt");  // b Ê -> b æ
+    tree.makeFile("a \xC2\xAF.txt");     // a ¯ -> a ø
+    tree.makeFile("b \xC3\x8A.txt");     // b Ê -> b æ
     tree.makeFile("c \xE2\x89\x88.txt"); // c ≈ -> c Å
     wFolderToBeCorrectedWindow* window = openOn(tree.root());
     RowListView* list = window->ListOfFiles();
@@ -468,7 +474,8 @@ void TestCorrectionWindow::columnsShareTheWidth()
 void TestCorrectionWindow::editMenuActsOnTheList()
 {
     TreeFixture tree;
-    tree.makeFile("k\xC2\xAF" "kken.doc");
+    tree.makeFile("k\xC2\xAF"
+                  "kken.doc");
     tree.makeFile("\xE2\x89\x88rsplan.pdf");
     wFolderToBeCorrectedWindow* window = openOn(tree.root());
     window->activateWindow();
@@ -481,8 +488,8 @@ void TestCorrectionWindow::editMenuActsOnTheList()
 
     QVERIFY(window->EditSelectAll()->isEnabled());
     QVERIFY(!window->EditCopy()->isEnabled()); // nothing selected
-    for (QAction* item : {window->EditUndo(), window->EditCut(), window->EditPaste(),
-                          window->EditClear()})
+    for (QAction* item :
+         {window->EditUndo(), window->EditCut(), window->EditPaste(), window->EditClear()})
         QVERIFY2(!item->isEnabled(), qPrintable(item->objectName()));
 
     window->EditSelectAll()->trigger();
@@ -507,7 +514,8 @@ void TestCorrectionWindow::closeClosesOnlyThatWindow()
 {
     TreeFixture first;
     TreeFixture second;
-    first.makeFile("k\xC2\xAF" "kken.doc");
+    first.makeFile("k\xC2\xAF"
+                   "kken.doc");
     QPointer<wFolderToBeCorrectedWindow> kept = openOn(first.root());
     QPointer<wFolderToBeCorrectedWindow> closed = openOn(second.root());
     closed->activateWindow();
@@ -540,7 +548,8 @@ void TestCorrectionWindow::droppedFoldersAreHandedOn()
     QSignalSpy dropped(window, &wFolderToBeCorrectedWindow::foldersDropped);
 
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(tree.path("Week 1")), QUrl::fromLocalFile(tree.path("notes.txt")),
+    data.setUrls({QUrl::fromLocalFile(tree.path("Week 1")),
+                  QUrl::fromLocalFile(tree.path("notes.txt")),
                   QUrl::fromLocalFile(tree.path("Week 2"))});
     const QPointF inside = window->ListOfFiles()->mapTo(window, QPoint(10, 10));
     QDragEnterEvent enter(inside.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
@@ -588,7 +597,8 @@ void TestCorrectionWindow::renameWarnsWhenTheNamesLookRepaired()
     QFETCH(bool, renamed);
 
     TreeFixture tree;
-    tree.makeFile("k\xC2\xAF" "kken.doc");
+    tree.makeFile("k\xC2\xAF"
+                  "kken.doc");
     tree.makeFile("sub/Caf\xC3\x88.doc");
     auto* window = new CountedWindow(m_dialogs);
     window->Initialise(FolderItem::fromPath(tree.root()));
@@ -635,7 +645,9 @@ void TestCorrectionWindow::renameRenamesEveryRowThenRescans()
 {
     TreeFixture tree;
     // A garbled folder, a garbled folder inside it and a file inside that, and a correct name.
-    tree.makeFile("\xE2\x89\x88rsplan/\xE2\x88\x86r\xC2\xAF/k\xC2\xAF" "kken.doc", "kitchen");
+    tree.makeFile("\xE2\x89\x88rsplan/\xE2\x88\x86r\xC2\xAF/k\xC2\xAF"
+                  "kken.doc",
+                  "kitchen");
     tree.makeFile("plain.txt", "plain");
     wFolderToBeCorrectedWindow* window = openOn(tree.root());
     QCOMPARE(window->ListOfFiles()->model()->rowCount(), 3);
@@ -676,7 +688,8 @@ void TestCorrectionWindow::refusalsAreReportedAfterTheRescan()
         tree.makeFile("\xE2\x89\x88rsplan " + number + ".txt", "garbled " + number);
         tree.makeFile("\xC3\x85rsplan " + number + ".txt", "blocker " + number);
     }
-    tree.makeFile("k\xC2\xAF" "kken.doc");
+    tree.makeFile("k\xC2\xAF"
+                  "kken.doc");
     wFolderToBeCorrectedWindow* window = openOn(tree.root());
 
     int rowsWhileShown = -1;
@@ -717,7 +730,8 @@ void TestCorrectionWindow::failedRenameShowsTheFixedMessageAndClosesOnlyThatWind
     QPointer<wFolderToBeCorrectedWindow> kept = openOn(other.root());
 
     TreeFixture tree;
-    tree.makeFile("k\xC2\xAF" "kken.doc");
+    tree.makeFile("k\xC2\xAF"
+                  "kken.doc");
     tree.makeFile("Week 2/plan.doc");
     QPointer<wFolderToBeCorrectedWindow> failing = openOn(tree.root());
     // The rescan after the run cannot read the folder any more.
@@ -762,7 +776,8 @@ void TestCorrectionWindow::cancelStopsAfterTheCurrentItemThenRescans()
     });
     click(window->RenameButton());
     QVERIFY(cancelled);
-    QCOMPARE(entriesOf(tree), (QStringList{u"a \u00F8.txt"_s, u"b \u00AF.txt"_s, u"c \u00AF.txt"_s}));
+    QCOMPARE(entriesOf(tree),
+             (QStringList{u"a \u00F8.txt"_s, u"b \u00AF.txt"_s, u"c \u00AF.txt"_s}));
     // The rescan ran: the two left are listed, and the renamed one with its second repair.
     QCOMPARE(columnTexts(*window, 0),
              (QStringList{u"a \u00F8.txt"_s, u"b \u00AF.txt"_s, u"c \u00AF.txt"_s}));
@@ -816,8 +831,7 @@ void TestCorrectionWindow::refusedDeletionIsReported()
     QCOMPARE(m_dialogs.messages.size(), 1);
     const MessageRequest& message = m_dialogs.messages[0].request;
     QCOMPARE(message.message, u"Not every empty \u201Cimages\u201D folder could be deleted."_s);
-    QCOMPARE(message.explanation,
-             u"Week 1/images: You do not have permission to delete it."_s);
+    QCOMPARE(message.explanation, u"Week 1/images: You do not have permission to delete it."_s);
     QCOMPARE(window->EmptyImagesFoldersLabel()->text(), u"1 empty \u201Cimages\u201C folder"_s);
 }
 
@@ -835,7 +849,8 @@ void TestCorrectionWindow::failedDeletionGoesToTheErrorMessage()
     click(window->DeleteButton());
     setUnhandledErrorReporter({});
     QCOMPARE(reports.size(), 1);
-    QCOMPARE(reports[0].heading, u"The empty \u201Cimages\u201D folders could not all be deleted."_s);
+    QCOMPARE(reports[0].heading,
+             u"The empty \u201Cimages\u201D folders could not all be deleted."_s);
     QVERIFY2(reports[0].detail.contains(tree.path("Week 2")), qPrintable(reports[0].detail));
     // The folder deleted before the failure stays deleted; the window stays.
     QVERIFY(!tree.exists("Week 1/images"));
@@ -870,7 +885,9 @@ QStringList treeOf(const TreeFixture& tree)
 void TestCorrectionWindow::undoTakesBackTheLastRenameRun()
 {
     TreeFixture tree;
-    tree.makeFile("\xE2\x89\x88rsplan/\xE2\x88\x86r\xC2\xAF/k\xC2\xAF" "kken.doc", "kitchen");
+    tree.makeFile("\xE2\x89\x88rsplan/\xE2\x88\x86r\xC2\xAF/k\xC2\xAF"
+                  "kken.doc",
+                  "kitchen");
     tree.makeFile("\xE2\x89\x88rsplan/Caf\xC3\x88.doc", "cafe");
     tree.makeFile("plain.txt", "plain");
     const QStringList before = treeOf(tree);
@@ -907,7 +924,9 @@ void TestCorrectionWindow::undoTakesBackTheLastRenameRun()
 void TestCorrectionWindow::undoReportsWhatCannotBeTakenBack()
 {
     TreeFixture tree;
-    tree.makeFile("k\xC2\xAF" "kken.doc", "kitchen");
+    tree.makeFile("k\xC2\xAF"
+                  "kken.doc",
+                  "kitchen");
     tree.makeFile("Caf\xC3\x88.doc", "cafe");
     tree.makeFile("\xE2\x89\x88rsplan.doc", "plan");
     wFolderToBeCorrectedWindow* window = openActive(tree.root());
@@ -980,7 +999,9 @@ void TestCorrectionWindow::rowsAreTickedAfterEveryScanAndSpaceToggles()
 void TestCorrectionWindow::untickedRowsAreNotRenamed()
 {
     TreeFixture tree;
-    tree.makeFile("k\xC2\xAF" "kken.doc", "kitchen");
+    tree.makeFile("k\xC2\xAF"
+                  "kken.doc",
+                  "kitchen");
     tree.makeFile("\xE2\x89\x88rsplan/Caf\xC3\x88.doc", "cafe");
     wFolderToBeCorrectedWindow* window = openActive(tree.root());
     // An unticked folder keeps its name; what is inside it is renamed when ticked.
@@ -1008,10 +1029,9 @@ void TestCorrectionWindow::warningFollowsTheTickedRows_data()
     QTest::newRow("correct names unticked")
         << QStringList{u"k\u00F8kken 2.doc"_s, u"\u00F8l.doc"_s} << false
         << QStringList{u"k\u00F8kken 2.doc"_s, u"k\u00F8kken.doc"_s, u"\u00F8l.doc"_s};
-    QTest::newRow("the garbled name unticked") << QStringList{u"k\u00AFkken.doc"_s} << true
-                                               << QStringList{u"k\u00AFkken.doc"_s,
-                                                              u"k\u00F8kken 2.doc"_s,
-                                                              u"\u00F8l.doc"_s};
+    QTest::newRow("the garbled name unticked")
+        << QStringList{u"k\u00AFkken.doc"_s} << true
+        << QStringList{u"k\u00AFkken.doc"_s, u"k\u00F8kken 2.doc"_s, u"\u00F8l.doc"_s};
 }
 
 void TestCorrectionWindow::warningFollowsTheTickedRows()
@@ -1020,7 +1040,8 @@ void TestCorrectionWindow::warningFollowsTheTickedRows()
     QFETCH(bool, warned);
     QFETCH(QStringList, entries);
     TreeFixture tree;
-    tree.makeFile("k\xC2\xAF" "kken.doc");
+    tree.makeFile("k\xC2\xAF"
+                  "kken.doc");
     tree.makeFile("k\xC3\xB8kken 2.doc");
     tree.makeFile("\xC3\xB8l.doc");
     wFolderToBeCorrectedWindow* window = openOn(tree.root());
@@ -1041,7 +1062,8 @@ void TestCorrectionWindow::rowsThatLookCorrectAreFlagged()
 {
     TreeFixture tree;
     tree.makeFile("k\xC3\xB8kken.doc");
-    tree.makeFile("k\xC2\xAF" "kken.doc");
+    tree.makeFile("k\xC2\xAF"
+                  "kken.doc");
     wFolderToBeCorrectedWindow* window = openOn(tree.root());
     const QAbstractItemModel* model = window->ListOfFiles()->model();
     const QStringList names = columnTexts(*window, 0);

@@ -227,8 +227,8 @@ void TestTranslations::cataloguesAreCompleteAndConsistent_data()
 void TestTranslations::cataloguesAreCompleteAndConsistent()
 {
     QFETCH(QString, language);
-    const QHash<QString, Message> messages = readCatalogue(
-        QStringLiteral(NM_TRANSLATIONS_DIR "/namemender_%1.ts").arg(language));
+    const QHash<QString, Message> messages =
+        readCatalogue(QStringLiteral(NM_TRANSLATIONS_DIR "/namemender_%1.ts").arg(language));
     QStringList ids = messages.keys();
     ids.sort();
     QStringList expected = expectedIds;
@@ -253,9 +253,9 @@ void TestTranslations::cataloguesAreCompleteAndConsistent()
     QCOMPARE(messages[u"App.kWindowEmptyImagesFolders"_s].translation.count(u'0'), 1);
     QVERIFY(messages[u"App.kWindowEmptyImagesFolders1"_s].translation.contains(u'1'));
     QVERIFY(!messages[u"App.kWindowEmptyImagesFolders0"_s].translation.contains(u'0'));
-    for (const char* id : {"App.kWindowDeleteEmptyImagesFoldersHeading",
-                           "App.kWindowEmptyImagesFolders", "App.kWindowEmptyImagesFolders0",
-                           "App.kWindowEmptyImagesFolders1"})
+    for (const char* id :
+         {"App.kWindowDeleteEmptyImagesFoldersHeading", "App.kWindowEmptyImagesFolders",
+          "App.kWindowEmptyImagesFolders0", "App.kWindowEmptyImagesFolders1"})
         QVERIFY2(messages[QLatin1String(id)].translation.contains(u"images"), id);
     QVERIFY(!messages[u"App.kMenuFileQuitShortcut"_s].translation.isEmpty());
 
