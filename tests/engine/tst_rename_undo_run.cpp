@@ -15,25 +15,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Every file of the tree with its content, and every folder, as "path" or "path: content".
-QStringList treeOf(const TreeFixture& tree)
-{
-    QStringList entries;
-    QDirIterator it(tree.root(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    const QDir root(tree.root());
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        if (it.fileInfo().isDir())
-            entries << root.relativeFilePath(path);
-        else if (file.open(QIODevice::ReadOnly))
-            entries << root.relativeFilePath(path) + u": "_s + QString::fromUtf8(file.readAll());
-    }
-    entries.sort();
-    return entries;
-}
-
 // Renames every row, those named first first.
 RenameRunResult renameAll(const TreeFixture& tree, const QStringList& first = {})
 {
@@ -76,16 +57,16 @@ void TestRenameUndoRun::restoresEveryNameIncludingBelowRenamedFolders()
     // get "ø" again.
     tree.makeFile("ø", "was ø");
     tree.makeFile("¯", "was ¯");
-    const QStringList before = treeOf(tree);
+    const QStringList before = tree.contents();
 
     const RenameRunResult renamed = renameAll(tree, {u"ø"_s});
     QCOMPARE(renamed.renamed.size(), 7);
-    QVERIFY(treeOf(tree) != before);
+    QVERIFY(tree.contents() != before);
 
     const UndoRunResult result = undo(renamed);
     QVERIFY(result.refused.isEmpty());
     QCOMPARE(result.restored.size(), 7);
-    QCOMPARE(treeOf(tree), before);
+    QCOMPARE(tree.contents(), before);
 }
 
 enum class Change { Deleted, NameTaken, RenamedSince, Locked };
@@ -148,7 +129,7 @@ void TestRenameUndoRun::whatCannotBeTakenBackIsReported()
         break;
     }
     expected.sort();
-    QCOMPARE(treeOf(tree), expected);
+    QCOMPARE(tree.contents(), expected);
 }
 
 QTEST_GUILESS_MAIN(TestRenameUndoRun)

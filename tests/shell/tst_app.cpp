@@ -6,6 +6,7 @@
 #include "platform/widgets/row_list_view.h"
 #include "support/app_test_main.h"
 #include "support/fake_dialogs.h"
+#include "support/open_windows.h"
 #include "support/tree_fixture.h"
 
 #include <QAction>
@@ -21,18 +22,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QList<wFolderToBeCorrectedWindow*> openWindows()
-{
-    QList<wFolderToBeCorrectedWindow*> windows;
-    const QWidgetList all = QApplication::topLevelWidgets();
-    for (QWidget* widget : all) {
-        if (auto* window = qobject_cast<wFolderToBeCorrectedWindow*>(widget);
-            window && window->isVisible())
-            windows.push_back(window);
-    }
-    return windows;
-}
 
 QStringList openFolders()
 {

@@ -5,6 +5,7 @@
 #include "platform/widgets/row_list_view.h"
 #include "platform/widgets/unhandled_errors.h"
 #include "support/fake_dialogs.h"
+#include "support/open_windows.h"
 #include "support/tree_fixture.h"
 
 #include <QAction>
@@ -27,18 +28,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QList<wFolderToBeCorrectedWindow*> openWindows()
-{
-    QList<wFolderToBeCorrectedWindow*> windows;
-    const QWidgetList all = QApplication::topLevelWidgets();
-    for (QWidget* widget : all) {
-        if (auto* window = qobject_cast<wFolderToBeCorrectedWindow*>(widget);
-            window && window->isVisible())
-            windows.push_back(window);
-    }
-    return windows;
-}
 
 QStringList columnTexts(const wFolderToBeCorrectedWindow& window, int column)
 {
@@ -859,29 +848,6 @@ void TestCorrectionWindow::failedDeletionGoesToTheErrorMessage()
     QVERIFY(m_dialogs.messages.isEmpty());
 }
 
-namespace {
-
-// Every file of the tree with its content, and every folder, as "path" or "path: content".
-QStringList treeOf(const TreeFixture& tree)
-{
-    QStringList entries;
-    QDirIterator it(tree.root(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    const QDir root(tree.root());
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        if (it.fileInfo().isDir())
-            entries << root.relativeFilePath(path);
-        else if (file.open(QIODevice::ReadOnly))
-            entries << root.relativeFilePath(path) + u": "_s + QString::fromUtf8(file.readAll());
-    }
-    entries.sort();
-    return entries;
-}
-
-} // namespace
-
 void TestCorrectionWindow::undoTakesBackTheLastRenameRun()
 {
     TreeFixture tree;
@@ -890,7 +856,7 @@ void TestCorrectionWindow::undoTakesBackTheLastRenameRun()
                   "kitchen");
     tree.makeFile("\xE2\x89\x88rsplan/Caf\xC3\x88.doc", "cafe");
     tree.makeFile("plain.txt", "plain");
-    const QStringList before = treeOf(tree);
+    const QStringList before = tree.contents();
     wFolderToBeCorrectedWindow* window = openActive(tree.root());
     const QStringList rowsBefore = columnTexts(*window, 0);
     MenuHandling& menus = MainMenuBar::instance().handling();
@@ -901,14 +867,14 @@ void TestCorrectionWindow::undoTakesBackTheLastRenameRun()
     QCOMPARE(window->EditUndo()->text(), u"&Undo"_s);
 
     click(window->RenameButton());
-    QVERIFY(treeOf(tree) != before);
+    QVERIFY(tree.contents() != before);
     menus.refresh();
     QVERIFY(window->EditUndo()->isEnabled());
     QCOMPARE(window->EditUndo()->text(), u"&Undo Rename"_s);
 
     // Through its shortcut, as the user would.
     QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(treeOf(tree), before);
+    QCOMPARE(tree.contents(), before);
     QCOMPARE(columnTexts(*window, 0), rowsBefore); // rescanned
     QVERIFY(m_dialogs.messages.isEmpty());
     menus.refresh();
@@ -918,7 +884,7 @@ void TestCorrectionWindow::undoTakesBackTheLastRenameRun()
     // A second undo does nothing more.
     window->EditUndo()->trigger();
     QVERIFY(!window->_EditUndo_Action());
-    QCOMPARE(treeOf(tree), before);
+    QCOMPARE(tree.contents(), before);
 }
 
 void TestCorrectionWindow::undoReportsWhatCannotBeTakenBack()
@@ -938,8 +904,9 @@ void TestCorrectionWindow::undoReportsWhatCannotBeTakenBack()
     MainMenuBar::instance().handling().refresh();
     QVERIFY(window->EditUndo()->isEnabled());
     window->EditUndo()->trigger();
-    QCOMPARE(treeOf(tree), (QStringList{u"k\u00AFkken.doc: kitchen"_s, u"\u00C5rsplan.doc: plan"_s,
-                                        u"\u2248rsplan.doc: newcomer"_s}));
+    QCOMPARE(tree.contents(),
+             (QStringList{u"k\u00AFkken.doc: kitchen"_s, u"\u00C5rsplan.doc: plan"_s,
+                          u"\u2248rsplan.doc: newcomer"_s}));
     QCOMPARE(m_dialogs.messages.size(), 1);
     QCOMPARE(m_dialogs.messages[0].within.data(), window);
     const MessageRequest& message = m_dialogs.messages[0].request;
@@ -1007,14 +974,14 @@ void TestCorrectionWindow::untickedRowsAreNotRenamed()
     // An unticked folder keeps its name; what is inside it is renamed when ticked.
     tick(*window, u"\u2248rsplan"_s, false);
     click(window->RenameButton());
-    QCOMPARE(treeOf(tree), (QStringList{u"k\u00F8kken.doc: kitchen"_s, u"\u2248rsplan"_s,
-                                        u"\u2248rsplan/Caf\u00E9.doc: cafe"_s}));
+    QCOMPARE(tree.contents(), (QStringList{u"k\u00F8kken.doc: kitchen"_s, u"\u2248rsplan"_s,
+                                           u"\u2248rsplan/Caf\u00E9.doc: cafe"_s}));
 
     // Undo takes back what the run renamed, and only that.
     MainMenuBar::instance().handling().refresh();
     window->EditUndo()->trigger();
-    QCOMPARE(treeOf(tree), (QStringList{u"k\u00AFkken.doc: kitchen"_s, u"\u2248rsplan"_s,
-                                        u"\u2248rsplan/Caf\u00C8.doc: cafe"_s}));
+    QCOMPARE(tree.contents(), (QStringList{u"k\u00AFkken.doc: kitchen"_s, u"\u2248rsplan"_s,
+                                           u"\u2248rsplan/Caf\u00C8.doc: cafe"_s}));
 }
 
 void TestCorrectionWindow::warningFollowsTheTickedRows_data()

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -76,6 +77,26 @@ public:
     {
         struct stat st;
         return lstat(nativePath(relative).constData(), &st) == 0;
+    }
+
+    // Every file of the tree with its content, and every folder, as "path" or "path: content".
+    QStringList contents() const
+    {
+        QStringList entries;
+        QDirIterator it(root(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        const QDir top(root());
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            if (it.fileInfo().isDir())
+                entries << top.relativeFilePath(path);
+            else if (file.open(QIODevice::ReadOnly))
+                entries << top.relativeFilePath(path) + QStringLiteral(": ") +
+                               QString::fromUtf8(file.readAll());
+        }
+        entries.sort();
+        return entries;
     }
 
 private:

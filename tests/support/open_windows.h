@@ -1,0 +1,19 @@
+#pragma once
+
+#include "shell/folder_to_be_corrected_window.h"
+
+#include <QApplication>
+#include <QList>
+
+// The correction windows on screen, in no particular order.
+inline QList<wFolderToBeCorrectedWindow*> openWindows()
+{
+    QList<wFolderToBeCorrectedWindow*> windows;
+    const QWidgetList all = QApplication::topLevelWidgets();
+    for (QWidget* widget : all) {
+        if (auto* window = qobject_cast<wFolderToBeCorrectedWindow*>(widget);
+            window && window->isVisible())
+            windows.push_back(window);
+    }
+    return windows;
+}
