@@ -73,7 +73,7 @@ void writeFailure(const FileSystemError& error)
 int runScan(const FolderItem& folder, bool json)
 {
     try {
-        const CorrectionState state = scanFolder(folder, {}, RowLocators::ReportOnly);
+        const CorrectionState state = scanFolder(folder);
         if (json)
             writeJson([&state](JsonWriter& out) { writeScanJson(out, state); });
         else
@@ -94,7 +94,7 @@ int runAndReport(Run& run, const FolderItem& folder, const Report& report)
     std::optional<FileSystemError> failure;
     try {
         run.run();
-        after = scanFolder(folder, {}, RowLocators::ReportOnly);
+        after = scanFolder(folder);
     } catch (const FileSystemError& error) {
         failure = error;
     }
@@ -136,8 +136,7 @@ int runDeleteImages(const FolderItem& folder, bool json)
 {
     CorrectionState state;
     try {
-        // The run finds the folders again through their own items; the rows are not used.
-        state = scanFolder(folder, {}, RowLocators::ReportOnly);
+        state = scanFolder(folder);
     } catch (const FileSystemError& error) {
         writeFailure(error);
         return ExitFolderUnusable;

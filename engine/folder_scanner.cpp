@@ -51,8 +51,8 @@ bool isImagesFolderName(const QString& name)
     return ascii && name.compare(QLatin1String("images"), Qt::CaseInsensitive) == 0;
 }
 
-FolderScanner::FolderScanner(CorrectionState& state, Progress progress, RowLocators locators)
-    : m_state(state), m_progress(std::move(progress)), m_locators(locators)
+FolderScanner::FolderScanner(CorrectionState& state, Progress progress)
+    : m_state(state), m_progress(std::move(progress))
 {
 }
 
@@ -94,9 +94,7 @@ void FolderScanner::AddItemToFileList(const FolderItem& item, const QString& pre
     const QString name = item.Name();
     const QString repaired = RepairName(name);
     if (NeedsRepair(name, repaired))
-        m_state.rows.push_back(
-            {prefix + name, prefix + repaired,
-             m_locators == RowLocators::FindAgain ? item.GetSaveInfo() : item.listedLocator()});
+        m_state.rows.push_back({prefix + name, prefix + repaired, item.GetSaveInfo()});
     else if (m_unchangedNamesHoldNoTypicalCharacter)
         return; // nothing to count, and most names of an export take this way
     m_state.NumberOfCharactersToBeCorrected +=
@@ -112,11 +110,10 @@ void FolderScanner::finishRootScan()
         m_progress(m_itemsScanned);
 }
 
-CorrectionState scanFolder(const FolderItem& folder, FolderScanner::Progress progress,
-                           RowLocators locators)
+CorrectionState scanFolder(const FolderItem& folder, FolderScanner::Progress progress)
 {
     CorrectionState state;
     state.Folder = folder;
-    FolderScanner(state, std::move(progress), locators).AddItem(folder, 0);
+    FolderScanner(state, std::move(progress)).AddItem(folder, 0);
     return state;
 }

@@ -9,10 +9,6 @@
 // "images" folders. Hidden items are left out with everything below them; links and names that
 // are not valid text are never entered. A folder that cannot be read stops the walk with a
 // FileSystemError; what was found up to there stays in the state.
-// What the rows' locators are for: finding the items again, as a window and a renaming run need;
-// or only telling where the items are, as a report does, which spares a look at each listed item.
-enum class RowLocators { FindAgain, ReportOnly };
-
 class FolderScanner
 {
 public:
@@ -20,8 +16,7 @@ public:
     // show its progress.
     using Progress = std::function<void(qint64 itemsScanned)>;
 
-    explicit FolderScanner(CorrectionState& state, Progress progress = {},
-                           RowLocators locators = RowLocators::FindAgain);
+    explicit FolderScanner(CorrectionState& state, Progress progress = {});
 
     // Scans folder; depth 0 is the root scan, which starts the list afresh, reads the folder
     // afresh and ends the list sorted.
@@ -34,15 +29,13 @@ private:
 
     CorrectionState& m_state;
     Progress m_progress;
-    RowLocators m_locators;
     QString m_typicalCharacters;
     bool m_unchangedNamesHoldNoTypicalCharacter = false;
     qint64 m_itemsScanned = 0;
 };
 
 // A whole scan of folder from nothing: what a correction window shows. Throws FileSystemError.
-CorrectionState scanFolder(const FolderItem& folder, FolderScanner::Progress progress = {},
-                           RowLocators locators = RowLocators::FindAgain);
+CorrectionState scanFolder(const FolderItem& folder, FolderScanner::Progress progress = {});
 
 // "images" under the rule that the scan and the deletion run share: regardless of ASCII case.
 bool isImagesFolderName(const QString& name);

@@ -95,7 +95,9 @@ FolderItem FolderItem::Item(int index) const
     child->setNativeName(entry.nativeName);
     child->kind = entry.kind;
     child->inodeSeen = entry.inode;
-    if (folder.entriesBornBefore)
+    if (entry.identity)
+        child->identity = entry.identity;
+    else if (folder.entriesBornBefore)
         child->identity =
             ItemIdentity::bornBefore(folder.device, entry.inode, *folder.entriesBornBefore);
     return FolderItem(std::move(child));
@@ -170,12 +172,8 @@ void FolderItem::setName(const QString& newName) const
 
 FileLocator FolderItem::GetSaveInfo() const
 {
-    if (!m_node->identity) {
-        const auto status = statusAt(m_node->nativePath());
-        // An item that vanished while it was being listed gets a locator that finds nothing.
-        if (status && status->inode == m_node->inodeSeen)
-            m_node->identity = ItemIdentity::of(*status);
-    }
+    // The identity was taken when the item was listed; an item listed without one (it vanished
+    // while its folder was read) gets a locator that finds nothing.
     return FileLocator(m_node);
 }
 

@@ -52,10 +52,6 @@ public:
     void setName(const QString& newName) const;
 
     FileLocator GetSaveInfo() const;
-    // A locator from what the folder's listing told, made without looking at the item: it finds
-    // the item again where the listing alone identified it, and otherwise never. For scans whose
-    // rows are only reported.
-    FileLocator listedLocator() const { return FileLocator(m_node); }
 
     // Tells items apart, for instance as a hash key: the same for every copy of this item, for
     // the locators made from it and for the items found again through those locators.

@@ -108,6 +108,18 @@ std::optional<ItemStatus> statusOfOpenFile(int fd)
 #endif
 }
 
+std::optional<ItemStatus> statusIn(int dirFd, const char* name)
+{
+#if defined(__linux__)
+    return statusFromStatx(dirFd, name, AT_SYMLINK_NOFOLLOW);
+#else
+    struct stat st;
+    if (fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return std::nullopt;
+    return statusFromStat(st);
+#endif
+}
+
 Timestamp fileSystemClockNow()
 {
     timespec now{};

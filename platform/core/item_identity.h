@@ -53,6 +53,8 @@ struct ItemIdentity
 
 std::optional<ItemStatus> statusAt(const QByteArray& nativePath);
 std::optional<ItemStatus> statusOfOpenFile(int fd);
+// The status of the entry name of the open folder dirFd, a link not followed.
+std::optional<ItemStatus> statusIn(int dirFd, const char* name);
 
 // The clock the file system stamps new items with, at its own granularity: an item made after
 // this call is stamped no earlier than what it returns.

@@ -250,6 +250,11 @@ DirectoryListing readDirectory(ItemNode& node)
         throw FileSystemError::fromErrno(pathText(path), errno);
     DirectoryListing listing;
     if (const auto status = statusOfOpenFile(fd)) {
+        // A folder that took the place of the one listed before is not read as if it were it.
+        if (node.identity && !node.identity->matches(*status)) {
+            close(fd);
+            throw FileSystemError::fromErrno(pathText(path), ENOENT);
+        }
         node.identity = ItemIdentity::of(*status);
         listing.device = status->device;
         listing.entriesBornBefore = entriesBornBefore(*status, readStarted);
@@ -266,8 +271,14 @@ DirectoryListing readDirectory(ItemNode& node)
         const char* name = entry->d_name;
         if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
             continue;
-        listing.entries.push_back(
-            {QByteArray(name), kindOfEntry(dirfd(dir), *entry), quint64(entry->d_ino)});
+        DirectoryEntry listed{QByteArray(name), kindOfEntry(dirfd(dir), *entry),
+                              quint64(entry->d_ino), std::nullopt};
+        if (!listing.entriesBornBefore) {
+            const auto status = statusIn(dirfd(dir), name);
+            if (status && status->inode == listed.inode)
+                listed.identity = ItemIdentity::of(*status);
+        }
+        listing.entries.push_back(std::move(listed));
         errno = 0;
     }
     const int readError = errno;

@@ -47,6 +47,9 @@ struct DirectoryEntry
     QByteArray nativeName;
     ItemKind kind = ItemKind::Unknown;
     quint64 inode = 0;
+    // Where the listing alone does not identify the entry, the entry was looked at while the
+    // folder was read: later, the item under that name may already be another one.
+    std::optional<ItemIdentity> identity;
 };
 
 struct DirectoryListing
@@ -59,5 +62,6 @@ struct DirectoryListing
 };
 
 // Every entry of the folder at node, but "." and "..", from one read of the directory. Records
-// the folder's identity on the node. Throws FileSystemError.
+// the folder's identity on the node; when the node knows its identity already and the folder
+// there now is another one, nothing is read and the error is ENOENT. Throws FileSystemError.
 DirectoryListing readDirectory(ItemNode& node);

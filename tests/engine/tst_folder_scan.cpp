@@ -67,7 +67,6 @@ private Q_SLOTS:
     void nameThatIsNotTextIsLeftAlone();
     void veryDeepTree();
     void unreadableFolderStopsTheScan();
-    void reportScanNeverFindsAnItemItDidNotIdentify();
     void rowLooksCorrectAlready_data();
     void rowLooksCorrectAlready();
     void warningFollowsTheChosenRows_data();
@@ -319,26 +318,6 @@ void TestFolderScan::unreadableFolderStopsTheScan()
     // What was found before the stop stays; the list is not finished.
     QCOMPARE(rowNames(state), QStringList{u"k¯kken.doc -> køkken.doc"_s});
     QVERIFY(!state.scanComplete);
-}
-
-// A scan for a report tells where items are without looking at each; a run handed its rows must
-// never rename an item it could not identify.
-void TestFolderScan::reportScanNeverFindsAnItemItDidNotIdentify()
-{
-    TreeFixture tree;
-    tree.makeFile("≈rsplan/k¯kken.doc");
-    const CorrectionState report =
-        scanFolder(FolderItem::fromPath(tree.root()), {}, RowLocators::ReportOnly);
-    QCOMPARE(rowPaths(report), (QStringList{u"≈rsplan"_s, u"≈rsplan/k¯kken.doc"_s}));
-    QCOMPARE(report.NumberOfCharactersToBeCorrected, 2);
-    // Just made: the listing alone cannot tell the file from one that takes its place. (The
-    // folder was looked at itself when it was read.)
-    const auto fileRow = [](const CorrectionState& state) {
-        return *std::find_if(state.rows.cbegin(), state.rows.cend(),
-                             [](const CorrectionRow& row) { return row.name == u"k¯kken.doc"_s; });
-    };
-    QVERIFY(!GetFolderItem(fileRow(report).locator));
-    QVERIFY(GetFolderItem(fileRow(scan(tree)).locator));
 }
 
 void TestFolderScan::rowLooksCorrectAlready_data()

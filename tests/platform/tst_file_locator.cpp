@@ -1,5 +1,6 @@
 #include "platform/core/file_locator.h"
 #include "platform/core/file_system_error.h"
+#include "platform/core/file_system_error.h"
 #include "platform/core/folder_item.h"
 #include "platform/core/item_node.h"
 
@@ -49,6 +50,8 @@ private Q_SLOTS:
     void neverFindsAReplacement();
     void identifiesEntriesOfAQuietFolderWithoutLookingAtEach();
     void findsEntriesOfAFolderWhoseTimesWereRestored();
+    void neverTakesOnAReplacementMadeAfterTheListing();
+    void neverReadsAFolderThatTookAnothersPlace();
     void recordsPathBelowRoot();
     void setNameNeverReplaces_data();
     void setNameNeverReplaces();
@@ -183,6 +186,40 @@ void TestFileLocator::findsEntriesOfAFolderWhoseTimesWereRestored()
     const FileLocator locator =
         findBelow(FolderItem::fromPath(tree.root()), {"folder", "k¯kken.doc"}).GetSaveInfo();
     QVERIFY(GetFolderItem(locator));
+}
+
+// Between the read of a folder and the moment a scan comes to an entry, the entry may be replaced,
+// and the replacement may get the very inode the entry had.
+void TestFileLocator::neverTakesOnAReplacementMadeAfterTheListing()
+{
+    TreeFixture tree;
+    tree.makeFile("folder/k¯kken.doc");
+    const FolderItem folder = findBelow(FolderItem::fromPath(tree.root()), {"folder"});
+    QCOMPARE(folder.Count(), 1);
+    QVERIFY(std::remove(tree.nativePath("folder/k¯kken.doc").constData()) == 0);
+    tree.makeFile("folder/k¯kken.doc", "another file");
+
+    const FolderItem listed = folder.Item(1);
+    QCOMPARE(listed.Name(), u"k¯kken.doc"_s);
+    QVERIFY(!GetFolderItem(listed.GetSaveInfo()));
+}
+
+// A folder found again and then swapped for another of the same name is not read as itself: the
+// deletion run would otherwise take the newcomer for the folder it checked.
+void TestFileLocator::neverReadsAFolderThatTookAnothersPlace()
+{
+    TreeFixture tree;
+    tree.makeFolder("a/images");
+    const FileLocator locator =
+        findBelow(FolderItem::fromPath(tree.root()), {"a", "images"}).GetSaveInfo();
+    const auto found = GetFolderItem(locator);
+    QVERIFY(found);
+
+    renameItem(tree, "a/images", "a/moved");
+    tree.makeFolder("a/images");
+
+    QVERIFY_THROWS_EXCEPTION(FileSystemError, found->Count());
+    QCOMPARE(GetFolderItem(locator)->path(), tree.path("a/moved"));
 }
 
 void TestFileLocator::recordsPathBelowRoot()
