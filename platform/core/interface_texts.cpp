@@ -168,7 +168,7 @@ QString kWindowRenameWarningHeading(const QString& language)
 QString kWindowRenameWarningExplanation(const QString& language)
 {
     //% "It looks as if the file names are already corrected. If you rename again, the name might be
-    //wrong. Check the file list to make sure, you want to rename."
+    // wrong. Check the file list to make sure, you want to rename."
     return SystemGetLocalizedString(
         QT_TRID_NOOP("App.kWindowRenameWarningExplanation"),
         u"It looks as if the file names are already corrected. If you rename again, the name might "

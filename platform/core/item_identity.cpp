@@ -39,17 +39,6 @@ bool ItemIdentity::matches(const ItemStatus& candidate) const
 
 namespace {
 
-ItemKind kindOfMode(unsigned mode)
-{
-    if (S_ISDIR(mode))
-        return ItemKind::Directory;
-    if (S_ISLNK(mode))
-        return ItemKind::Link;
-    if (S_ISREG(mode))
-        return ItemKind::File;
-    return ItemKind::Other;
-}
-
 #if defined(__linux__)
 std::optional<ItemStatus> statusFromStatx(int dirFd, const char* path, int flags)
 {
@@ -118,6 +107,17 @@ std::optional<ItemStatus> statusIn(int dirFd, const char* name)
         return std::nullopt;
     return statusFromStat(st);
 #endif
+}
+
+ItemKind kindOfMode(unsigned mode)
+{
+    if (S_ISDIR(mode))
+        return ItemKind::Directory;
+    if (S_ISLNK(mode))
+        return ItemKind::Link;
+    if (S_ISREG(mode))
+        return ItemKind::File;
+    return ItemKind::Other;
 }
 
 Timestamp fileSystemClockNow()

@@ -51,6 +51,9 @@ struct ItemIdentity
     bool matches(const ItemStatus& candidate) const;
 };
 
+// The kind that a stat mode (st_mode) tells.
+ItemKind kindOfMode(unsigned mode);
+
 std::optional<ItemStatus> statusAt(const QByteArray& nativePath);
 std::optional<ItemStatus> statusOfOpenFile(int fd);
 // The status of the entry name of the open folder dirFd, a link not followed.

@@ -192,11 +192,7 @@ ItemKind kindOfEntry(int dirFd, const dirent& entry)
     struct stat st;
     if (fstatat(dirFd, entry.d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
         return ItemKind::Unknown;
-    if (S_ISDIR(st.st_mode))
-        return ItemKind::Directory;
-    if (S_ISLNK(st.st_mode))
-        return ItemKind::Link;
-    return S_ISREG(st.st_mode) ? ItemKind::File : ItemKind::Other;
+    return kindOfMode(st.st_mode);
 }
 
 QString pathText(const QByteArray& nativePath)
