@@ -70,19 +70,27 @@ void writeFailure(const FileSystemError& error)
     writeError(QStringLiteral("%1: %2").arg(error.path(), error.reason()));
 }
 
-int runScan(const FolderItem& folder, bool json)
+// The scan of the folder, or nothing after the failure was written.
+std::optional<CorrectionState> scanOrSayWhy(const FolderItem& folder)
 {
     try {
-        const CorrectionState state = scanFolder(folder);
-        if (json)
-            writeJson([&state](JsonWriter& out) { writeScanJson(out, state); });
-        else
-            writeOut(scanToText(state).toUtf8());
-        return ExitDone;
+        return scanFolder(folder);
     } catch (const FileSystemError& error) {
         writeFailure(error);
-        return ExitFolderUnusable;
+        return std::nullopt;
     }
+}
+
+int runScan(const FolderItem& folder, bool json)
+{
+    const auto state = scanOrSayWhy(folder);
+    if (!state)
+        return ExitFolderUnusable;
+    if (json)
+        writeJson([&state](JsonWriter& out) { writeScanJson(out, *state); });
+    else
+        writeOut(scanToText(*state).toUtf8());
+    return ExitDone;
 }
 
 // Runs a renaming or deletion run on the folder, then rescans it. When the run or the rescan
@@ -108,20 +116,16 @@ int runAndReport(Run& run, const FolderItem& folder, const Report& report)
 
 int runRename(const FolderItem& folder, bool json, bool force)
 {
-    CorrectionState state;
-    try {
-        state = scanFolder(folder);
-    } catch (const FileSystemError& error) {
-        writeFailure(error);
+    const auto state = scanOrSayWhy(folder);
+    if (!state)
         return ExitFolderUnusable;
-    }
-    if (looksAlreadyRepaired(state) && !force) {
+    if (looksAlreadyRepaired(*state) && !force) {
         writeError(Texts::kWindowRenameWarningHeading() + QLatin1Char(' ') +
                    Texts::kWindowRenameWarningExplanation() +
                    QStringLiteral(" (Nothing was renamed; --force renames all the same.)"));
         return ExitDeclinedLooksRepaired;
     }
-    RenamingRun run(state.rows);
+    RenamingRun run(state->rows);
     return runAndReport(
         run, folder,
         [json](const RenameRunResult& result, const std::optional<CorrectionState>& after) {
@@ -134,14 +138,10 @@ int runRename(const FolderItem& folder, bool json, bool force)
 
 int runDeleteImages(const FolderItem& folder, bool json)
 {
-    CorrectionState state;
-    try {
-        state = scanFolder(folder);
-    } catch (const FileSystemError& error) {
-        writeFailure(error);
+    const auto state = scanOrSayWhy(folder);
+    if (!state)
         return ExitFolderUnusable;
-    }
-    DeletionRun run(state.EmptyImagesFolders);
+    DeletionRun run(state->EmptyImagesFolders);
     return runAndReport(
         run, folder,
         [json](const DeletionRunResult& result, const std::optional<CorrectionState>& after) {
