@@ -9,12 +9,30 @@
 #include <functional>
 #include <optional>
 
+// How a listed name came to be garbled.
+enum class NameDamage : unsigned char {
+    MacRoman,         // each Windows-1252 byte was read as Mac OS Roman and stored as UTF-8
+    Windows1252Bytes, // the Windows-1252 bytes themselves, not valid UTF-8 (Linux's unzippers)
+};
+
 // One row of the correction list: an item whose name the repair would change.
 struct CorrectionRow
 {
-    QString name;
-    QString repairedName;
+    QString name;         // as the user reads it, in NFC
+    QString repairedName; // in NFC
     FileLocator locator;
+    NameDamage damage = NameDamage::MacRoman;
+    // The row's present name is the more plausible text: renaming would garble it. Such a row is
+    // flagged, starts unticked, and is renamed only at the user's word.
+    bool looksCorrect = false;
+    // Part of the name looks repaired and part garbled; flagged like looksCorrect.
+    bool partlyRepaired = false;
+    // Why the row is flagged, in the user's language; empty when it is not.
+    QString judgementReason;
+    // The repaired name is taken in the item's folder, by another item or another row's repair.
+    bool conflict = false;
+
+    bool flagged() const { return looksCorrect || partlyRepaired; }
 };
 
 // What a correction window knows of its folder after a scan.

@@ -1,5 +1,6 @@
 #include "folder_scanner.h"
 
+#include "name_judgement.h"
 #include "name_repair.h"
 
 #include "platform/core/interface_texts.h"
@@ -94,7 +95,13 @@ void FolderScanner::AddItemToFileList(const FolderItem& item, const QString& pre
     const QString name = item.Name();
     const QString repaired = RepairName(name);
     if (NeedsRepair(name, repaired))
-        m_state.rows.push_back({prefix + name, prefix + repaired, item.GetSaveInfo()});
+    {
+        CorrectionRow row;
+        row.name = prefix + name;
+        row.repairedName = prefix + repaired;
+        row.locator = item.GetSaveInfo();
+        m_state.rows.push_back(std::move(row));
+    }
     else if (m_unchangedNamesHoldNoTypicalCharacter)
         return; // nothing to count, and most names of an export take this way
     m_state.NumberOfCharactersToBeCorrected +=
@@ -104,6 +111,7 @@ void FolderScanner::AddItemToFileList(const FolderItem& item, const QString& pre
 
 void FolderScanner::finishRootScan()
 {
+    judgeRows(m_state.rows);
     sortRows(m_state.rows);
     m_state.scanComplete = true;
     if (m_progress)

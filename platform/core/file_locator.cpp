@@ -13,6 +13,13 @@ QString FileLocator::relativePath() const
     return m_node ? m_node->relativePath() : QString();
 }
 
+ItemKey FileLocator::key() const
+{
+    if (!m_node || !m_node->identity)
+        return {};
+    return {m_node->identity->device, m_node->identity->inode};
+}
+
 std::optional<FolderItem> GetFolderItem(const FileLocator& locator)
 {
     ItemStatus status;

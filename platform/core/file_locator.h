@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHashFunctions>
 #include <QString>
 
 #include <memory>
@@ -7,6 +8,19 @@
 
 struct ItemNode;
 class FolderItem;
+
+// Tells items apart across scans: the same for an item as long as it exists, whatever its name.
+struct ItemKey
+{
+    quint64 device = 0;
+    quint64 inode = 0;
+
+    friend bool operator==(const ItemKey&, const ItemKey&) = default;
+    friend size_t qHash(const ItemKey& key, size_t seed = 0) noexcept
+    {
+        return qHashMulti(seed, key.device, key.inode);
+    }
+};
 
 // What a scan keeps of an item to find it again later: the item's identity and where it was. It
 // still finds the item after a folder above it was renamed, or after the item itself was renamed
@@ -20,6 +34,8 @@ public:
     // Where the item was when it was last found, absolute and relative to the scanned folder.
     QString path() const;
     QString relativePath() const;
+    // The item's identity as the scan recorded it; all zero when it has none.
+    ItemKey key() const;
 
 private:
     friend class FolderItem;
