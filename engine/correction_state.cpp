@@ -4,6 +4,19 @@
 
 #include "platform/core/interface_texts.h"
 
+QString notEnteredText(NotEnteredReason reason)
+{
+    switch (reason) {
+    case NotEnteredReason::OtherFileSystem:
+        return QStringLiteral("Another file system begins there.");
+    case NotEnteredReason::NameNotText:
+        return QStringLiteral("Its name is not text that can be read.");
+    case NotEnteredReason::Link:
+        return QStringLiteral("It is a link, which is never followed.");
+    }
+    return {};
+}
+
 bool renameEnabled(const CorrectionState& state)
 {
     return !state.rows.isEmpty();

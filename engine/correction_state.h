@@ -35,6 +35,22 @@ struct CorrectionRow
     bool flagged() const { return looksCorrect || partlyRepaired; }
 };
 
+// Why the scan did not look into a folder (or what may be one).
+enum class NotEnteredReason : unsigned char {
+    OtherFileSystem, // a mount point: another file system begins there
+    NameNotText,     // its name is neither UTF-8 nor Windows-1252 text
+    Link,            // a symbolic link, which is never followed
+};
+
+struct NotEntered
+{
+    QString path; // below the folder, "/"-separated, as the user reads it
+    NotEnteredReason reason;
+};
+
+// The reason as the user reads it, in the user's language.
+QString notEnteredText(NotEnteredReason reason);
+
 // What a correction window knows of its folder after a scan.
 struct CorrectionState
 {
@@ -43,6 +59,9 @@ struct CorrectionState
     qint32 NumberOfCharactersToBeCorrected = 0;
     qint32 NumberOfCharactersAlreadyCorrected = 0;
     QList<CorrectionRow> rows;
+    // What the scan left alone, in the order met, so that "nothing listed" never reads as
+    // "all fine" when part of the tree was not looked at.
+    QList<NotEntered> notEntered;
     // Set when a root scan has walked the whole tree and sorted the rows.
     bool scanComplete = false;
 };
