@@ -17,6 +17,13 @@ void writeScanJson(JsonWriter& json, const CorrectionState& state)
         json.value(row.repairedName);
         json.key("path");
         json.value(row.locator.relativePath());
+        json.key("looksCorrect");
+        json.value(row.flagged());
+        json.key("conflict");
+        json.value(row.conflict);
+        json.key("damage");
+        json.value(row.damage == NameDamage::Windows1252Bytes ? QStringLiteral("windows-1252-bytes")
+                                                              : QStringLiteral("mac-roman"));
         json.endObject();
     }
     json.endArray();

@@ -1,5 +1,6 @@
 #include "folder_scanner.h"
 
+#include "name_conflicts.h"
 #include "name_judgement.h"
 #include "name_repair.h"
 
@@ -71,20 +72,28 @@ void FolderScanner::AddItem(const FolderItem& folder, qint32 depth)
     // The root scan reads the folder afresh, even when this item listed it before a run changed it.
     const FolderItem listed = depth == 0 ? folder.fresh() : folder;
     const int count = listed.Count();
+    QList<QString> namesInFolder;
+    namesInFolder.reserve(count);
+    std::vector<qsizetype> rowsOfFolder;
     for (int i = 1; i <= count; ++i) {
         const FolderItem child = listed.Item(i);
         if (m_progress && ++m_itemsScanned % progressInterval == 0)
             m_progress(m_itemsScanned);
+        namesInFolder.push_back(child.Name());
         // A name that is not text is left alone with everything below it.
         if (!child.hasTextName() || child.Name().startsWith(QLatin1Char('.')) || !child.Visible())
             continue;
+        const qsizetype rowsBefore = m_state.rows.size();
         AddItemToFileList(child, QString());
+        if (m_state.rows.size() > rowsBefore)
+            rowsOfFolder.push_back(rowsBefore);
         if (child.Directory()) {
             AddItem(child, depth + 1);
             if (isImagesFolderName(child.Name()) && child.Count() == 0)
                 m_state.EmptyImagesFolders.push_back(child);
         }
     }
+    markConflicts(m_state.rows, rowsOfFolder, namesInFolder, listed.ignoresCase());
 
     if (depth == 0)
         finishRootScan();

@@ -108,6 +108,16 @@ bool FolderItem::Directory() const
     return m_node->kind == ItemKind::Directory;
 }
 
+bool FolderItem::ignoresCase() const
+{
+#if defined(__APPLE__) && defined(_PC_CASE_SENSITIVE)
+    // APFS and HFS+ ignore case unless the volume was made case-sensitive.
+    return pathconf(nativePath().constData(), _PC_CASE_SENSITIVE) == 0;
+#else
+    return false;
+#endif
+}
+
 bool FolderItem::isLink() const
 {
     return m_node->kind == ItemKind::Link;

@@ -34,6 +34,9 @@ public:
     FolderItem Item(int index) const;
 
     bool Directory() const;
+    // Whether the file system takes names that differ only in letter case as the same name, in
+    // this folder.
+    bool ignoresCase() const;
     bool isLink() const;
     // The dot rule, and on macOS the file system's hidden flag.
     bool Visible() const;
