@@ -4,6 +4,7 @@
 #include "name_judgement.h"
 #include "name_repair.h"
 
+#include "platform/core/folder_handles.h"
 #include "platform/core/interface_texts.h"
 
 #include <QCollator>
@@ -63,14 +64,22 @@ void FolderScanner::AddItem(const FolderItem& folder, qint32 depth)
     if (depth == 0) {
         m_state.rows.clear();
         m_state.EmptyImagesFolders.clear();
+        m_state.notEntered.clear();
         m_state.scanComplete = false;
         m_typicalCharacters = Texts::kCharactersTypicallyNeedingConversion();
         m_unchangedNamesHoldNoTypicalCharacter = repairChangesEach(m_typicalCharacters);
         m_itemsScanned = 0;
     }
+    // Every folder of the scan is reached through the handles of the folders above it, which
+    // stay open for the scan's length (a few at a time) and are all closed when it ends.
+    const FolderHandleScope handles;
 
     // The root scan reads the folder afresh, even when this item listed it before a run changed it.
-    const FolderItem listed = depth == 0 ? folder.fresh() : folder;
+    // Other folders keep their listing on the item, so that the check for an empty "images"
+    // folder below needs no second read.
+    const std::optional<FolderItem> fresh =
+        depth == 0 ? std::optional<FolderItem>(folder.fresh()) : std::nullopt;
+    const FolderItem& listed = fresh ? *fresh : folder;
     const int count = listed.Count();
     QList<QString> namesInFolder;
     namesInFolder.reserve(count);
@@ -80,14 +89,22 @@ void FolderScanner::AddItem(const FolderItem& folder, qint32 depth)
         if (m_progress && ++m_itemsScanned % progressInterval == 0)
             m_progress(m_itemsScanned);
         namesInFolder.push_back(child.Name());
-        // A name that is not text is left alone with everything below it.
-        if (!child.hasTextName() || child.Name().startsWith(QLatin1Char('.')) || !child.Visible())
+        if (!child.Visible())
             continue;
+        if (child.nameEncoding() == NameEncoding::NotText) {
+            // Left alone with everything below it, and said so.
+            m_state.notEntered.push_back({child.relativePath(), NotEnteredReason::NameNotText});
+            continue;
+        }
         const qsizetype rowsBefore = m_state.rows.size();
         AddItemToFileList(child, QString());
         if (m_state.rows.size() > rowsBefore)
             rowsOfFolder.push_back(rowsBefore);
-        if (child.Directory()) {
+        if (child.isLink()) {
+            m_state.notEntered.push_back({child.relativePath(), NotEnteredReason::Link});
+        } else if (child.isMountPoint()) {
+            m_state.notEntered.push_back({child.relativePath(), NotEnteredReason::OtherFileSystem});
+        } else if (child.Directory()) {
             AddItem(child, depth + 1);
             if (isImagesFolderName(child.Name()) && child.Count() == 0)
                 m_state.EmptyImagesFolders.push_back(child);
@@ -101,18 +118,22 @@ void FolderScanner::AddItem(const FolderItem& folder, qint32 depth)
 
 void FolderScanner::AddItemToFileList(const FolderItem& item, const QString& prefix)
 {
+    // The name as read, in NFC: a decomposed name is weighed like a composed one, and a name whose
+    // repair differs from it only in normal form is not listed.
     const QString name = item.Name();
-    const QString repaired = RepairName(name);
-    if (NeedsRepair(name, repaired))
-    {
+    const bool rawBytes = item.nameEncoding() == NameEncoding::Windows1252Bytes;
+    const QString repaired =
+        rawBytes ? RepairWindows1252Bytes(item.nativeName()) : RepairName(name);
+    if (rawBytes || NeedsRepair(name, repaired)) {
         CorrectionRow row;
         row.name = prefix + name;
         row.repairedName = prefix + repaired;
         row.locator = item.GetSaveInfo();
+        row.damage = rawBytes ? NameDamage::Windows1252Bytes : NameDamage::MacRoman;
         m_state.rows.push_back(std::move(row));
-    }
-    else if (m_unchangedNamesHoldNoTypicalCharacter)
+    } else if (m_unchangedNamesHoldNoTypicalCharacter) {
         return; // nothing to count, and most names of an export take this way
+    }
     m_state.NumberOfCharactersToBeCorrected +=
         CountTypicalCharacters(repaired, m_typicalCharacters);
     m_state.NumberOfCharactersAlreadyCorrected += CountTypicalCharacters(name, m_typicalCharacters);

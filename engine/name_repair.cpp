@@ -96,3 +96,10 @@ qint32 CountTypicalCharacters(const QString& text)
 {
     return CountTypicalCharacters(text, Texts::kCharactersTypicallyNeedingConversion());
 }
+
+QString RepairWindows1252Bytes(const QByteArray& nativeName)
+{
+    QStringDecoder windowsLatin1("windows-1252");
+    const QString text = windowsLatin1(nativeName);
+    return text.normalized(QString::NormalizationForm_C);
+}

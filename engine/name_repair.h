@@ -16,3 +16,7 @@ bool NeedsRepair(const QString& name, const QString& repairedName);
 qint32 CountTypicalCharacters(const QString& text);
 // The same count against a set of typical characters looked up once by the caller.
 qint32 CountTypicalCharacters(const QString& text, const QString& typicalCharacters);
+
+// The repair of a name stored as raw Windows-1252 bytes (not valid UTF-8): the bytes read as
+// Windows-1252, in NFC. Each byte must be Windows-1252 text.
+QString RepairWindows1252Bytes(const QByteArray& nativeName);

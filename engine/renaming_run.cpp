@@ -3,6 +3,7 @@
 #include "name_repair.h"
 
 #include "platform/core/file_system_error.h"
+#include "platform/core/folder_handles.h"
 #include "platform/core/localized_string.h"
 
 #include <cerrno>
@@ -13,6 +14,17 @@ namespace {
 std::optional<RenameRefusal> refusalOf(int errorNumber)
 {
     switch (errorNumber) {
+    case FileSystemError::changedMeanwhile:
+        return RenameRefusal::ChangedMeanwhile;
+    case EBUSY:
+        return RenameRefusal::InUse;
+    case EINVAL:
+    case ENOSYS:
+    case ENOTSUP:
+#if EOPNOTSUPP != ENOTSUP
+    case EOPNOTSUPP:
+#endif
+        return RenameRefusal::CannotPromise;
     case EEXIST:
     case ENOTEMPTY:
         return RenameRefusal::NameTaken;
@@ -52,6 +64,25 @@ QString refusalText(RenameRefusal reason)
         return SystemGetLocalizedString(
             QT_TRID_NOOP("Engine.kRefusedNameTooLong"),
             u"The new name would be longer than the file system allows.", {});
+    case RenameRefusal::RenamedSinceScan:
+        //% "It was renamed since the list was made; the name it has now is kept."
+        return SystemGetLocalizedString(
+            QT_TRID_NOOP("Engine.kRefusedRenamedSinceScan"),
+            u"It was renamed since the list was made; the name it has now is kept.", {});
+    case RenameRefusal::ChangedMeanwhile:
+        //% "Something else took its place while it was being renamed."
+        return SystemGetLocalizedString(
+            QT_TRID_NOOP("Engine.kRefusedChangedMeanwhile"),
+            u"Something else took its place while it was being renamed.", {});
+    case RenameRefusal::InUse:
+        //% "It is in use by the system."
+        return SystemGetLocalizedString(QT_TRID_NOOP("Engine.kRefusedInUse"),
+                                        u"It is in use by the system.", {});
+    case RenameRefusal::CannotPromise:
+        //% "This file system cannot rename it without the risk of replacing another item."
+        return SystemGetLocalizedString(
+            QT_TRID_NOOP("Engine.kRefusedCannotPromise"),
+            u"This file system cannot rename it without the risk of replacing another item.", {});
     }
     return {};
 }
@@ -72,6 +103,7 @@ void RenamingRun::step()
         return;
     const CorrectionRow& row = m_rows.at(m_chosen[std::size_t(m_next)]);
     ++m_next;
+    const FolderHandleScope handles;
     try {
         renameRow(row);
     } catch (...) {
@@ -82,6 +114,8 @@ void RenamingRun::step()
 
 void RenamingRun::run(const Progress& progress)
 {
+    // The folders' handles stay open from one item to the next for the run's length.
+    const FolderHandleScope handles;
     while (!atEnd()) {
         step();
         if (progress && !progress(done(), total()))
@@ -93,22 +127,27 @@ void RenamingRun::renameRow(const CorrectionRow& row)
 {
     // Found only when the very item of the scan is there now; a replacement is never found.
     const auto item = GetFolderItem(row.locator);
-    if (!item || !item->hasTextName()) {
+    if (!item) {
         ++m_result.passedOver;
         return;
     }
-    // Always the repair of the name the item has now, which someone may have changed since the
-    // scan; the name shown in the row is not used.
     const QString present = item->Name();
-    const QString repaired = RepairName(present);
-    if (!NeedsRepair(present, repaired)) {
-        ++m_result.passedOver;
+    const QString before = pathBeforeRun(*item);
+    const QByteArray nativeBefore = nativePathBeforeRun(*item);
+    // The row's repair belongs to the row's name only. Someone may have renamed the item since the
+    // scan, perhaps mending it by hand: the repair of that new name would garble it.
+    const bool renamedSince =
+        present != row.name || (row.damage == NameDamage::Windows1252Bytes &&
+                                RepairWindows1252Bytes(item->nativeName()) != row.repairedName);
+    if (renamedSince) {
+        m_result.refused.push_back({before, nativeBefore, present, row.repairedName,
+                                    RenameRefusal::RenamedSinceScan, row.locator});
         return;
     }
-
-    const QString before = pathBeforeRun(*item);
+    const QByteArray previousNative = item->nativeName();
+    const QByteArray newNative = row.repairedName.normalized(QString::NormalizationForm_C).toUtf8();
     try {
-        item->setName(repaired);
+        item->setNativeName(newNative);
     } catch (const FileSystemError& error) {
         if (isGone(error.errorNumber())) {
             ++m_result.passedOver;
@@ -117,12 +156,14 @@ void RenamingRun::renameRow(const CorrectionRow& row)
         const auto refusal = refusalOf(error.errorNumber());
         if (!refusal)
             throw;
-        m_result.refused.push_back({before, present, repaired, *refusal, row.locator});
+        m_result.refused.push_back(
+            {before, nativeBefore, present, row.repairedName, *refusal, row.locator});
         return;
     }
     if (item->Directory())
-        m_previousFolderNames.insert(item->nodeId(), present);
-    m_result.renamed.push_back({before, present, repaired, row.locator});
+        m_previousFolderNames.insert(item->nodeId(), {present, previousNative});
+    m_result.renamed.push_back(
+        {before, present, row.repairedName, row.locator, nativeBefore, previousNative, newNative});
 }
 
 QString RenamingRun::pathBeforeRun(const FolderItem& item) const
@@ -131,8 +172,24 @@ QString RenamingRun::pathBeforeRun(const FolderItem& item) const
         return item.relativePath();
     // The item's own present name, and above it each folder under the name it had before the run.
     QString path = item.Name();
-    for (auto folder = item.Parent(); folder && folder->Parent(); folder = folder->Parent())
+    for (auto folder = item.Parent(); folder && folder->Parent(); folder = folder->Parent()) {
+        const auto previous = m_previousFolderNames.constFind(folder->nodeId());
+        path = (previous != m_previousFolderNames.cend() ? previous->first : folder->Name()) +
+               QLatin1Char('/') + path;
+    }
+    return path;
+}
+
+QByteArray RenamingRun::nativePathBeforeRun(const FolderItem& item) const
+{
+    if (m_previousFolderNames.isEmpty())
+        return item.nativeRelativePath();
+    QByteArray path = item.nativeName();
+    for (auto folder = item.Parent(); folder && folder->Parent(); folder = folder->Parent()) {
+        const auto previous = m_previousFolderNames.constFind(folder->nodeId());
         path =
-            m_previousFolderNames.value(folder->nodeId(), folder->Name()) + QLatin1Char('/') + path;
+            (previous != m_previousFolderNames.cend() ? previous->second : folder->nativeName()) +
+            '/' + path;
+    }
     return path;
 }

@@ -11,9 +11,13 @@
 
 // Why an item kept its name.
 enum class RenameRefusal {
-    NameTaken,    // another item in its folder already has the repaired name
-    NoPermission, // the file system does not let the user rename it
-    NameTooLong,  // the repaired name is longer than the file system allows
+    NameTaken,        // another item in its folder already has the repaired name
+    NoPermission,     // the file system does not let the user rename it
+    NameTooLong,      // the repaired name is longer than the file system allows
+    RenamedSinceScan, // its name is not the one listed: someone renamed it since the scan
+    ChangedMeanwhile, // another item took its place or its new name while it was being renamed
+    InUse,            // the system holds it busy (a mount point, for instance)
+    CannotPromise,    // the file system cannot rename without the risk of replacing an item
 };
 
 // The reason as the user reads it, in the user's language.
@@ -27,12 +31,18 @@ struct RenamedItem
     QString previousName;
     QString newName;
     FileLocator locator; // finds the item under its new name
+    // The names' bytes on disk, so that an undo gives back exactly what was there, whatever its
+    // normal form or encoding.
+    QByteArray nativePathBefore;
+    QByteArray previousNativeName;
+    QByteArray newNativeName;
 };
 
 // An item that kept its name because the file system refused the rename.
 struct RefusedRename
 {
-    QString path;         // where the item was just before the run, as for RenamedItem
+    QString path; // where the item was just before the run, as for RenamedItem
+    QByteArray nativePath;
     QString name;         // the name it keeps
     QString repairedName; // the name it could not get
     RenameRefusal reason;
@@ -43,15 +53,16 @@ struct RenameRunResult
 {
     QList<RenamedItem> renamed;   // in the order of the rows
     QList<RefusedRename> refused; // in the order of the rows
-    // Rows passed over without a word: the item is gone or was replaced since the scan, its name
-    // is no longer text, or the repair leaves its present name as it is.
+    // Rows passed over without a word: the item is gone or was replaced since the scan.
     qsizetype passedOver = 0;
 };
 
-// The renaming run: gives the item of each chosen row the repair of its present name, in the
-// order of the rows. Each item is found again through its locator, so a folder renamed earlier in
-// the run does not hide the items below it, whatever the order of the rows. A rename never
-// replaces an existing item; a refusal is recorded and the run goes on.
+// The renaming run: gives the item of each chosen row the row's repaired name, in the order of the
+// rows, as long as the item still has the row's name; an item renamed since the scan keeps its
+// new name and is refused, so that a name mended by hand is never garbled again. Each item is found
+// again through its locator, so a folder renamed earlier in the run does not hide the items below
+// it, whatever the order of the rows. A rename never replaces an existing item; a refusal is
+// recorded and the run goes on.
 //
 // The run goes one item per step(), so that a window can show its progress and stop it between
 // two items; run() takes all steps at once. It does not rescan: the caller does.
@@ -81,6 +92,7 @@ public:
 private:
     void renameRow(const CorrectionRow& row);
     QString pathBeforeRun(const FolderItem& item) const;
+    QByteArray nativePathBeforeRun(const FolderItem& item) const;
 
     QList<CorrectionRow> m_rows;
     std::vector<qsizetype> m_chosen;
@@ -88,5 +100,5 @@ private:
     RenameRunResult m_result;
     // The names that the folders renamed by this run had before it, so that the items below them
     // are reported where they were.
-    QHash<const void*, QString> m_previousFolderNames;
+    QHash<const void*, QPair<QString, QByteArray>> m_previousFolderNames;
 };

@@ -13,6 +13,11 @@ QString FileLocator::relativePath() const
     return m_node ? m_node->relativePath() : QString();
 }
 
+QByteArray FileLocator::nativeRelativePath() const
+{
+    return m_node ? m_node->nativeRelativePath() : QByteArray();
+}
+
 ItemKey FileLocator::key() const
 {
     if (!m_node || !m_node->identity)

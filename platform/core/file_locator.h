@@ -34,6 +34,7 @@ public:
     // Where the item was when it was last found, absolute and relative to the scanned folder.
     QString path() const;
     QString relativePath() const;
+    QByteArray nativeRelativePath() const;
     // The item's identity as the scan recorded it; all zero when it has none.
     ItemKey key() const;
 

@@ -15,6 +15,10 @@ public:
     {
     }
 
+    // The error number of a rename that was taken back because, at the same moment, another
+    // item stood under the new name: the item keeps its name. No system error has this number.
+    static constexpr int changedMeanwhile = -1;
+
     // Builds the error from errno as the failed call left it.
     static FileSystemError fromErrno(const QString& path, int errorNumber);
 

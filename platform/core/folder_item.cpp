@@ -1,8 +1,10 @@
 #include "folder_item.h"
 
 #include "file_system_error.h"
+#include "folder_handles.h"
 #include "item_node.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -11,25 +13,55 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#if defined(__APPLE__)
+#include <sys/stdio.h> // renameatx_np
+#endif
+
 namespace {
 
-// rename(2) without ever replacing the target: the file system checks and renames in one step,
-// so no other item can slip in between. 0 on success, else -1 with errno set.
-int renameWithoutReplacing(const QByteArray& from, const QByteArray& to)
+// rename within the folder dirFd without ever replacing the target: the file system checks and
+// renames in one step, so no other item can slip in between. 0 on success, else -1 with errno.
+int renameWithoutReplacing(int dirFd, const char* from, const char* to)
 {
 #if defined(__linux__)
-    return renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+    return renameat2(dirFd, from, dirFd, to, RENAME_NOREPLACE);
 #elif defined(__APPLE__)
-    return renamex_np(from.constData(), to.constData(), RENAME_EXCL);
+    return renameatx_np(dirFd, from, dirFd, to, RENAME_EXCL);
 #else
 #error "No rename that refuses to replace an existing item is known on this system."
 #endif
 }
 
-bool isPlainName(const QString& name)
+bool isPlainName(const QByteArray& name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QChar(u'\0'));
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') &&
+           !name.contains('\0');
+}
+
+QString pathText(const ItemNode& node)
+{
+    return QString::fromUtf8(node.nativePath());
+}
+
+// The handle of the item's folder with the item still there under its recorded name, or -1 with
+// errno set (ENOENT when the item is gone or is another one now).
+int folderHoldingItem(ItemNode& node, ItemStatus* status = nullptr)
+{
+    if (!node.parent || !node.identity) {
+        errno = ENOENT;
+        return -1;
+    }
+    const int folder = folderHandle(*node.parent);
+    if (folder < 0)
+        return -1;
+    const auto found = statusIn(folder, node.nativeName.constData());
+    if (!found || !node.identity->matches(*found)) {
+        errno = ENOENT;
+        return -1;
+    }
+    if (status)
+        *status = *found;
+    return folder;
 }
 
 } // namespace
@@ -38,20 +70,28 @@ FolderItem::FolderItem(std::shared_ptr<ItemNode> node) : m_node(std::move(node))
 
 FolderItem FolderItem::fromPath(const QString& path)
 {
-    const QByteArray absolute = QFile::encodeName(QFileInfo(path).absoluteFilePath());
-    char* canonical = realpath(absolute.constData(), nullptr);
+    return fromNativePath(QFile::encodeName(QFileInfo(path).absoluteFilePath()));
+}
+
+FolderItem FolderItem::fromNativePath(const QByteArray& path)
+{
+    const QString shown = QString::fromUtf8(path);
+    char* canonical = realpath(path.constData(), nullptr);
     if (!canonical)
-        throw FileSystemError::fromErrno(path, errno);
+        throw FileSystemError::fromErrno(shown, errno);
     auto node = std::make_shared<ItemNode>();
     node->nativeName = QByteArray(canonical);
     std::free(canonical);
     const auto status = statusAt(node->nativeName);
     if (!status)
-        throw FileSystemError::fromErrno(path, errno);
+        throw FileSystemError::fromErrno(shown, errno);
     node->identity = ItemIdentity::of(*status);
     node->inodeSeen = status->inode;
     node->kind = status->kind;
-    node->name = QFileInfo(QFile::decodeName(node->nativeName)).fileName();
+    const qsizetype slash = node->nativeName.lastIndexOf('/');
+    const DecodedName last = decodeFileName(node->nativeName.mid(slash + 1));
+    node->name = last.text;
+    node->encoding = last.encoding;
     return FolderItem(std::move(node));
 }
 
@@ -60,9 +100,21 @@ QString FolderItem::Name() const
     return m_node->name;
 }
 
+QByteArray FolderItem::nativeName() const
+{
+    if (!m_node->parent)
+        return m_node->nativeName.mid(m_node->nativeName.lastIndexOf('/') + 1);
+    return m_node->nativeName;
+}
+
+NameEncoding FolderItem::nameEncoding() const
+{
+    return m_node->encoding;
+}
+
 bool FolderItem::hasTextName() const
 {
-    return m_node->nameIsValidText;
+    return m_node->encoding == NameEncoding::Utf8;
 }
 
 QString FolderItem::DisplayName() const
@@ -94,6 +146,8 @@ FolderItem FolderItem::Item(int index) const
     child->parent = m_node;
     child->setNativeName(entry.nativeName);
     child->kind = entry.kind;
+    child->otherFileSystem = entry.otherFileSystem;
+    child->hiddenFlag = entry.hiddenFlag;
     child->inodeSeen = entry.inode;
     if (entry.identity)
         child->identity = entry.identity;
@@ -108,36 +162,32 @@ bool FolderItem::Directory() const
     return m_node->kind == ItemKind::Directory;
 }
 
-bool FolderItem::ignoresCase() const
-{
-#if defined(__APPLE__) && defined(_PC_CASE_SENSITIVE)
-    // APFS and HFS+ ignore case unless the volume was made case-sensitive.
-    return pathconf(nativePath().constData(), _PC_CASE_SENSITIVE) == 0;
-#else
-    return false;
-#endif
-}
-
 bool FolderItem::isLink() const
 {
     return m_node->kind == ItemKind::Link;
 }
 
+bool FolderItem::isMountPoint() const
+{
+    return m_node->otherFileSystem;
+}
+
+bool FolderItem::ignoresCase() const
+{
+    return listing().ignoresCase;
+}
+
 bool FolderItem::Visible() const
 {
-    if (m_node->nativeName.startsWith('.'))
-        return false;
-#if defined(__APPLE__)
-    const auto status = statusAt(m_node->nativePath());
-    return !(status && status->hiddenFlag);
-#else
-    return true;
-#endif
+    return !m_node->nativeName.startsWith('.') && !m_node->hiddenFlag;
 }
 
 bool FolderItem::Exists() const
 {
-    return statusAt(m_node->nativePath()).has_value();
+    const FolderHandleScope scope;
+    if (!m_node->parent)
+        return folderHandle(*m_node) >= 0;
+    return folderHoldingItem(*m_node) >= 0;
 }
 
 std::optional<FolderItem> FolderItem::Parent() const
@@ -149,35 +199,61 @@ std::optional<FolderItem> FolderItem::Parent() const
 
 void FolderItem::Delete() const
 {
-    const QByteArray native = nativePath();
-    if (rmdir(native.constData()) != 0)
+    const FolderHandleScope scope;
+    if (!m_node->parent)
+        throw FileSystemError(path(), QStringLiteral("The chosen folder itself is never deleted"));
+    ItemStatus status;
+    const int folder = folderHoldingItem(*m_node, &status);
+    if (folder < 0)
+        throw FileSystemError::fromErrno(path(), errno);
+    if (status.kind != ItemKind::Directory)
+        throw FileSystemError::fromErrno(path(), ENOTDIR);
+    // Removes an empty folder only: rmdir's own check, made at the instant of removal.
+    if (unlinkat(folder, m_node->nativeName.constData(), AT_REMOVEDIR) != 0)
         throw FileSystemError::fromErrno(path(), errno);
 }
 
 void FolderItem::setName(const QString& newName) const
 {
+    setNativeName(newName.normalized(QString::NormalizationForm_C).toUtf8());
+}
+
+void FolderItem::setNativeName(const QByteArray& newNativeName) const
+{
     if (!m_node->parent)
         throw FileSystemError(path(), QStringLiteral("The chosen folder itself is never renamed"));
-    if (!isPlainName(newName))
-        throw FileSystemError(path(), QStringLiteral("\u201C%1\u201D is not a name").arg(newName));
-
-    const QByteArray nativeNewName = newName.toUtf8();
-    const QByteArray from = m_node->nativePath();
-    const QByteArray to = from.chopped(m_node->nativeName.size()) + nativeNewName;
-    if (renameWithoutReplacing(from, to) != 0) {
+    if (!isPlainName(newNativeName)) {
+        throw FileSystemError(
+            path(),
+            QStringLiteral("\u201C%1\u201D is not a name").arg(QString::fromUtf8(newNativeName)));
+    }
+    const FolderHandleScope scope;
+    const int folder = folderHoldingItem(*m_node);
+    if (folder < 0)
+        throw FileSystemError::fromErrno(path(), errno);
+    const QByteArray oldName = m_node->nativeName;
+    if (renameWithoutReplacing(folder, oldName.constData(), newNativeName.constData()) != 0) {
         const int error = errno;
         // Where the file system cannot promise not to replace, nothing is renamed at all.
         if (error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP) {
             throw FileSystemError(
                 path(),
-                QStringLiteral("%1 (this file system may not be able to rename without "
-                               "the risk of replacing another item)")
+                QStringLiteral("%1 (this file system cannot rename without the risk of "
+                               "replacing another item)")
                     .arg(FileSystemError::fromErrno(QString(), error).reason()),
                 error);
         }
         throw FileSystemError::fromErrno(path(), error);
     }
-    m_node->setRenamedTo(nativeNewName, newName);
+    // The same handle, looked at again: if something else stands under the new name (the item
+    // was swapped in the instant between the check and the rename), the rename is taken back.
+    const auto renamed = statusIn(folder, newNativeName.constData());
+    if (!renamed || !m_node->identity->matches(*renamed)) {
+        renameWithoutReplacing(folder, newNativeName.constData(), oldName.constData());
+        throw FileSystemError(path(), QStringLiteral("It changed while it was being renamed"),
+                              FileSystemError::changedMeanwhile);
+    }
+    m_node->setNativeName(newNativeName);
 }
 
 FileLocator FolderItem::GetSaveInfo() const
@@ -189,7 +265,7 @@ FileLocator FolderItem::GetSaveInfo() const
 
 QString FolderItem::path() const
 {
-    return QString::fromUtf8(nativePath());
+    return pathText(*m_node);
 }
 
 QByteArray FolderItem::nativePath() const
@@ -200,4 +276,9 @@ QByteArray FolderItem::nativePath() const
 QString FolderItem::relativePath() const
 {
     return m_node->relativePath();
+}
+
+QByteArray FolderItem::nativeRelativePath() const
+{
+    return m_node->nativeRelativePath();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "file_locator.h"
+#include "name_encoding.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -12,16 +14,22 @@ struct DirectoryListing;
 
 // A file or folder on disk. Children are numbered from 1; the first Count() or Item() reads the
 // folder once and keeps that listing, so walking a folder costs one directory read. A link is an
-// item of its own: never a Directory, never entered.
+// item of its own: never a Directory, never entered. Every operation reaches the item through
+// folder handles from the chosen folder down (folder_handles.h), never through its whole path.
 class FolderItem
 {
 public:
-    // The folder at path, with links in the path resolved. Throws FileSystemError when there is
-    // no item there.
+    // The folder at path, with links in the path resolved once, here. Throws FileSystemError
+    // when there is no item there.
     static FolderItem fromPath(const QString& path);
+    static FolderItem fromNativePath(const QByteArray& path);
 
-    // The name as text; empty when the name is not valid UTF-8 (see hasTextName).
+    // The name as text, in NFC; for a name that is not UTF-8, the bytes as the system shows them
+    // (see nameEncoding).
     QString Name() const;
+    QByteArray nativeName() const;
+    NameEncoding nameEncoding() const;
+    // The name is UTF-8 text.
     bool hasTextName() const;
     QString DisplayName() const;
 
@@ -34,25 +42,30 @@ public:
     FolderItem Item(int index) const;
 
     bool Directory() const;
-    // Whether the file system takes names that differ only in letter case as the same name, in
-    // this folder.
-    bool ignoresCase() const;
     bool isLink() const;
+    // A folder where another file system begins: never entered, collected or deleted.
+    bool isMountPoint() const;
+    // Whether the file system takes names that differ only in letter case as the same name, in
+    // this folder (as listed).
+    bool ignoresCase() const;
     // The dot rule, and on macOS the file system's hidden flag.
     bool Visible() const;
     bool Exists() const;
     std::optional<FolderItem> Parent() const;
 
-    // Removes the folder if it is empty at this instant; never anything else. Throws
-    // FileSystemError.
+    // Removes the folder if it is, at this instant, still the item listed and empty; never
+    // anything else. Throws FileSystemError.
     void Delete() const;
 
     // Gives the item a new name within its own folder, in one step that never replaces an
     // existing item: when the name is taken, nothing changes and the error number is EEXIST (or
-    // ENOTEMPTY). A link is renamed itself. On success the item, every copy of it and every
-    // locator made from it know the new name at once, and so do the locators of items below it.
-    // Throws FileSystemError, whose errorNumber() tells why.
+    // ENOTEMPTY). A link is renamed itself. The item must still be the one listed under its
+    // present name. On success the item, every copy of it and every locator made from it know the
+    // new name at once, and so do the locators of items below it. Throws FileSystemError, whose
+    // errorNumber() tells why (FileSystemError::changedMeanwhile when another item took the new
+    // name at the same moment; the rename is then taken back).
     void setName(const QString& newName) const;
+    void setNativeName(const QByteArray& newNativeName) const;
 
     FileLocator GetSaveInfo() const;
 
@@ -60,10 +73,12 @@ public:
     // the locators made from it and for the items found again through those locators.
     const void* nodeId() const { return m_node.get(); }
 
+    // For display and reports only.
     QString path() const;
     QByteArray nativePath() const;
     // "/"-separated path below the folder that was scanned; empty for that folder itself.
     QString relativePath() const;
+    QByteArray nativeRelativePath() const;
 
 private:
     friend std::optional<FolderItem> GetFolderItem(const FileLocator& locator);

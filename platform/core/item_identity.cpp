@@ -3,7 +3,12 @@
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
+
+#include "file_system_calls.h"
+
+#if NM_USE_STATX
+#include <sys/sysmacros.h> // makedev: Linux's C library only
+#endif
 
 ItemIdentity ItemIdentity::of(const ItemStatus& status)
 {
@@ -39,11 +44,13 @@ bool ItemIdentity::matches(const ItemStatus& candidate) const
 
 namespace {
 
-#if defined(__linux__)
+#if NM_USE_STATX
 std::optional<ItemStatus> statusFromStatx(int dirFd, const char* path, int flags)
 {
     struct statx sx;
-    if (statx(dirFd, path, flags, STATX_TYPE | STATX_INO | STATX_BTIME | STATX_CTIME, &sx) != 0)
+    // AT_NO_AUTOMOUNT: a look at an automount point does not mount it.
+    if (statx(dirFd, path, flags | AT_NO_AUTOMOUNT,
+              STATX_TYPE | STATX_INO | STATX_BTIME | STATX_CTIME, &sx) != 0)
         return std::nullopt;
     ItemStatus status;
     status.device = makedev(sx.stx_dev_major, sx.stx_dev_minor);
@@ -62,9 +69,13 @@ ItemStatus statusFromStat(const struct stat& st)
     status.device = quint64(st.st_dev);
     status.inode = quint64(st.st_ino);
 #if defined(__APPLE__)
-    status.birth = Timestamp{st.st_birthtimespec.tv_sec, st.st_birthtimespec.tv_nsec};
+    // exFAT, FAT and SMB report a birth of 0 where they keep none: that is no birth at all.
+    if (st.st_birthtimespec.tv_sec != 0 || st.st_birthtimespec.tv_nsec != 0)
+        status.birth = Timestamp{st.st_birthtimespec.tv_sec, st.st_birthtimespec.tv_nsec};
     status.changed = Timestamp{st.st_ctimespec.tv_sec, st.st_ctimespec.tv_nsec};
     status.hiddenFlag = (st.st_flags & UF_HIDDEN) != 0;
+#else
+    status.changed = Timestamp{st.st_ctim.tv_sec, st.st_ctim.tv_nsec};
 #endif
     status.kind = kindOfMode(st.st_mode);
     return status;
@@ -75,7 +86,7 @@ ItemStatus statusFromStat(const struct stat& st)
 
 std::optional<ItemStatus> statusAt(const QByteArray& nativePath)
 {
-#if defined(__linux__)
+#if NM_USE_STATX
     return statusFromStatx(AT_FDCWD, nativePath.constData(), AT_SYMLINK_NOFOLLOW);
 #else
     struct stat st;
@@ -87,7 +98,7 @@ std::optional<ItemStatus> statusAt(const QByteArray& nativePath)
 
 std::optional<ItemStatus> statusOfOpenFile(int fd)
 {
-#if defined(__linux__)
+#if NM_USE_STATX
     return statusFromStatx(fd, "", AT_EMPTY_PATH);
 #else
     struct stat st;
@@ -99,7 +110,7 @@ std::optional<ItemStatus> statusOfOpenFile(int fd)
 
 std::optional<ItemStatus> statusIn(int dirFd, const char* name)
 {
-#if defined(__linux__)
+#if NM_USE_STATX
     return statusFromStatx(dirFd, name, AT_SYMLINK_NOFOLLOW);
 #else
     struct stat st;

@@ -1,12 +1,13 @@
 #include "item_node.h"
 
+#include "directory_entries.h"
 #include "file_system_error.h"
+#include "folder_handles.h"
 
 #include <QVarLengthArray>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,6 +24,17 @@ QVarLengthArray<const ItemNode*, 32> chainTo(const ItemNode& node)
         chain.append(n);
     std::reverse(chain.begin(), chain.end());
     return chain;
+}
+
+// Windows-1252 gives every byte a character but these five, and the bytes below 0x20 and 0x7F
+// are control characters, which no file name of the export holds.
+bool isWindows1252Text(const QByteArray& bytes)
+{
+    return std::all_of(bytes.cbegin(), bytes.cend(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte != 0x7F && byte != 0x81 && byte != 0x8D && byte != 0x8F &&
+               byte != 0x90 && byte != 0x9D;
+    });
 }
 
 } // namespace
@@ -59,125 +71,79 @@ QString ItemNode::relativePath() const
     return path;
 }
 
+QByteArray ItemNode::nativeRelativePath() const
+{
+    const auto chain = chainTo(*this);
+    QByteArray path;
+    for (qsizetype i = 1; i < chain.size(); ++i) {
+        if (i > 1)
+            path += '/';
+        path += chain[i]->nativeName;
+    }
+    return path;
+}
+
 void ItemNode::setNativeName(const QByteArray& newName)
 {
     nativeName = newName;
-    const auto text = decodeFileName(newName);
-    nameIsValidText = text.has_value();
-    name = text.value_or(QString());
+    DecodedName decoded = decodeFileName(newName);
+    name = std::move(decoded.text);
+    encoding = decoded.encoding;
 }
 
-void ItemNode::setRenamedTo(const QByteArray& newNativeName, const QString& newName)
-{
-    nativeName = newNativeName;
-#if defined(__APPLE__)
-    name = newName.normalized(QString::NormalizationForm_C);
-#else
-    name = newName;
-#endif
-    nameIsValidText = true;
-}
-
-std::optional<QString> decodeFileName(const QByteArray& nativeName)
+DecodedName decodeFileName(const QByteArray& nativeName)
 {
     const bool ascii = std::all_of(nativeName.cbegin(), nativeName.cend(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (ascii)
-        return QString::fromLatin1(nativeName);
-    if (!QByteArrayView(nativeName).isValidUtf8())
-        return std::nullopt;
-    QString text = QString::fromUtf8(nativeName);
-#if defined(__APPLE__)
-    text = text.normalized(QString::NormalizationForm_C);
-#endif
-    return text;
-}
-
-namespace {
-
-// The status of the item at path when it is the item of identity.
-std::optional<ItemStatus> itemAt(const QByteArray& path, const ItemIdentity& identity)
-{
-    auto status = statusAt(path);
-    if (status && identity.matches(*status))
-        return status;
-    return std::nullopt;
-}
-
-bool isItemAt(const QByteArray& path, const ItemIdentity& identity)
-{
-    return itemAt(path, identity).has_value();
-}
-
-QByteArray joinPath(const QByteArray& folder, const QByteArray& name)
-{
-    return folder.endsWith('/') ? folder + name : folder + '/' + name;
-}
-
-// Looks for the item among the entries of the folder at folderPath, by inode and then identity.
-std::optional<QByteArray> findRenamedEntry(const QByteArray& folderPath,
-                                           const ItemIdentity& identity)
-{
-    DIR* dir = opendir(folderPath.constData());
-    if (!dir)
-        return std::nullopt;
-    std::optional<QByteArray> found;
-    while (const dirent* entry = readdir(dir)) {
-        if (quint64(entry->d_ino) != identity.inode)
-            continue;
-        const QByteArray name(entry->d_name);
-        if (name != "." && name != ".." && isItemAt(joinPath(folderPath, name), identity)) {
-            found = name;
-            break;
-        }
+        return {QString::fromLatin1(nativeName), NameEncoding::Utf8};
+    if (QByteArrayView(nativeName).isValidUtf8()) {
+        // One normal form for every name, whatever the file system stores: a decomposed name is
+        // weighed and shown like a composed one.
+        return {QString::fromUtf8(nativeName).normalized(QString::NormalizationForm_C),
+                NameEncoding::Utf8};
     }
-    closedir(dir);
-    return found;
+    return {QString::fromUtf8(nativeName),
+            isWindows1252Text(nativeName) ? NameEncoding::Windows1252Bytes : NameEncoding::NotText};
 }
 
-} // namespace
-
-std::optional<QByteArray> resolveNode(ItemNode& node, ItemStatus* found)
+bool resolveNode(ItemNode& node, ItemStatus* found)
 {
     if (!node.identity)
-        return std::nullopt;
-    auto remember = [found](const std::optional<ItemStatus>& status) {
-        if (found)
+        return false;
+    const FolderHandleScope scope;
+    if (!node.parent) {
+        const int fd = folderHandle(node);
+        if (fd < 0)
+            return false;
+        const auto status = statusOfOpenFile(fd);
+        if (found && status)
             *found = *status;
-    };
-    const QByteArray recorded = node.nativePath();
-    if (const auto status = itemAt(recorded, *node.identity)) {
-        remember(status);
-        return recorded;
+        return status.has_value();
     }
-    if (!node.parent)
-        return std::nullopt;
-
-    const auto folder = resolveNode(*node.parent);
-    if (!folder)
-        return std::nullopt;
-    const QByteArray besideOldName = joinPath(*folder, node.nativeName);
-    if (const auto status = itemAt(besideOldName, *node.identity)) {
-        remember(status);
-        return besideOldName;
+    const int folder = folderHandle(*node.parent);
+    if (folder < 0)
+        return false;
+    auto status = statusIn(folder, node.nativeName.constData());
+    if (!status || !node.identity->matches(*status)) {
+        QByteArray newName;
+        if (!findEntryByIdentity(folder, *node.identity, newName))
+            return false;
+        status = statusIn(folder, newName.constData());
+        if (!status || !node.identity->matches(*status))
+            return false;
+        node.setNativeName(newName);
     }
-    const auto newName = findRenamedEntry(*folder, *node.identity);
-    if (!newName)
-        return std::nullopt;
-    const QByteArray path = joinPath(*folder, *newName);
-    const auto status = itemAt(path, *node.identity);
-    if (!status)
-        return std::nullopt;
-    remember(status);
-    node.setNativeName(*newName);
-    return path;
+    if (found)
+        *found = *status;
+    return true;
 }
 
 namespace {
 
-ItemKind kindOfEntry(int dirFd, const dirent& entry)
+ItemKind kindOfType(unsigned char type)
 {
-    switch (entry.d_type) {
+    switch (type) {
     case DT_DIR:
         return ItemKind::Directory;
     case DT_LNK:
@@ -185,24 +151,11 @@ ItemKind kindOfEntry(int dirFd, const dirent& entry)
     case DT_REG:
         return ItemKind::File;
     case DT_UNKNOWN:
-        break;
+        return ItemKind::Unknown;
     default:
         return ItemKind::Other;
     }
-    struct stat st;
-    if (fstatat(dirFd, entry.d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return ItemKind::Unknown;
-    return kindOfMode(st.st_mode);
 }
-
-QString pathText(const QByteArray& nativePath)
-{
-    return QString::fromUtf8(nativePath);
-}
-
-} // namespace
-
-namespace {
 
 constexpr qint64 nanosecondsPerSecond = 1'000'000'000;
 
@@ -227,60 +180,68 @@ constexpr qint64 clockSlackNanoseconds = 50'000'000;
 
 std::optional<Timestamp> entriesBornBefore(const ItemStatus& folder, Timestamp readStarted)
 {
+#if defined(__APPLE__)
+    // Every entry is looked at anyway, for the hidden flag.
+    Q_UNUSED(folder);
+    Q_UNUSED(readStarted);
+    return std::nullopt;
+#else
     if (!folder.birth || !folder.changed)
         return std::nullopt;
     if (*folder.changed >= shifted(readStarted, -quietFolderNanoseconds))
         return std::nullopt;
     return shifted(readStarted, -clockSlackNanoseconds);
+#endif
+}
+
+bool folderIgnoresCase(int fd)
+{
+#if defined(_PC_CASE_SENSITIVE)
+    // APFS and HFS+ ignore case unless the volume was made case-sensitive.
+    return fpathconf(fd, _PC_CASE_SENSITIVE) == 0;
+#else
+    Q_UNUSED(fd);
+    return false;
+#endif
 }
 
 } // namespace
 
 DirectoryListing readDirectory(ItemNode& node)
 {
-    const QByteArray path = node.nativePath();
+    const FolderHandleScope scope;
     const Timestamp readStarted = fileSystemClockNow();
-    // O_NOFOLLOW: a folder that was replaced by a link since it was listed is not entered.
-    const int fd = open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = folderHandle(node);
     if (fd < 0)
-        throw FileSystemError::fromErrno(pathText(path), errno);
+        throw FileSystemError::fromErrno(QString::fromUtf8(node.nativePath()), errno);
     DirectoryListing listing;
     if (const auto status = statusOfOpenFile(fd)) {
-        // A folder that took the place of the one listed before is not read as if it were it.
-        if (node.identity && !node.identity->matches(*status)) {
-            close(fd);
-            throw FileSystemError::fromErrno(pathText(path), ENOENT);
-        }
-        node.identity = ItemIdentity::of(*status);
         listing.device = status->device;
         listing.entriesBornBefore = entriesBornBefore(*status, readStarted);
     }
-    DIR* dir = fdopendir(fd);
-    if (!dir) {
-        const int error = errno;
-        close(fd);
-        throw FileSystemError::fromErrno(pathText(path), error);
-    }
+    listing.ignoresCase = folderIgnoresCase(fd);
 
-    errno = 0;
-    while (const dirent* entry = readdir(dir)) {
-        const char* name = entry->d_name;
-        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
-            continue;
-        DirectoryEntry listed{QByteArray(name), kindOfEntry(dirfd(dir), *entry),
-                              quint64(entry->d_ino), std::nullopt};
-        if (!listing.entriesBornBefore) {
-            const auto status = statusIn(dirfd(dir), name);
-            if (status && status->inode == listed.inode)
-                listed.identity = ItemIdentity::of(*status);
+    const int readError = readDirectoryEntries(fd, [&](const RawDirectoryEntry& raw) {
+        DirectoryEntry entry{
+            QByteArray(raw.name), kindOfType(raw.type), raw.inode, std::nullopt, false, false};
+        const bool lookAtIt = !listing.entriesBornBefore || entry.kind == ItemKind::Directory ||
+                              entry.kind == ItemKind::Unknown;
+        if (lookAtIt) {
+            if (const auto status = statusIn(fd, raw.name)) {
+                entry.kind = status->kind;
+                entry.hiddenFlag = status->hiddenFlag;
+                // A mount point lists as the folder underneath; its status is the mounted root's.
+                if (entry.kind == ItemKind::Directory || status->inode == entry.inode) {
+                    entry.identity = ItemIdentity::of(*status);
+                    entry.otherFileSystem =
+                        entry.kind == ItemKind::Directory && status->device != listing.device;
+                }
+            }
         }
-        listing.entries.push_back(std::move(listed));
-        errno = 0;
-    }
-    const int readError = errno;
-    closedir(dir);
+        listing.entries.push_back(std::move(entry));
+    });
     if (readError != 0)
-        throw FileSystemError::fromErrno(pathText(path), readError);
+        throw FileSystemError::fromErrno(QString::fromUtf8(node.nativePath()), readError);
 
     std::sort(listing.entries.begin(), listing.entries.end(),
               [](const DirectoryEntry& a, const DirectoryEntry& b) {

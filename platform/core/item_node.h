@@ -1,6 +1,7 @@
 #pragma once
 
 #include "item_identity.h"
+#include "name_encoding.h"
 
 #include <QByteArray>
 #include <QString>
@@ -9,38 +10,49 @@
 #include <optional>
 #include <vector>
 
+// A name as text: for UTF-8, the text in NFC, whatever the file system stores; otherwise the
+// bytes as the system shows them, each byte that is not UTF-8 as U+FFFD.
+struct DecodedName
+{
+    QString text;
+    NameEncoding encoding = NameEncoding::Utf8;
+};
+
+DecodedName decodeFileName(const QByteArray& nativeName);
+
 // One file-system item as a scan met it: its name within its parent, and the parent itself. The
-// chain of parents up to the scanned root lets an item be found again after a folder above it was
-// renamed. Folder items and file locators share these nodes.
-struct ItemNode
+// chain of parents up to the scanned root lets an item be reached again through folder handles
+// (folder_handles.h), and found after a folder above it was renamed. Folder items and file
+// locators share these nodes.
+struct ItemNode : std::enable_shared_from_this<ItemNode>
 {
     std::shared_ptr<ItemNode> parent; // none for the root of a scan
     QByteArray nativeName;            // the name as stored on disk; for the root, its absolute path
-    QString name;                     // the name as text; empty when nativeName is not valid UTF-8
-    bool nameIsValidText = true;
+    QString name;                     // decodeFileName(nativeName).text
+    NameEncoding encoding = NameEncoding::Utf8;
     ItemKind kind = ItemKind::Unknown;
+    // A folder on another file system than its parent folder: a mount point, never entered.
+    bool otherFileSystem = false;
+    bool hiddenFlag = false;              // the file system's own hidden flag (macOS)
     quint64 inodeSeen = 0;                // as the directory listing gave it
     std::optional<ItemIdentity> identity; // set once the item has been looked at itself
 
+    // For display and reports only: no operation reaches an item through a whole path.
     QByteArray nativePath() const;
     // The path below the root of the scan, "/"-separated; empty for the root.
     QString relativePath() const;
+    QByteArray nativeRelativePath() const;
 
-    // Takes a new name for the item, as found on disk.
+    // Takes a new name for the item, as found on disk or as given by a rename.
     void setNativeName(const QByteArray& newName);
-    // Takes the name a rename gave the item: its bytes on disk and the text they stand for.
-    void setRenamedTo(const QByteArray& newNativeName, const QString& newName);
 };
 
-// Turns a file-system name into text. Nothing when the bytes are not valid UTF-8. On macOS the
-// text is brought to NFC, since the file system may hand out decomposed names.
-std::optional<QString> decodeFileName(const QByteArray& nativeName);
-
-// The item's present path when the item of node's identity is still there: at its recorded place,
-// or below a renamed folder, or renamed within its own folder. Heals the chain on the way, so
-// that the next item in the same folder is found at once. Never yields another item that has
-// taken the old name. When found is given, it gets the item's status as just read.
-std::optional<QByteArray> resolveNode(ItemNode& node, ItemStatus* found = nullptr);
+// Finds the item of node's identity as it is now, through folder handles: at its recorded place,
+// below a renamed folder, or renamed within its own folder. Heals the chain on the way, so that
+// the next item in the same folder is found at once. Never yields another item that has taken the
+// old name, and never passes through a link. When found is given, it gets the item's status as
+// just read.
+bool resolveNode(ItemNode& node, ItemStatus* found = nullptr);
 
 struct DirectoryEntry
 {
@@ -48,8 +60,11 @@ struct DirectoryEntry
     ItemKind kind = ItemKind::Unknown;
     quint64 inode = 0;
     // Where the listing alone does not identify the entry, the entry was looked at while the
-    // folder was read: later, the item under that name may already be another one.
+    // folder was read: later, the item under that name may already be another one. Folders are
+    // always looked at, since a mount point shows the folder underneath in the listing.
     std::optional<ItemIdentity> identity;
+    bool otherFileSystem = false;
+    bool hiddenFlag = false;
 };
 
 struct DirectoryListing
@@ -59,9 +74,12 @@ struct DirectoryListing
     // When the folder had been left alone for a while before it was read, every entry was born
     // before this moment, which then identifies the entries without looking at each of them.
     std::optional<Timestamp> entriesBornBefore;
+    // The file system takes names that differ only in letter case as the same name.
+    bool ignoresCase = false;
 };
 
-// Every entry of the folder at node, but "." and "..", from one read of the directory. Records
-// the folder's identity on the node; when the node knows its identity already and the folder
-// there now is another one, nothing is read and the error is ENOENT. Throws FileSystemError.
+// Every entry of the folder at node, but "." and "..", from one read of the directory on its
+// handle. Records the folder's identity on the node; when the node knows its identity already and
+// the folder there now is another one, nothing is read and the error is ENOENT. Throws
+// FileSystemError.
 DirectoryListing readDirectory(ItemNode& node);

@@ -44,7 +44,10 @@ void TestCliScan::scanPrintsJson()
     QCOMPARE(rows.size(), 3);
     QCOMPARE(rows[0].toObject(), (QJsonObject{{u"name"_s, u"k¯kken.doc"_s},
                                               {u"repaired"_s, u"køkken.doc"_s},
-                                              {u"path"_s, u"≈rsplan/k¯kken.doc"_s}}));
+                                              {u"path"_s, u"≈rsplan/k¯kken.doc"_s},
+                                              {u"looksCorrect"_s, false},
+                                              {u"conflict"_s, false},
+                                              {u"damage"_s, u"mac-roman"_s}}));
     QCOMPARE(rows[1].toObject()[u"repaired"_s].toString(), u"quote \" back\\slash \t tab ø"_s);
     QCOMPARE(rows[2].toObject()[u"path"_s].toString(), u"≈rsplan"_s);
     QCOMPARE(scan[u"charactersToBeCorrected"_s].toInt(), 3);

@@ -65,6 +65,8 @@ private Q_SLOTS:
     void rescanStartsAfresh();
     void linksAreListedButNeverEntered();
     void nameThatIsNotTextIsLeftAlone();
+    void windows1252BytesAreListedAndEntered();
+    void decomposedNamesAreWeighedComposed();
     void veryDeepTree();
     void unreadableFolderStopsTheScan();
     void rowLooksCorrectAlready_data();
@@ -276,14 +278,48 @@ void TestFolderScan::linksAreListedButNeverEntered()
 void TestFolderScan::nameThatIsNotTextIsLeftAlone()
 {
     TreeFixture tree;
-    tree.makeFile("bad \xff name/k¯kken.doc");
-    tree.makeFolder("bad \xfe/images");
-    tree.makeFile("Latin-1 caf\xe9.doc");
+    // Not UTF-8, and not Windows-1252 text either: 0x81 is undefined there, 0x01 a control.
+    tree.makeFile("bad \x81 name/k\xaf kken.doc");
+    tree.makeFolder("bad \x01\xff/images");
     tree.makeFile("zz/CafÈ.doc");
     const CorrectionState state = scan(tree);
     QCOMPARE(rowNames(state), QStringList{u"CafÈ.doc -> Café.doc"_s});
     QVERIFY(state.EmptyImagesFolders.isEmpty());
     QCOMPARE(state.NumberOfCharactersToBeCorrected, 1);
+    QCOMPARE(state.notEntered.size(), 2);
+    for (const NotEntered& left : state.notEntered)
+        QCOMPARE(left.reason, NotEnteredReason::NameNotText);
+}
+
+// What Linux's unzippers make of the export: the Windows-1252 bytes themselves.
+void TestFolderScan::windows1252BytesAreListedAndEntered()
+{
+    TreeFixture tree;
+    tree.makeFile("\xc5rsplan 2026/Sm\xf8rrebr\xf8"
+                  "d og kultur.pdf");
+    tree.makeFolder("\xc5rsplan 2026/images");
+    const CorrectionState state = scan(tree);
+    QCOMPARE(state.rows.size(), 2);
+    QCOMPARE(state.rows[0].name, u"Sm\uFFFDrrebr\uFFFDd og kultur.pdf"_s);
+    QCOMPARE(state.rows[0].repairedName, u"Smørrebrød og kultur.pdf"_s);
+    QCOMPARE(state.rows[1].repairedName, u"Årsplan 2026"_s);
+    for (const CorrectionRow& row : state.rows)
+        QCOMPARE(row.damage, NameDamage::Windows1252Bytes);
+    QCOMPARE(emptyImagesPaths(state), QStringList{u"\uFFFDrsplan 2026/images"_s});
+    QCOMPARE(state.NumberOfCharactersAlreadyCorrected, 0);
+    QCOMPARE(state.NumberOfCharactersToBeCorrected, 3);
+}
+
+// Names are weighed in NFC whatever the file system stores.
+void TestFolderScan::decomposedNamesAreWeighedComposed()
+{
+    TreeFixture tree;
+    tree.makeFile("A\xcc\x8aland.txt");    // Åland, decomposed: nothing to repair
+    tree.makeFile("Go\xcc\x88teborg.txt"); // Göteborg, decomposed: correct already
+    const CorrectionState state = scan(tree);
+    QCOMPARE(rowNames(state), QStringList{u"Göteborg.txt -> Gšteborg.txt"_s});
+    QCOMPARE(state.NumberOfCharactersAlreadyCorrected, 2); // ö, and the Å that stays Å
+    QVERIFY(state.rows[0].looksCorrect);
 }
 
 void TestFolderScan::veryDeepTree()

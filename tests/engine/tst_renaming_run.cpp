@@ -171,22 +171,23 @@ void TestRenamingRun::itemChangedSinceTheScan_data()
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QStringList>("renamed");
     QTest::addColumn<int>("passedOver");
+    QTest::addColumn<int>("refused");
 
     QTest::newRow("deleted") << Change::Deleted << QStringList{u"Café.doc"_s} //
-                             << QStringList{u"CafÈ.doc -> Café.doc"_s} << 1;
-    // The repair of the present name, not of the name in the row.
+                             << QStringList{u"CafÈ.doc -> Café.doc"_s} << 1 << 0;
+    // Never the repair of a name given since the scan: it may be a name mended by hand.
     QTest::newRow("renamed by someone else")
-        << Change::RenamedGarbled << QStringList{u"Café.doc"_s, u"Ærø.doc"_s}
-        << QStringList{u"CafÈ.doc -> Café.doc"_s, u"∆r¯.doc -> Ærø.doc"_s} << 0;
-    QTest::newRow("renamed to a plain name")
-        << Change::RenamedAscii << QStringList{u"Café.doc"_s, u"plain.doc"_s}
-        << QStringList{u"CafÈ.doc -> Café.doc"_s} << 1;
+        << Change::RenamedGarbled << QStringList{u"Café.doc"_s, u"∆r¯.doc"_s}
+        << QStringList{u"CafÈ.doc -> Café.doc"_s} << 0 << 1;
+    QTest::newRow("mended by hand")
+        << Change::RenamedAscii << QStringList{u"Café.doc"_s, u"køkken.doc"_s}
+        << QStringList{u"CafÈ.doc -> Café.doc"_s} << 0 << 1;
     QTest::newRow("replaced by a folder of the same name")
         << Change::ReplacedByFolder << QStringList{u"Café.doc"_s, u"k¯kken.doc"_s}
-        << QStringList{u"CafÈ.doc -> Café.doc"_s} << 1;
+        << QStringList{u"CafÈ.doc -> Café.doc"_s} << 1 << 0;
     QTest::newRow("replaced by a file of the same name")
         << Change::ReplacedByFile << QStringList{u"Café.doc"_s, u"k¯kken.doc"_s}
-        << QStringList{u"CafÈ.doc -> Café.doc"_s} << 1;
+        << QStringList{u"CafÈ.doc -> Café.doc"_s} << 1 << 0;
 }
 
 void TestRenamingRun::itemChangedSinceTheScan()
@@ -195,6 +196,7 @@ void TestRenamingRun::itemChangedSinceTheScan()
     QFETCH(QStringList, entries);
     QFETCH(QStringList, renamed);
     QFETCH(int, passedOver);
+    QFETCH(int, refused);
     TreeFixture tree;
     tree.makeFile("k¯kken.doc", "kitchen");
     tree.makeFile("CafÈ.doc", "cafe");
@@ -209,7 +211,7 @@ void TestRenamingRun::itemChangedSinceTheScan()
         QVERIFY(std::rename(item.constData(), tree.nativePath("∆r¯.doc").constData()) == 0);
         break;
     case Change::RenamedAscii:
-        QVERIFY(std::rename(item.constData(), tree.nativePath("plain.doc").constData()) == 0);
+        QVERIFY(std::rename(item.constData(), tree.nativePath("køkken.doc").constData()) == 0);
         break;
     case Change::ReplacedByFolder:
         QVERIFY(unlink(item.constData()) == 0);
@@ -225,7 +227,9 @@ void TestRenamingRun::itemChangedSinceTheScan()
     QCOMPARE(entriesOf(tree), entries);
     QCOMPARE(renamedPaths(result), renamed);
     QCOMPARE(result.passedOver, passedOver);
-    QVERIFY(result.refused.isEmpty());
+    QCOMPARE(result.refused.size(), refused);
+    for (const RefusedRename& left : result.refused)
+        QCOMPARE(left.reason, RenameRefusal::RenamedSinceScan);
     QCOMPARE(contentOf(tree, "Café.doc"), "cafe");
     if (change == Change::ReplacedByFile)
         QCOMPARE(contentOf(tree, "k¯kken.doc"), "another");

@@ -157,9 +157,9 @@ void TestFileLocator::identifiesEntriesOfAQuietFolderWithoutLookingAtEach()
     const auto nanoseconds = [](Timestamp t) { return t.seconds * 1'000'000'000 + t.nanoseconds; };
     const qint64 lastChange = nanoseconds(*statusAt(tree.nativePath("folder"))->changed);
     QTRY_VERIFY(nanoseconds(fileSystemClockNow()) > lastChange + 300'000'000);
-    ItemNode folderNode;
-    folderNode.nativeName = tree.nativePath("folder");
-    QVERIFY(readDirectory(folderNode).entriesBornBefore);
+    const auto folderNode = std::make_shared<ItemNode>();
+    folderNode->nativeName = tree.nativePath("folder");
+    QVERIFY(readDirectory(*folderNode).entriesBornBefore);
 
     const FolderItem root = FolderItem::fromPath(tree.root());
     const FileLocator kept = findBelow(root, {"folder", "kept.txt"}).GetSaveInfo();
@@ -205,7 +205,8 @@ void TestFileLocator::neverTakesOnAReplacementMadeAfterTheListing()
 }
 
 // A folder found again and then swapped for another of the same name is not read as itself: the
-// deletion run would otherwise take the newcomer for the folder it checked.
+// deletion run would otherwise take the newcomer for the folder it checked. The folder itself is
+// still found, under its new name.
 void TestFileLocator::neverReadsAFolderThatTookAnothersPlace()
 {
     TreeFixture tree;
@@ -216,9 +217,9 @@ void TestFileLocator::neverReadsAFolderThatTookAnothersPlace()
     QVERIFY(found);
 
     renameItem(tree, "a/images", "a/moved");
-    tree.makeFolder("a/images");
+    tree.makeFile("a/images/newcomer.txt");
 
-    QVERIFY_THROWS_EXCEPTION(FileSystemError, found->Count());
+    QCOMPARE(found->Count(), 0);
     QCOMPARE(GetFolderItem(locator)->path(), tree.path("a/moved"));
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <functional>
+
+// What a directory read says of one entry, before anyone looks at the entry itself.
+struct RawDirectoryEntry
+{
+    const char* name;   // valid during the call only
+    unsigned char type; // DT_DIR, DT_LNK, DT_REG, DT_UNKNOWN, ...
+    quint64 inode;      // of the entry in its folder; for a mount point, the folder underneath
+};
+
+// Calls each entry of the open folder dirFd, "." and ".." left out, from the start of the folder
+// whatever was read on the handle before. The handle is neither closed nor moved for good. 0 when
+// the whole folder was read; else the error number of the failed read.
+int readDirectoryEntries(int dirFd, const std::function<void(const RawDirectoryEntry&)>& each);

@@ -1,0 +1,209 @@
+#include "folder_handles.h"
+
+#include "directory_entries.h"
+#include "item_identity.h"
+#include "item_node.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int preferredBudget = 64;
+constexpr int leastBudget = 4; // a folder and the one above it are needed at once
+
+struct HeldHandle
+{
+    std::shared_ptr<ItemNode> node; // kept alive, so that no other node takes its address
+    int fd = -1;
+    quint64 lastUse = 0;
+};
+
+struct HandlePool
+{
+    int scopes = 0;
+    quint64 clock = 0;
+    std::vector<HeldHandle> held;
+
+    ~HandlePool() { closeAll(); }
+
+    void closeAll()
+    {
+        for (const HeldHandle& handle : held)
+            close(handle.fd);
+        held.clear();
+    }
+
+    int find(const ItemNode& node)
+    {
+        for (HeldHandle& handle : held) {
+            if (handle.node.get() == &node) {
+                handle.lastUse = ++clock;
+                return handle.fd;
+            }
+        }
+        return -1;
+    }
+
+    void hold(ItemNode& node, int fd)
+    {
+        if (int(held.size()) >= folderHandleBudget()) {
+            const auto oldest = std::min_element(
+                held.begin(), held.end(),
+                [](const HeldHandle& a, const HeldHandle& b) { return a.lastUse < b.lastUse; });
+            close(oldest->fd);
+            *oldest = HeldHandle{node.shared_from_this(), fd, ++clock};
+            return;
+        }
+        held.push_back({node.shared_from_this(), fd, ++clock});
+    }
+};
+
+thread_local HandlePool pool;
+
+constexpr int folderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+// Opens name in the folder dirFd when it is the folder of identity now; -1 otherwise.
+int openIfItIs(int dirFd, const char* name, const ItemIdentity* identity, ItemStatus* status)
+{
+    const int fd = openat(dirFd, name, folderFlags);
+    if (fd < 0)
+        return -1;
+    const auto found = statusOfOpenFile(fd);
+    if (found && (!identity || identity->matches(*found))) {
+        if (status)
+            *status = *found;
+        return fd;
+    }
+    close(fd);
+    errno = ENOENT;
+    return -1;
+}
+
+bool isNotThere(int error)
+{
+    // ELOOP and ENOTDIR: a link or a file has taken the folder's name.
+    return error == ENOENT || error == ENOTDIR || error == ELOOP;
+}
+
+void recordIdentity(ItemNode& node, const ItemStatus& status)
+{
+    if (!node.identity)
+        node.identity = ItemIdentity::of(status);
+    node.kind = ItemKind::Directory;
+}
+
+int openRoot(ItemNode& root)
+{
+    ItemStatus status;
+    const int fd = openIfItIs(AT_FDCWD, root.nativeName.constData(),
+                              root.identity ? &*root.identity : nullptr, &status);
+    if (fd >= 0)
+        recordIdentity(root, status);
+    return fd;
+}
+
+int openChild(int parentFd, ItemNode& node)
+{
+    ItemStatus status;
+    const ItemIdentity* identity = node.identity ? &*node.identity : nullptr;
+    int fd = openIfItIs(parentFd, node.nativeName.constData(), identity, &status);
+    if (fd >= 0) {
+        recordIdentity(node, status);
+        return fd;
+    }
+    if (!identity || !isNotThere(errno))
+        return -1;
+    // Renamed within its folder since it was recorded?
+    QByteArray newName;
+    if (!findEntryByIdentity(parentFd, *identity, newName)) {
+        errno = ENOENT;
+        return -1;
+    }
+    fd = openIfItIs(parentFd, newName.constData(), identity, &status);
+    if (fd < 0)
+        return -1;
+    node.setNativeName(newName);
+    return fd;
+}
+
+} // namespace
+
+FolderHandleScope::FolderHandleScope()
+{
+    ++pool.scopes;
+}
+
+FolderHandleScope::~FolderHandleScope()
+{
+    if (--pool.scopes == 0)
+        pool.closeAll();
+}
+
+int folderHandleBudget()
+{
+    static const int budget = [] {
+        // Well under the soft limit: macOS gives applications started from the Finder 256.
+        rlimit limit{};
+        if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+            return preferredBudget;
+        return std::clamp(int(limit.rlim_cur / 4), leastBudget, preferredBudget);
+    }();
+    return budget;
+}
+
+int openFolderHandleCount()
+{
+    return int(pool.held.size());
+}
+
+int folderHandle(ItemNode& node)
+{
+    if (const int fd = pool.find(node); fd >= 0)
+        return fd;
+    // The folders from the nearest held one (or the root) down to node, opened in that order:
+    // one at a time, and without recursion, since a tree may be thousands of folders deep.
+    std::vector<ItemNode*> chain;
+    int above = -1;
+    for (ItemNode* n = &node;;) {
+        chain.push_back(n);
+        if (!n->parent)
+            break;
+        above = pool.find(*n->parent);
+        if (above >= 0)
+            break;
+        n = n->parent.get();
+    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        ItemNode& folder = **it;
+        const int fd = folder.parent ? openChild(above, folder) : openRoot(folder);
+        if (fd < 0)
+            return -1;
+        pool.hold(folder, fd);
+        above = fd;
+    }
+    return above;
+}
+
+bool findEntryByIdentity(int dirFd, const ItemIdentity& identity, QByteArray& name)
+{
+    QByteArray candidate;
+    bool found = false;
+    readDirectoryEntries(dirFd, [&](const RawDirectoryEntry& entry) {
+        if (found || entry.inode != identity.inode)
+            return;
+        const auto status = statusIn(dirFd, entry.name);
+        if (status && identity.matches(*status)) {
+            candidate = QByteArray(entry.name);
+            found = true;
+        }
+    });
+    if (found)
+        name = candidate;
+    return found;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+
+struct ItemNode;
+
+// Open folder handles, so that every item is reached relative to its folder's handle and no
+// operation resolves a whole path: a folder swapped for a link is never followed, and a tree of
+// any depth works.
+//
+// While a scope lives, the handles opened under it stay open for the next operation, up to a
+// small fixed budget (the least recently used goes first); when the outermost scope ends, every
+// handle is closed, so nothing keeps a USB stick from being ejected. Every operation on items
+// opens a scope of its own, so that without one of the caller's each operation walks afresh.
+// Handles belong to the thread that opened them.
+class FolderHandleScope
+{
+public:
+    FolderHandleScope();
+    ~FolderHandleScope();
+    FolderHandleScope(const FolderHandleScope&) = delete;
+    FolderHandleScope& operator=(const FolderHandleScope&) = delete;
+};
+
+// A handle on the folder of node, reached from the nearest held folder above it (or from the root
+// of the scan) one name at a time, never through a link, each folder on the way checked against
+// the identity its node recorded. A folder renamed within its own folder is found by its identity
+// and its node takes the new name. A node without an identity records the one found.
+//
+// -1 with errno set when the folder cannot be reached: ENOENT when it, or a folder on the way, is
+// gone or is no longer the one recorded. Call only under a scope; the handle stays valid until
+// the next call of this function.
+int folderHandle(ItemNode& node);
+
+// How many handles a scope may keep open at most.
+int folderHandleBudget();
+// How many handles are open now (for tests).
+int openFolderHandleCount();
+
+// The name of the entry of the open folder dirFd whose status matches identity, if any.
+struct ItemIdentity;
+bool findEntryByIdentity(int dirFd, const ItemIdentity& identity, QByteArray& name);
