@@ -1,11 +1,20 @@
 #include "command_line.h"
 
+#include "engine/name_repair.h"
+
 #include "translations/user_language.h"
 
 #include <QCoreApplication>
 
+#include <cstdio>
+
 int main(int argc, char* argv[])
 {
+    // A build without a complete repair table would list nothing; say so rather than run.
+    if (const QString problem = repairTableProblem(); !problem.isEmpty()) {
+        std::fprintf(stderr, "namemender-cli: cannot repair names: %s\n", qUtf8Printable(problem));
+        return 1;
+    }
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("namemender-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(NAMEMENDER_VERSION));

@@ -2,34 +2,25 @@
 
 #include "platform/core/interface_texts.h"
 
-#include <QStringDecoder>
+#include "repair_table_data.h"
 
 #include <algorithm>
 #include <array>
 
 namespace {
 
-// For every UTF-16 code unit: the character it becomes, or 0 where it stays. Derived once from
-// Qt's converters, never typed by hand.
+// For every UTF-16 code unit: the character it becomes, or 0 where it stays. Built once from the
+// code pages' published mapping files (see codepages/), never from a converter, which some Qt
+// builds lack.
 class RepairTable
 {
 public:
     RepairTable()
     {
         m_map.fill(0);
-        for (int byte = 0x80; byte <= 0xFF; ++byte) {
-            const char raw = char(byte);
-            QStringDecoder macRoman("macintosh");
-            QStringDecoder windowsLatin1("windows-1252");
-            const QString garbled = macRoman(QByteArrayView(&raw, 1));
-            const QString repaired = windowsLatin1(QByteArrayView(&raw, 1));
-            if (garbled.size() != 1 || repaired.size() != 1 || windowsLatin1.hasError())
-                continue;
-            const char16_t to = repaired.at(0).unicode();
-            // Windows-1252 leaves five bytes undefined; the converter gives C1 controls for them.
-            if (to >= 0x80 && to <= 0x9F)
-                continue;
-            m_map[garbled.at(0).unicode()] = to;
+        for (std::size_t i = 0; i < 128; ++i) {
+            // The five bytes Windows-1252 leaves undefined are 0 and leave their character alone.
+            m_map[kMacRomanHighBytes[i]] = kWindows1252HighBytes[i];
         }
     }
 
@@ -55,6 +46,45 @@ bool isAscii(const QString& text)
 }
 
 } // namespace
+
+char16_t macRomanCharacter(quint8 byte)
+{
+    return byte < 0x80 ? char16_t(0) : kMacRomanHighBytes[byte - 0x80];
+}
+
+char16_t windows1252Character(quint8 byte)
+{
+    return byte < 0x80 ? char16_t(0) : kWindows1252HighBytes[byte - 0x80];
+}
+
+QString repairTableProblem()
+{
+    const RepairTable& table = repairTable();
+    const auto byteName = [](int byte) {
+        return QStringLiteral("0x") + QString::number(byte, 16).toUpper();
+    };
+    int defined = 0;
+    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+        const char16_t garbled = macRomanCharacter(quint8(byte));
+        const char16_t repaired = windows1252Character(quint8(byte));
+        if (garbled < 0x80)
+            return QStringLiteral("Mac OS Roman byte %1 has no character.").arg(byteName(byte));
+        for (int other = 0x80; other < byte; ++other) {
+            if (macRomanCharacter(quint8(other)) == garbled)
+                return QStringLiteral("Mac OS Roman bytes %1 and %2 have the same character.")
+                    .arg(byteName(other), byteName(byte));
+        }
+        if (repaired != 0)
+            ++defined;
+        if (table[garbled] != repaired)
+            return QStringLiteral("The character of Mac OS Roman byte %1 is not repaired to "
+                                  "Windows-1252 byte %1.")
+                .arg(byteName(byte));
+    }
+    if (defined != 123)
+        return QStringLiteral("Windows-1252 defines %1 of its 123 high bytes.").arg(defined);
+    return {};
+}
 
 QString RepairName(const QString& name)
 {
@@ -99,7 +129,12 @@ qint32 CountTypicalCharacters(const QString& text)
 
 QString RepairWindows1252Bytes(const QByteArray& nativeName)
 {
-    QStringDecoder windowsLatin1("windows-1252");
-    const QString text = windowsLatin1(nativeName);
+    QString text(nativeName.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char c : nativeName) {
+        const auto byte = static_cast<quint8>(c);
+        const char16_t character = byte < 0x80 ? char16_t(byte) : windows1252Character(byte);
+        *out++ = QChar(character ? character : char16_t(QChar::ReplacementCharacter));
+    }
     return text.normalized(QString::NormalizationForm_C);
 }

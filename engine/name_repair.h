@@ -20,3 +20,14 @@ qint32 CountTypicalCharacters(const QString& text, const QString& typicalCharact
 // The repair of a name stored as raw Windows-1252 bytes (not valid UTF-8): the bytes read as
 // Windows-1252, in NFC. Each byte must be Windows-1252 text.
 QString RepairWindows1252Bytes(const QByteArray& nativeName);
+
+// The two code pages the repair was built from: the character a byte of 0x80 or above stands for,
+// or 0 where the code page leaves the byte undefined.
+char16_t macRomanCharacter(quint8 byte);
+char16_t windows1252Character(quint8 byte);
+
+// What is wrong with the repair table, in English, or an empty text when it is complete: every
+// high byte of Mac OS Roman has its own character, and each of the 123 bytes Windows-1252 defines
+// repairs the character Mac OS Roman gives it. An incomplete table would repair nothing, so the
+// programs refuse to start on one.
+QString repairTableProblem();

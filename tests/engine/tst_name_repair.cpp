@@ -1,11 +1,11 @@
 #include "engine/name_repair.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
+// The repair uses no converter of Qt's, so these rows hold on a Qt built without ICU as well;
+// tst_repair_table holds the table against the converters where they exist.
 class TestNameRepair : public QObject
 {
     Q_OBJECT
@@ -15,7 +15,6 @@ private Q_SLOTS:
     void repairsExportNames();
     void typicalCharacters_data();
     void typicalCharacters();
-    void agreesWithWholeStringConversion();
     void keepsCharactersOutsideMacRoman_data();
     void keepsCharactersOutsideMacRoman();
     void decomposedNameRepairsLikeComposed();
@@ -89,27 +88,6 @@ void TestNameRepair::typicalCharacters()
     QCOMPARE(RepairName(garbled), character);
     QCOMPARE(RepairName(character), afterRepair);
     QCOMPARE(CountTypicalCharacters(character), 1);
-}
-
-// Wherever both code pages define a byte, the repair is exactly "encode as Mac OS Roman, decode as
-// Windows-1252"; where Windows-1252 does not, the character is left as it was.
-void TestNameRepair::agreesWithWholeStringConversion()
-{
-    for (int byte = 0x80; byte <= 0xFF; ++byte) {
-        const char raw = char(byte);
-        QStringDecoder macRoman("macintosh");
-        const QString garbled = macRoman(QByteArrayView(&raw, 1));
-        QCOMPARE(garbled.size(), 1);
-
-        QStringEncoder toMacRoman("macintosh");
-        QStringDecoder fromWindowsLatin1("windows-1252");
-        const QString converted = fromWindowsLatin1(toMacRoman(garbled));
-        const bool defined = converted.size() == 1 && converted.at(0).unicode() > 0x9F;
-        const QString expected = defined ? converted : garbled;
-        QVERIFY2(RepairName(garbled) == expected,
-                 qPrintable(QStringLiteral("byte 0x%1").arg(byte, 2, 16)));
-        QVERIFY(!RepairName(garbled).contains(QChar(u'?')) || garbled == u"?"_s);
-    }
 }
 
 void TestNameRepair::keepsCharactersOutsideMacRoman_data()
