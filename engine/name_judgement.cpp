@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -103,12 +104,54 @@ private:
         }
         return false;
     }
-    qsizetype letterRun(qsizetype i, qsizetype step) const
+    // The letters from i on are an English ending after an apostrophe: 's 't 'd 'm 'll 're 've.
+    bool shortEnding(qsizetype i) const
     {
-        qsizetype length = 0;
-        for (qsizetype j = i; letter(j); j += step)
-            ++length;
-        return length;
+        static constexpr std::u16string_view endings[] = {u"s", u"t", u"d", u"m", u"ll", u"re",
+                                                          u"ve"};
+        return std::any_of(std::begin(endings), std::end(endings), [&](std::u16string_view e) {
+            return wordIs(i, qsizetype(e.size()), e);
+        });
+    }
+    // A mark at i stands right beside a letter in the direction of step.
+    bool glued(qsizetype i, qsizetype step) const
+    {
+        return inside(i) && m_text[i].unicode() >= 0x80 && !m_text[i].isLetterOrNumber() &&
+               letter(i + step);
+    }
+    // The letter at i, without its accents, is a vowel or an h, before which words are elided.
+    bool vowel(qsizetype i) const
+    {
+        if (!letter(i))
+            return false;
+        const QChar c = m_text[i].decompositionTag() == QChar::Canonical
+                            ? m_text[i].decomposition().at(0)
+                            : m_text[i];
+        return std::u16string_view(u"aeiouyhAEIOUYH").find(c.unicode()) !=
+               std::u16string_view::npos;
+    }
+    // The letters up to i begin their word and are elided before an apostrophe: l’école, dell’arte.
+    bool elision(qsizetype i) const
+    {
+        static constexpr std::u16string_view heads[] = {
+            u"l", u"d", u"j", u"m", u"n", u"s", u"t", u"c", u"qu", u"jusqu", u"lorsqu", u"puisqu",
+            u"un", u"dell", u"all", u"nell", u"sull", u"dall", u"quell", u"tutt", u"nessun"};
+        return std::any_of(std::begin(heads), std::end(heads), [&](std::u16string_view h) {
+            const qsizetype length = qsizetype(h.size());
+            return wordIs(i - length + 1, length, h);
+        });
+    }
+    // The word at [from, from + length) is exactly text, without regard to case.
+    bool wordIs(qsizetype from, qsizetype length, std::u16string_view text) const
+    {
+        if (from < 0 || from + length > m_text.size() || letter(from - 1) ||
+            letter(from + length))
+            return false;
+        for (qsizetype k = 0; k < length; ++k) {
+            if (m_text[from + k].toLower() != QChar(text[std::size_t(k)]))
+                return false;
+        }
+        return true;
     }
 
     Weight weighLetter(qsizetype i) const
@@ -130,12 +173,18 @@ private:
                                   : !before         ? Start
                                   : !after          ? End
                                                     : Middle;
-        Weight weight{frequencies()(c.toLower().unicode(), position)};
+        const char16_t folded = c.toLower().unicode();
+        // Where the letter is rare in the table's texts for want of words, not of use, its share
+        // inside words stands in for it, less a little.
+        int score = frequencies()(folded, position);
+        if (position == Start || position == End)
+            score = std::max(score, frequencies()(folded, Middle) - 6);
+        Weight weight{score};
         if (weight.score <= -30)
             weight.flaw = NameFlaw::RareLetter;
         if (c.isUpper()) {
             if (lower(i - 1)) {
-                weight.score -= 16; // CafÈ, GÂrdbutik
+                weight.score -= 20; // CafÈ, GÂrdbutik
                 weight.flaw = NameFlaw::CaseBreak;
             } else if (upper(i - 1) && !letter(i - 2) && lower(i + 1)) {
                 weight.score -= 8; // DŸsseldorf
@@ -156,9 +205,12 @@ private:
         const bool before = letter(i - 1);
         const bool after = letter(i + 1);
         const bool opening = edge(i - 1) && (letter(i + 1) || digit(i + 1));
-        const bool closing = (letter(i - 1) || digit(i - 1)) && edge(i + 1);
+        const bool closing = inside(i - 1) && !space(i - 1) && edge(i + 1);
         const Weight misplaced{-22, NameFlaw::MisplacedMark};
         const Weight inWord{-30, NameFlaw::SymbolForLetter};
+        // Two marks between letters (ZA«’ES): neither is punctuation of its own.
+        if ((before || glued(i - 1, -1)) && (after || glued(i + 1, 1)) && !(before && after))
+            return inWord;
         const Weight notTyped{-36, before || after ? NameFlaw::SymbolForLetter : NameFlaw::NotTyped};
         switch (c) {
         case u'\u2013': // –
@@ -167,16 +219,14 @@ private:
                 return {-4};
             if (c == u'\u2013' && digit(i - 1) && digit(i + 1))
                 return {-8};
-            return before && after ? inWord : misplaced;
+            return before && after ? inWord : Weight{-26, NameFlaw::MisplacedMark};
         case u'\u2019': // ’
             if (before && after) {
                 // Teacher’s, don’t, we’re: a short ending; l’école, dell’arte: a short beginning.
-                const qsizetype tail = letterRun(i + 1, 1);
-                const qsizetype head = letterRun(i - 1, -1);
-                if (tail <= 2 && !letter(i + 1 + tail))
+                if (shortEnding(i + 1))
                     return {-5};
-                if (head <= 4)
-                    return {-9};
+                if (elision(i - 1) && vowel(i + 1) && letter(i + 2))
+                    return {-8};
                 return {-14};
             }
             if (closing)
@@ -185,39 +235,39 @@ private:
         case u'\u2018': // ‘
         case u'\u201A': // ‚
             if (opening)
-                return {anyOf(u'\u2019', u'\u2018', i + 1, m_text.size()) ? -5 : -8};
+                return {anyOf(u'\u2019', u'\u2018', i + 1, m_text.size()) ? -5 : -22};
             if (closing && c == u'\u2018')
                 return {-12};
             return before && after ? inWord : misplaced;
         case u'\u201C': // “
         case u'\u201E': // „
             if (opening)
-                return {anyOf(u'\u201D', u'\u201C', i + 1, m_text.size()) ? -4 : -8};
+                return {anyOf(u'\u201D', u'\u201C', i + 1, m_text.size()) ? -4 : -22};
             if (closing && c == u'\u201C')
                 return {anyOf(u'\u201E', u'\u201E', 0, i) ? -4 : -10};
             return before && after ? inWord : misplaced;
         case u'\u201D': // ”
             if (closing)
-                return {anyOf(u'\u201C', u'\u201D', 0, i) ? -4 : -8};
+                return {anyOf(u'\u201C', u'\u201D', 0, i) ? -4 : -14};
             if (opening)
-                return {-10};
+                return {anyOf(u'\u201D', u'\u201D', i + 1, m_text.size()) ? -6 : -22};
             return before && after ? inWord : misplaced;
         case u'\u00AB': // «
         case u'\u2039': // ‹
             if (opening)
-                return {anyOf(u'\u00BB', u'\u203A', i + 1, m_text.size()) ? -4 : -8};
+                return {anyOf(u'\u00BB', u'\u203A', i + 1, m_text.size()) ? -4 : -22};
             if (closing)
-                return {-12};
+                return {-20};
             return before && after ? inWord : misplaced;
         case u'\u00BB': // »
         case u'\u203A': // ›
             if (closing)
-                return {anyOf(u'\u00AB', u'\u2039', 0, i) ? -4 : -8};
+                return {anyOf(u'\u00AB', u'\u2039', 0, i) ? -4 : -14};
             if (opening)
-                return {-10};
+                return {anyOf(u'\u00AB', u'\u2039', i + 1, m_text.size()) ? -6 : -22};
             return before && after ? inWord : misplaced;
         case u'\u2026': // …
-            return (letter(i - 1) || digit(i - 1)) && !after ? Weight{-8} : misplaced;
+            return (letter(i - 1) || digit(i - 1)) && !after ? Weight{-14} : misplaced;
         case u'\u2022': // •
             return edge(i - 1) && space(i + 1) ? Weight{-10} : notTyped;
         case u'\u00B7': // ·, in Catalan between two l
@@ -229,17 +279,20 @@ private:
         case u'\u00A1': // ¡
         case u'\u00BF': // ¿
             if (edge(i - 1) && after)
-                return {-12};
+                return {anyOf(c == u'\u00A1' ? u'!' : u'?', c == u'\u00A1' ? u'!' : u'?', i + 1,
+                              m_text.size())
+                            ? -6
+                            : -18};
             return before && after ? inWord : misplaced;
         case u'\u00A7': // §
-            if (number(i + 1, 1))
+            if (number(i + 1, 1) && !before)
                 return {-4};
             return before && after ? Weight{-32, NameFlaw::SymbolForLetter} : misplaced;
         case u'\u20AC': // €
         case u'\u00A5': // ¥
-            if (number(i - 1, -1) || number(i + 1, 1))
+            if ((number(i - 1, -1) && !after) || (number(i + 1, 1) && !before))
                 return {c == u'\u20AC' ? -4 : -8};
-            return before || after ? Weight{-30, NameFlaw::SymbolForLetter} : misplaced;
+            return before || after ? Weight{-36, NameFlaw::SymbolForLetter} : misplaced;
         case u'\u2030': // ‰
         case u'\u00B0': // °
             if (digit(i - 1))
