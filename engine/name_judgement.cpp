@@ -244,7 +244,7 @@ private:
             if (opening)
                 return {anyOf(u'\u201D', u'\u201C', i + 1, m_text.size()) ? -4 : -22};
             if (closing && c == u'\u201C')
-                return {anyOf(u'\u201E', u'\u201E', 0, i) ? -4 : -10};
+                return {anyOf(u'\u201E', u'\u201E', 0, i) ? -4 : -26};
             return before && after ? inWord : misplaced;
         case u'\u201D': // ”
             if (closing)
