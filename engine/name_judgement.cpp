@@ -343,7 +343,7 @@ private:
         case QChar::Other_Control:
         case QChar::Other_NotAssigned:
         case QChar::Other_Surrogate:
-            return {kFloor, notTyped.flaw};
+            return {kFloor - 8, notTyped.flaw}; // below the rarest letter
         default:
             return before && after ? inWord : Weight{-30, NameFlaw::MisplacedMark};
         }
