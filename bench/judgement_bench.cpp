@@ -45,24 +45,52 @@ QString makeName(const QStringList& words, QRandomGenerator& random)
 {
     auto word = [&] { return words.at(qsizetype(random.bounded(quint32(words.size())))); };
     auto number = [&] { return QString::number(random.bounded(1, 60)); };
-    static const QStringList extensions{u".pdf"_s, u".docx"_s, u".txt"_s, u".jpg"_s,
-                                        u".pptx"_s, u".mp4"_s};
+    static const QStringList extensions{u".pdf"_s, u".docx"_s, u".txt"_s,
+                                        u".jpg"_s, u".pptx"_s, u".mp4"_s};
     QString name;
     switch (random.bounded(14)) {
-    case 0: name = word(); break;
-    case 1: name = capitalised(word()); break;
-    case 2: name = word().toUpper(); break;
-    case 3: name = capitalised(word()) + u' ' + word(); break;
-    case 4: name = capitalised(word()) + u' ' + number() + u' ' + word() + u' ' + word(); break;
-    case 5: name = number() + u' ' + capitalised(word()) + u' ' + word(); break;
-    case 6: name = capitalised(word()) + u" \u2013 "_s + word(); break;
-    case 7: name = capitalised(word()) + u' ' + number() + u" \u2014 "_s + capitalised(word()); break;
-    case 8: name = u'\u201C' + capitalised(word()) + u"\u201D "_s + word(); break;
-    case 9: name = capitalised(word()) + u"\u2019s "_s + word(); break;
-    case 10: name = capitalised(word()) + u' ' + number() + u" \u20AC"_s; break;
-    case 11: name = u"\u00A7 "_s + number() + u' ' + capitalised(word()); break;
-    case 12: name = capitalised(word()) + u' ' + word() + u' ' + number(); break;
-    default: name = word().toUpper() + u' ' + number(); break;
+    case 0:
+        name = word();
+        break;
+    case 1:
+        name = capitalised(word());
+        break;
+    case 2:
+        name = word().toUpper();
+        break;
+    case 3:
+        name = capitalised(word()) + u' ' + word();
+        break;
+    case 4:
+        name = capitalised(word()) + u' ' + number() + u' ' + word() + u' ' + word();
+        break;
+    case 5:
+        name = number() + u' ' + capitalised(word()) + u' ' + word();
+        break;
+    case 6:
+        name = capitalised(word()) + u" \u2013 "_s + word();
+        break;
+    case 7:
+        name = capitalised(word()) + u' ' + number() + u" \u2014 "_s + capitalised(word());
+        break;
+    case 8:
+        name = u'\u201C' + capitalised(word()) + u"\u201D "_s + word();
+        break;
+    case 9:
+        name = capitalised(word()) + u"\u2019s "_s + word();
+        break;
+    case 10:
+        name = capitalised(word()) + u' ' + number() + u" \u20AC"_s;
+        break;
+    case 11:
+        name = u"\u00A7 "_s + number() + u' ' + capitalised(word());
+        break;
+    case 12:
+        name = capitalised(word()) + u' ' + word() + u' ' + number();
+        break;
+    default:
+        name = word().toUpper() + u' ' + number();
+        break;
     }
     if (random.bounded(2) == 0)
         name += extensions.at(qsizetype(random.bounded(quint32(extensions.size()))));
@@ -123,7 +151,8 @@ int main(int argc, char** argv)
                     continue; // not a name the export could hold
                 ++garbledListed;
                 const NameJudgement back = judgeName(garbled, name);
-                if (back.verdict == NameVerdict::LooksCorrect || back.verdict == NameVerdict::Open) {
+                if (back.verdict == NameVerdict::LooksCorrect ||
+                    back.verdict == NameVerdict::Open) {
                     ++garbledKept;
                     if (wronglyKept.size() < 12)
                         wronglyKept.append(garbled + u" → "_s + name);
@@ -132,7 +161,8 @@ int main(int argc, char** argv)
                 }
             }
         }
-        const double keptShare = correctListed ? 100.0 * double(correctKept) / double(correctListed) : 0;
+        const double keptShare =
+            correctListed ? 100.0 * double(correctKept) / double(correctListed) : 0;
         const double garbledShare =
             garbledListed ? 100.0 * double(garbledKept) / double(garbledListed) : 0;
         const double flaggedShare =
@@ -158,6 +188,7 @@ int main(int argc, char** argv)
     out << QString(u"targets: looks-correct >= 99%, garbled-judged-correct <= 0.5%: %1\n"_s)
                .arg(allMet ? u"met in every language"_s : u"MISSED"_s);
     if (judged)
-        out << QString(u"judgement: %1 ns per name\n"_s).arg(double(elapsed) / double(judged), 0, 'f', 0);
+        out << QString(u"judgement: %1 ns per name\n"_s)
+                   .arg(double(elapsed) / double(judged), 0, 'f', 0);
     return allMet ? 0 : 1;
 }

@@ -107,8 +107,8 @@ private:
     // The letters from i on are an English ending after an apostrophe: 's 't 'd 'm 'll 're 've.
     bool shortEnding(qsizetype i) const
     {
-        static constexpr std::u16string_view endings[] = {u"s", u"t", u"d", u"m", u"ll", u"re",
-                                                          u"ve"};
+        static constexpr std::u16string_view endings[] = {u"s",  u"t",  u"d", u"m",
+                                                          u"ll", u"re", u"ve"};
         return std::any_of(std::begin(endings), std::end(endings), [&](std::u16string_view e) {
             return wordIs(i, qsizetype(e.size()), e);
         });
@@ -134,8 +134,9 @@ private:
     bool elision(qsizetype i) const
     {
         static constexpr std::u16string_view heads[] = {
-            u"l", u"d", u"j", u"m", u"n", u"s", u"t", u"c", u"qu", u"jusqu", u"lorsqu", u"puisqu",
-            u"un", u"dell", u"all", u"nell", u"sull", u"dall", u"quell", u"tutt", u"nessun"};
+            u"l",   u"d",    u"j",     u"m",      u"n",      u"s",    u"t",
+            u"c",   u"qu",   u"jusqu", u"lorsqu", u"puisqu", u"un",   u"dell",
+            u"all", u"nell", u"sull",  u"dall",   u"quell",  u"tutt", u"nessun"};
         return std::any_of(std::begin(heads), std::end(heads), [&](std::u16string_view h) {
             const qsizetype length = qsizetype(h.size());
             return wordIs(i - length + 1, length, h);
@@ -144,8 +145,7 @@ private:
     // The word at [from, from + length) is exactly text, without regard to case.
     bool wordIs(qsizetype from, qsizetype length, std::u16string_view text) const
     {
-        if (from < 0 || from + length > m_text.size() || letter(from - 1) ||
-            letter(from + length))
+        if (from < 0 || from + length > m_text.size() || letter(from - 1) || letter(from + length))
             return false;
         for (qsizetype k = 0; k < length; ++k) {
             if (m_text[from + k].toLower() != QChar(text[std::size_t(k)]))
@@ -211,7 +211,8 @@ private:
         // Two marks between letters (ZA«’ES): neither is punctuation of its own.
         if ((before || glued(i - 1, -1)) && (after || glued(i + 1, 1)) && !(before && after))
             return inWord;
-        const Weight notTyped{-36, before || after ? NameFlaw::SymbolForLetter : NameFlaw::NotTyped};
+        const Weight notTyped{-36,
+                              before || after ? NameFlaw::SymbolForLetter : NameFlaw::NotTyped};
         switch (c) {
         case u'\u2013': // –
         case u'\u2014': // —
@@ -273,7 +274,7 @@ private:
         case u'\u00B7': // ·, in Catalan between two l
             if (before && after)
                 return {m_text[i - 1].toLower() == u'l' && m_text[i + 1].toLower() == u'l' ? -8
-                                                                                          : -24,
+                                                                                           : -24,
                         NameFlaw::SymbolForLetter};
             return misplaced;
         case u'\u00A1': // ¡
@@ -407,7 +408,8 @@ QString reasonText(const NameJudgement& judgement)
 {
     const QString decisive = charText(judgement.decisive);
     if (judgement.verdict == NameVerdict::PartlyRepaired) {
-        //% "Partly repaired: %1 is right already, while %2 still needs repair. Renaming would garble the part that is right."
+        //% "Partly repaired: %1 is right already, while %2 still needs repair. Renaming would
+        //garble the part that is right."
         return SystemGetLocalizedString(
                    QT_TRID_NOOP("Engine.kJudgementPartlyRepaired"),
                    u"Partly repaired: %1 is right already, while %2 still needs repair. Renaming "
@@ -458,7 +460,8 @@ QString reasonText(const NameJudgement& judgement)
 
 QString rawBytesReasonText(const NameJudgement& judgement)
 {
-    //% "Read as Windows-1252, this name's bytes give %1 where it does not belong: the new name would be no better."
+    //% "Read as Windows-1252, this name's bytes give %1 where it does not belong: the new name
+    //would be no better."
     return SystemGetLocalizedString(QT_TRID_NOOP("Engine.kJudgementRawBytes"),
                                     u"Read as Windows-1252, this name's bytes give %1 where it "
                                     u"does not belong: the new name would be no better.",
@@ -468,7 +471,8 @@ QString rawBytesReasonText(const NameJudgement& judgement)
 
 QString openReasonText()
 {
-    //% "Its own letters leave it open whether this name is garbled, and most names in this folder look correct already."
+    //% "Its own letters leave it open whether this name is garbled, and most names in this folder
+    //look correct already."
     return SystemGetLocalizedString(
         QT_TRID_NOOP("Engine.kJudgementOpen"),
         u"Its own letters leave it open whether this name is garbled, and most names in this "

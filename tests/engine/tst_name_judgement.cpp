@@ -58,32 +58,32 @@ void TestNameJudgement::correctNamesAndTheirGarbledForms_data()
     QTest::addColumn<QString>("name");
     const QStringList names{
         // Danish, Norwegian
-        u"køkken"_s, u"Smørrebrød og kultur.pdf"_s, u"Årsplan 2026"_s, u"Ærø"_s,
-        u"ØSTERGADE 12"_s, u"Blåbærgrød.docx"_s, u"Uge 1 – Introduktion"_s, u"Ålesund – fjorder"_s,
+        u"køkken"_s, u"Smørrebrød og kultur.pdf"_s, u"Årsplan 2026"_s, u"Ærø"_s, u"ØSTERGADE 12"_s,
+        u"Blåbærgrød.docx"_s, u"Uge 1 – Introduktion"_s, u"Ålesund – fjorder"_s,
         u"Bøker på norsk.txt"_s, u"HØSTFERIE"_s, u"æble"_s, u"Gårdbutik"_s,
         // Swedish
         u"Göteborg"_s, u"Malmö"_s, u"Västerås"_s, u"ÅÄÖ övningar"_s, u"Läxa 3 – Ränta.pdf"_s,
         u"äta"_s, u"SJÖSÄTTNING"_s, u"Öland och Gotland"_s,
         // German
-        u"Düsseldorf"_s, u"Straße.txt"_s, u"ÜBERSICHT"_s, u"Äpfel und Birnen"_s,
-        u"groß 18"_s, u"Übungen 4 – Lösungen.pdf"_s, u"„Faust“ Übersicht"_s, u"Größe"_s,
+        u"Düsseldorf"_s, u"Straße.txt"_s, u"ÜBERSICHT"_s, u"Äpfel und Birnen"_s, u"groß 18"_s,
+        u"Übungen 4 – Lösungen.pdf"_s, u"„Faust“ Übersicht"_s, u"Größe"_s,
         // French
-        u"Café.doc"_s, u"naïve"_s, u"École élémentaire"_s, u"l’été à Noël"_s,
-        u"Coûtant"_s, u"« Les Misérables »"_s, u"ÉTÉ 2025"_s, u"maître"_s,
+        u"Café.doc"_s, u"naïve"_s, u"École élémentaire"_s, u"l’été à Noël"_s, u"Coûtant"_s,
+        u"« Les Misérables »"_s, u"ÉTÉ 2025"_s, u"maître"_s,
         // Spanish
-        u"canción"_s, u"Ñandú"_s, u"año 2024"_s, u"¿Qué pasa?"_s, u"Información.pdf"_s,
-        u"día"_s, u"ÓRBITA"_s,
+        u"canción"_s, u"Ñandú"_s, u"año 2024"_s, u"¿Qué pasa?"_s, u"Información.pdf"_s, u"día"_s,
+        u"ÓRBITA"_s,
         // Portuguese
         u"informações"_s, u"Português.docx"_s, u"CRISTIANIZAÇÕES"_s, u"Chã"_s, u"você"_s,
         // Polish (only ó is a Mac OS Roman letter)
         u"Łódź"_s, u"Kraków 2023"_s, u"góra"_s,
         // Italian, Dutch
-        u"città"_s, u"perché"_s, u"così"_s, u"aprì.pptx"_s, u"dell’arte"_s, u"één"_s,
-        u"Curaçao"_s, u"ruïne"_s,
+        u"città"_s, u"perché"_s, u"così"_s, u"aprì.pptx"_s, u"dell’arte"_s, u"één"_s, u"Curaçao"_s,
+        u"ruïne"_s,
         // Punctuation and symbols
         u"Teacher’s notes"_s, u"Pris 5 €"_s, u"§ 12 Lov"_s, u"“Quoted” words"_s,
-        u"Part 1 — Basics"_s, u"1920×1080"_s, u"Temperatur 20°"_s, u"Brand™ guide"_s,
-        u"m² areal"_s, u"¡Hola!"_s, u"Preis 10 ¥"_s};
+        u"Part 1 — Basics"_s, u"1920×1080"_s, u"Temperatur 20°"_s, u"Brand™ guide"_s, u"m² areal"_s,
+        u"¡Hola!"_s, u"Preis 10 ¥"_s};
     for (const QString& name : names)
         QTest::newRow(qPrintable(name)) << name;
 }
