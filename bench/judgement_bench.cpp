@@ -26,9 +26,15 @@ QStringList readWords(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
+    const QByteArray bytes = file.readAll();
+    // Some of Debian's lists (Swedish, Norwegian) are still ISO-8859-1.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    if (utf8.hasError())
+        text = QString::fromLatin1(bytes);
     QStringList words;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        const QString word = QString::fromUtf8(line.trimmed());
+    for (const QStringView line : QStringView(text).split(u'\n')) {
+        const QString word = line.trimmed().toString();
         if (!word.isEmpty() && !word.contains(u'/'))
             words.append(word.normalized(QString::NormalizationForm_C));
     }

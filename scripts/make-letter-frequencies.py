@@ -4,10 +4,11 @@ Mac OS Roman is at the start, inside, at the end of a word and as a word of its 
 
 Source: the Unicode CLDR (Debian's unicode-cldr-core, /usr/share/unicode/cldr/common/): the
 locale data (main/LANG.xml) and the emoji names (annotations/, annotationsDerived/) of each
-language: every display name, unit, month, phrase and emoji name is running text of it. For each letter the table keeps its share among the
-letters in that position of the language that uses it most, of the major languages written in
-Windows-1252 and Polish (whose ó is a Mac OS Roman letter). Turkish is left out on purpose: its
-dotless ı is what a garbled õ looks like, and Turkish is not written in Windows-1252.
+language: every unit, month, phrase and emoji name is running text of it. For each letter the
+table keeps its share among the letters in that position of the language that uses it most, of
+the major languages written in Windows-1252 and Polish (whose ó is a Mac OS Roman letter).
+Turkish is left out on purpose: its dotless ı is what a garbled õ looks like, and Turkish is not
+written in Windows-1252.
 
 usage: scripts/make-letter-frequencies.py [CLDR_COMMON_DIR] > engine/letter_frequencies.inc
 """
