@@ -219,5 +219,41 @@
         <source>This name looks correct already. Renaming it would garble it.</source>
         <translation>Dette navn ser allerede korrekt ud. Omdøbes det, bliver det forvansket.</translation>
     </message>
+    <message id="Engine.kJudgementPartlyRepaired">
+        <source>Partly repaired: %1 is right already, while %2 still needs repair. Renaming would garble the part that is right.</source>
+        <translation>Delvist rettet: %1 er allerede rigtigt, mens %2 stadig skal rettes. En omdøbning ville forvanske den del, der er rigtig.</translation>
+    </message>
+    <message id="Engine.kJudgementSymbolForLetter">
+        <source>%1 stands where a letter belongs in the new name</source>
+        <translation>%1 står, hvor der hører et bogstav hjemme i det nye navn</translation>
+    </message>
+    <message id="Engine.kJudgementCaseBreak">
+        <source>%1 breaks the letter case of its word in the new name</source>
+        <translation>%1 bryder store og små bogstaver i sit ord i det nye navn</translation>
+    </message>
+    <message id="Engine.kJudgementNotTyped">
+        <source>%1 in the new name is a character no one types in a file name</source>
+        <translation>%1 i det nye navn er et tegn, ingen skriver i et filnavn</translation>
+    </message>
+    <message id="Engine.kJudgementOtherScript">
+        <source>%1 in the new name is a letter of another script among Latin letters</source>
+        <translation>%1 i det nye navn er et bogstav fra en anden skrift blandt latinske bogstaver</translation>
+    </message>
+    <message id="Engine.kJudgementMisplacedMark">
+        <source>%1 stands where it does not belong in the new name</source>
+        <translation>%1 står, hvor det ikke hører hjemme i det nye navn</translation>
+    </message>
+    <message id="Engine.kJudgementRareLetter">
+        <source>The new name has the rare letter %1 where the present name has %2</source>
+        <translation>Det nye navn har det sjældne bogstav %1, hvor det nuværende navn har %2</translation>
+    </message>
+    <message id="Engine.kJudgementRawBytes">
+        <source>Read as Windows-1252, this name's bytes give %1 where it does not belong: the new name would be no better.</source>
+        <translation>Læst som Windows-1252 giver navnets bytes %1, hvor det ikke hører hjemme: det nye navn ville ikke være bedre.</translation>
+    </message>
+    <message id="Engine.kJudgementOpen">
+        <source>Its own letters leave it open whether this name is garbled, and most names in this folder look correct already.</source>
+        <translation>Navnets egne bogstaver lader det stå åbent, om det er forvansket, og de fleste navne i mappen ser allerede rigtige ud.</translation>
+    </message>
 </context>
 </TS>

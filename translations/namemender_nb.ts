@@ -219,5 +219,41 @@
         <source>This name looks correct already. Renaming it would garble it.</source>
         <translation>Dette navnet ser allerede riktig ut. Et nytt navn ville forvrenge det.</translation>
     </message>
+    <message id="Engine.kJudgementPartlyRepaired">
+        <source>Partly repaired: %1 is right already, while %2 still needs repair. Renaming would garble the part that is right.</source>
+        <translation>Delvis rettet: %1 er allerede riktig, mens %2 fortsatt må rettes. Å gi nytt navn ville ødelegge den delen som er riktig.</translation>
+    </message>
+    <message id="Engine.kJudgementSymbolForLetter">
+        <source>%1 stands where a letter belongs in the new name</source>
+        <translation>%1 står der det hører hjemme en bokstav i det nye navnet</translation>
+    </message>
+    <message id="Engine.kJudgementCaseBreak">
+        <source>%1 breaks the letter case of its word in the new name</source>
+        <translation>%1 bryter store og små bokstaver i ordet sitt i det nye navnet</translation>
+    </message>
+    <message id="Engine.kJudgementNotTyped">
+        <source>%1 in the new name is a character no one types in a file name</source>
+        <translation>%1 i det nye navnet er et tegn ingen skriver i et filnavn</translation>
+    </message>
+    <message id="Engine.kJudgementOtherScript">
+        <source>%1 in the new name is a letter of another script among Latin letters</source>
+        <translation>%1 i det nye navnet er en bokstav fra en annen skrift blant latinske bokstaver</translation>
+    </message>
+    <message id="Engine.kJudgementMisplacedMark">
+        <source>%1 stands where it does not belong in the new name</source>
+        <translation>%1 står der det ikke hører hjemme i det nye navnet</translation>
+    </message>
+    <message id="Engine.kJudgementRareLetter">
+        <source>The new name has the rare letter %1 where the present name has %2</source>
+        <translation>Det nye navnet har den sjeldne bokstaven %1 der det nåværende navnet har %2</translation>
+    </message>
+    <message id="Engine.kJudgementRawBytes">
+        <source>Read as Windows-1252, this name's bytes give %1 where it does not belong: the new name would be no better.</source>
+        <translation>Lest som Windows-1252 gir navnets byte %1 der det ikke hører hjemme: det nye navnet ville ikke vært bedre.</translation>
+    </message>
+    <message id="Engine.kJudgementOpen">
+        <source>Its own letters leave it open whether this name is garbled, and most names in this folder look correct already.</source>
+        <translation>Navnets egne bokstaver lar det stå åpent om det er ødelagt, og de fleste navnene i mappen ser allerede riktige ut.</translation>
+    </message>
 </context>
 </TS>

@@ -219,5 +219,41 @@
         <source>This name looks correct already. Renaming it would garble it.</source>
         <translation>Det här namnet ser redan rätt ut. Ett namnbyte skulle förvanska det.</translation>
     </message>
+    <message id="Engine.kJudgementPartlyRepaired">
+        <source>Partly repaired: %1 is right already, while %2 still needs repair. Renaming would garble the part that is right.</source>
+        <translation>Delvis rättat: %1 är redan rätt, medan %2 fortfarande behöver rättas. Att byta namn skulle förvanska den del som är rätt.</translation>
+    </message>
+    <message id="Engine.kJudgementSymbolForLetter">
+        <source>%1 stands where a letter belongs in the new name</source>
+        <translation>%1 står där en bokstav hör hemma i det nya namnet</translation>
+    </message>
+    <message id="Engine.kJudgementCaseBreak">
+        <source>%1 breaks the letter case of its word in the new name</source>
+        <translation>%1 bryter versaler och gemener i sitt ord i det nya namnet</translation>
+    </message>
+    <message id="Engine.kJudgementNotTyped">
+        <source>%1 in the new name is a character no one types in a file name</source>
+        <translation>%1 i det nya namnet är ett tecken som ingen skriver i ett filnamn</translation>
+    </message>
+    <message id="Engine.kJudgementOtherScript">
+        <source>%1 in the new name is a letter of another script among Latin letters</source>
+        <translation>%1 i det nya namnet är en bokstav från en annan skrift bland latinska bokstäver</translation>
+    </message>
+    <message id="Engine.kJudgementMisplacedMark">
+        <source>%1 stands where it does not belong in the new name</source>
+        <translation>%1 står där det inte hör hemma i det nya namnet</translation>
+    </message>
+    <message id="Engine.kJudgementRareLetter">
+        <source>The new name has the rare letter %1 where the present name has %2</source>
+        <translation>Det nya namnet har den ovanliga bokstaven %1 där det nuvarande namnet har %2</translation>
+    </message>
+    <message id="Engine.kJudgementRawBytes">
+        <source>Read as Windows-1252, this name's bytes give %1 where it does not belong: the new name would be no better.</source>
+        <translation>Lästa som Windows-1252 ger namnets byte %1 där det inte hör hemma: det nya namnet skulle inte bli bättre.</translation>
+    </message>
+    <message id="Engine.kJudgementOpen">
+        <source>Its own letters leave it open whether this name is garbled, and most names in this folder look correct already.</source>
+        <translation>Namnets egna bokstäver lämnar öppet om det är förvanskat, och de flesta namnen i mappen ser redan rätt ut.</translation>
+    </message>
 </context>
 </TS>
