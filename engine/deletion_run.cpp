@@ -2,7 +2,10 @@
 
 #include "folder_scanner.h"
 
+#include "renaming_run.h"
+
 #include "platform/core/file_system_error.h"
+#include "platform/core/folder_handles.h"
 #include "platform/core/localized_string.h"
 
 #include <cerrno>
@@ -23,6 +26,9 @@ Outcome outcomeOf(int errorNumber, DeletionRefusal& refusal)
     case EPERM:
     case EROFS:
         refusal = DeletionRefusal::NoPermission;
+        return Outcome::Refused;
+    case EBUSY:
+        refusal = DeletionRefusal::InUse;
         return Outcome::Refused;
     case ENOENT:
     case ENOTDIR:
@@ -45,6 +51,8 @@ QString refusalText(DeletionRefusal reason)
         //% "You do not have permission to delete it."
         return SystemGetLocalizedString(QT_TRID_NOOP("Engine.kRefusedNoPermissionToDelete"),
                                         u"You do not have permission to delete it.", {});
+    case DeletionRefusal::InUse:
+        return refusalText(RenameRefusal::InUse);
     }
     return {};
 }
@@ -57,6 +65,7 @@ void DeletionRun::step()
         return;
     const FolderItem& listed = m_folders.at(m_next);
     ++m_next;
+    const FolderHandleScope handles;
     try {
         deleteFolder(listed);
     } catch (...) {
@@ -67,6 +76,7 @@ void DeletionRun::step()
 
 void DeletionRun::run(const Progress& progress)
 {
+    const FolderHandleScope handles;
     while (!atEnd()) {
         step();
         if (progress && !progress(done(), total()))
@@ -81,7 +91,7 @@ void DeletionRun::deleteFolder(const FolderItem& listed)
     DeletionRefusal refusal{};
     try {
         // The checks in this order, each made now: a folder, empty, named "images".
-        if (!folder || !folder->Directory() || folder->Count() != 0 ||
+        if (!folder || !folder->Directory() || folder->isMountPoint() || folder->Count() != 0 ||
             !isImagesFolderName(folder->Name())) {
             ++m_result.passedOver;
             return;

@@ -13,6 +13,7 @@
 enum class DeletionRefusal {
     NoLongerEmpty, // something was put into it at the last moment
     NoPermission,  // the file system does not let the user delete it, or look into it
+    InUse,         // the system holds it busy: something is mounted on it
 };
 
 // The reason as the user reads it, in the user's language.

@@ -1,6 +1,7 @@
 #include "rename_undo_run.h"
 
 #include "platform/core/file_system_error.h"
+#include "platform/core/folder_handles.h"
 #include "platform/core/localized_string.h"
 
 #include <cerrno>
@@ -13,6 +14,17 @@ namespace {
 std::optional<UndoRefusal> refusalOf(int errorNumber)
 {
     switch (errorNumber) {
+    case FileSystemError::changedMeanwhile:
+        return UndoRefusal::ChangedMeanwhile;
+    case EBUSY:
+        return UndoRefusal::InUse;
+    case EINVAL:
+    case ENOSYS:
+    case ENOTSUP:
+#if EOPNOTSUPP != ENOTSUP
+    case EOPNOTSUPP:
+#endif
+        return UndoRefusal::CannotPromise;
     case EEXIST:
     case ENOTEMPTY:
         return UndoRefusal::NameTaken;
@@ -52,6 +64,12 @@ QString refusalText(UndoRefusal reason)
         return refusalText(RenameRefusal::NoPermission);
     case UndoRefusal::NameTooLong:
         return refusalText(RenameRefusal::NameTooLong);
+    case UndoRefusal::InUse:
+        return refusalText(RenameRefusal::InUse);
+    case UndoRefusal::CannotPromise:
+        return refusalText(RenameRefusal::CannotPromise);
+    case UndoRefusal::ChangedMeanwhile:
+        return refusalText(RenameRefusal::ChangedMeanwhile);
     }
     return {};
 }
@@ -67,6 +85,7 @@ void RenameUndoRun::step()
         return;
     const RenamedItem& item = m_items.at(m_next);
     ++m_next;
+    const FolderHandleScope handles;
     try {
         restore(item);
     } catch (...) {
@@ -77,6 +96,7 @@ void RenameUndoRun::step()
 
 void RenameUndoRun::run(const Progress& progress)
 {
+    const FolderHandleScope handles;
     while (!atEnd()) {
         step();
         if (progress && !progress(done(), total()))
@@ -91,15 +111,22 @@ void RenameUndoRun::restore(const RenamedItem& renamed)
         m_result.refused.push_back({renamed, UndoRefusal::Gone});
         return;
     }
-    // Only what the run did is taken back; a name given since is the user's.
-    // Compared in one normal form: some file systems hand names back decomposed.
-    if (!item->hasTextName() || item->Name().normalized(QString::NormalizationForm_C) !=
-                                    renamed.newName.normalized(QString::NormalizationForm_C)) {
+    // Only what the run did is taken back; a name given since is the user's. Compared as bytes
+    // where the run recorded them, else in one normal form (names are read in NFC).
+    const bool renamedSince =
+        renamed.newNativeName.isEmpty()
+            ? item->Name() != renamed.newName.normalized(QString::NormalizationForm_C)
+            : item->nativeName() != renamed.newNativeName;
+    if (renamedSince) {
         m_result.refused.push_back({renamed, UndoRefusal::RenamedSince});
         return;
     }
     try {
-        item->setName(renamed.previousName);
+        // The exact bytes the item had, whatever their normal form or encoding.
+        if (!renamed.previousNativeName.isEmpty())
+            item->setNativeName(renamed.previousNativeName);
+        else
+            item->setName(renamed.previousName);
     } catch (const FileSystemError& error) {
         const auto refusal = refusalOf(error.errorNumber());
         if (!refusal)

@@ -14,6 +14,9 @@ enum class UndoRefusal {
     NameTaken,    // another item in its folder has taken the previous name since
     NoPermission, // the file system does not let the user rename it
     NameTooLong,  // the file system no longer takes the previous name
+    InUse,        // the system holds it busy
+    CannotPromise, // the file system cannot rename without the risk of replacing an item
+    ChangedMeanwhile, // something else took its place while it was being renamed
 };
 
 // The reason as the user reads it, in the user's language.
