@@ -219,5 +219,77 @@
         <source>This name looks correct already. Renaming it would garble it.</source>
         <translation>Dette navn ser allerede korrekt ud. Omdøbes det, bliver det forvansket.</translation>
     </message>
+    <message id="NameMender.kErrorNotAFolder">
+        <source>“%1” is not a folder.</source>
+        <translation>»%1« er ikke en mappe.</translation>
+    </message>
+    <message id="NameMender.kErrorNoFolderAt">
+        <source>There is no folder at “%1”.</source>
+        <translation>Der er ingen mappe ved »%1«.</translation>
+    </message>
+    <message id="NameMender.kRowPartlyRepaired">
+        <source>Part of this name looks repaired already. Renaming it would garble that part.</source>
+        <translation>En del af dette navn ser allerede rettet ud. Omdøbes det, bliver den del forvansket.</translation>
+    </message>
+    <message id="NameMender.kRowNameTaken">
+        <source>This name is taken in its folder already. Rename leaves the item as it is.</source>
+        <translation>Dette navn er allerede optaget i mappen. Omdøb lader elementet være, som det er.</translation>
+    </message>
+    <message id="NameMender.kRowTicked">
+        <source>Ticked: Rename gives it the new name.</source>
+        <translation>Markeret: Omdøb giver det det nye navn.</translation>
+    </message>
+    <message id="NameMender.kRowNotTicked">
+        <source>Not ticked: Rename leaves it as it is.</source>
+        <translation>Ikke markeret: Omdøb lader det være, som det er.</translation>
+    </message>
+    <message id="NameMender.kStatusRenamed0">
+        <source>Nothing was renamed.</source>
+        <translation>Intet blev omdøbt.</translation>
+    </message>
+    <message id="NameMender.kStatusRenamed1">
+        <source>1 item renamed. %1 takes it back.</source>
+        <translation>1 element omdøbt. %1 fortryder det.</translation>
+    </message>
+    <message id="NameMender.kStatusRenamed">
+        <source>%1 items renamed. %2 takes it back.</source>
+        <translation>%1 elementer omdøbt. %2 fortryder det.</translation>
+    </message>
+    <message id="NameMender.kStatusDeleted0">
+        <source>No folder was deleted.</source>
+        <translation>Ingen mappe blev slettet.</translation>
+    </message>
+    <message id="NameMender.kStatusDeleted1">
+        <source>1 empty “images” folder deleted.</source>
+        <translation>1 tom »images«-mappe slettet.</translation>
+    </message>
+    <message id="NameMender.kStatusDeleted">
+        <source>%1 empty “images” folders deleted.</source>
+        <translation>%1 tomme »images«-mapper slettet.</translation>
+    </message>
+    <message id="NameMender.kStatusUndone0">
+        <source>No item got its previous name back.</source>
+        <translation>Intet element fik sit tidligere navn tilbage.</translation>
+    </message>
+    <message id="NameMender.kStatusUndone1">
+        <source>1 item has its previous name back.</source>
+        <translation>1 element har fået sit tidligere navn tilbage.</translation>
+    </message>
+    <message id="NameMender.kStatusUndone">
+        <source>%1 items have their previous names back.</source>
+        <translation>%1 elementer har fået deres tidligere navne tilbage.</translation>
+    </message>
+    <message id="NameMender.kStatusNotEntered1">
+        <source>1 folder was not looked into.</source>
+        <translation>1 mappe blev ikke gennemset.</translation>
+    </message>
+    <message id="NameMender.kStatusNotEntered">
+        <source>%1 folders were not looked into.</source>
+        <translation>%1 mapper blev ikke gennemset.</translation>
+    </message>
+    <message id="NameMender.kStatusNotEnteredListHeading">
+        <source>Not looked into:</source>
+        <translation>Ikke gennemset:</translation>
+    </message>
 </context>
 </TS>

@@ -219,5 +219,77 @@
         <source>This name looks correct already. Renaming it would garble it.</source>
         <translation>Dieser Name sieht schon richtig aus. Umbenennen würde ihn verstümmeln.</translation>
     </message>
+    <message id="NameMender.kErrorNotAFolder">
+        <source>“%1” is not a folder.</source>
+        <translation>„%1“ ist kein Ordner.</translation>
+    </message>
+    <message id="NameMender.kErrorNoFolderAt">
+        <source>There is no folder at “%1”.</source>
+        <translation>Unter „%1“ gibt es keinen Ordner.</translation>
+    </message>
+    <message id="NameMender.kRowPartlyRepaired">
+        <source>Part of this name looks repaired already. Renaming it would garble that part.</source>
+        <translation>Ein Teil dieses Namens sieht schon korrigiert aus. Umbenennen würde diesen Teil verstümmeln.</translation>
+    </message>
+    <message id="NameMender.kRowNameTaken">
+        <source>This name is taken in its folder already. Rename leaves the item as it is.</source>
+        <translation>Dieser Name ist in seinem Ordner schon vergeben. Umbenennen lässt das Objekt, wie es ist.</translation>
+    </message>
+    <message id="NameMender.kRowTicked">
+        <source>Ticked: Rename gives it the new name.</source>
+        <translation>Angekreuzt: Umbenennen gibt ihm den neuen Namen.</translation>
+    </message>
+    <message id="NameMender.kRowNotTicked">
+        <source>Not ticked: Rename leaves it as it is.</source>
+        <translation>Nicht angekreuzt: Umbenennen lässt es, wie es ist.</translation>
+    </message>
+    <message id="NameMender.kStatusRenamed0">
+        <source>Nothing was renamed.</source>
+        <translation>Nichts wurde umbenannt.</translation>
+    </message>
+    <message id="NameMender.kStatusRenamed1">
+        <source>1 item renamed. %1 takes it back.</source>
+        <translation>1 Objekt umbenannt. %1 nimmt es zurück.</translation>
+    </message>
+    <message id="NameMender.kStatusRenamed">
+        <source>%1 items renamed. %2 takes it back.</source>
+        <translation>%1 Objekte umbenannt. %2 nimmt es zurück.</translation>
+    </message>
+    <message id="NameMender.kStatusDeleted0">
+        <source>No folder was deleted.</source>
+        <translation>Kein Ordner wurde gelöscht.</translation>
+    </message>
+    <message id="NameMender.kStatusDeleted1">
+        <source>1 empty “images” folder deleted.</source>
+        <translation>1 leerer „images“-Ordner gelöscht.</translation>
+    </message>
+    <message id="NameMender.kStatusDeleted">
+        <source>%1 empty “images” folders deleted.</source>
+        <translation>%1 leere „images“-Ordner gelöscht.</translation>
+    </message>
+    <message id="NameMender.kStatusUndone0">
+        <source>No item got its previous name back.</source>
+        <translation>Kein Objekt hat seinen früheren Namen zurückbekommen.</translation>
+    </message>
+    <message id="NameMender.kStatusUndone1">
+        <source>1 item has its previous name back.</source>
+        <translation>1 Objekt hat seinen früheren Namen zurück.</translation>
+    </message>
+    <message id="NameMender.kStatusUndone">
+        <source>%1 items have their previous names back.</source>
+        <translation>%1 Objekte haben ihre früheren Namen zurück.</translation>
+    </message>
+    <message id="NameMender.kStatusNotEntered1">
+        <source>1 folder was not looked into.</source>
+        <translation>1 Ordner wurde nicht durchsucht.</translation>
+    </message>
+    <message id="NameMender.kStatusNotEntered">
+        <source>%1 folders were not looked into.</source>
+        <translation>%1 Ordner wurden nicht durchsucht.</translation>
+    </message>
+    <message id="NameMender.kStatusNotEnteredListHeading">
+        <source>Not looked into:</source>
+        <translation>Nicht durchsucht:</translation>
+    </message>
 </context>
 </TS>

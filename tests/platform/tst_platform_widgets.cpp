@@ -13,8 +13,8 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QProgressDialog>
-#include <QScreen>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -315,9 +315,8 @@ void TestPlatformWidgets::progressBarFillsOnlyWhenTheTotalIsKnown_data()
     QTest::newRow("a scan: busy") << qint64(0) << 0 << -1;
     QTest::newRow("a run of 41,613 items") << qint64(41613) << 41613 << 13631;
     // A bar counts in int; a larger total is shown in proportion.
-    QTest::newRow("beyond an int")
-        << qint64(4) * std::numeric_limits<int>::max() << std::numeric_limits<int>::max() - 1
-        << int(13631 / 4);
+    QTest::newRow("beyond an int") << qint64(4) * std::numeric_limits<int>::max()
+                                   << std::numeric_limits<int>::max() - 1 << int(13631 / 4);
 }
 
 void TestPlatformWidgets::progressBarFillsOnlyWhenTheTotalIsKnown()
@@ -390,8 +389,8 @@ void TestPlatformWidgets::messageStaysWithinTwoThirdsOfTheScreen()
     request.message = u"\u201C/exports/"_s + name + u"\u201D is not a folder."_s;
     QStringList lines;
     for (int i = 0; i < 12; ++i)
-        lines.push_back(u"%1 %2: Another item in its folder already has the new name."_s.arg(i).arg(
-            name));
+        lines.push_back(
+            u"%1 %2: Another item in its folder already has the new name."_s.arg(i).arg(name));
     request.explanation = lines.join(u'\n');
     request.actionButtonCaption = u"OK"_s;
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
