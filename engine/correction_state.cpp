@@ -3,16 +3,23 @@
 #include "name_repair.h"
 
 #include "platform/core/interface_texts.h"
+#include "platform/core/localized_string.h"
 
 QString notEnteredText(NotEnteredReason reason)
 {
     switch (reason) {
     case NotEnteredReason::OtherFileSystem:
-        return QStringLiteral("Another file system begins there.");
+        //% "Another file system begins there."
+        return SystemGetLocalizedString(QT_TRID_NOOP("Engine.kNotEnteredOtherFileSystem"),
+                                        u"Another file system begins there.", {});
     case NotEnteredReason::NameNotText:
-        return QStringLiteral("Its name is not text that can be read.");
+        //% "Its name is not text that can be read."
+        return SystemGetLocalizedString(QT_TRID_NOOP("Engine.kNotEnteredNameNotText"),
+                                        u"Its name is not text that can be read.", {});
     case NotEnteredReason::Link:
-        return QStringLiteral("It is a link, which is never followed.");
+        //% "It is a link, which is never followed."
+        return SystemGetLocalizedString(QT_TRID_NOOP("Engine.kNotEnteredLink"),
+                                        u"It is a link, which is never followed.", {});
     }
     return {};
 }

@@ -4,17 +4,20 @@
 #include "main_menu_bar.h"
 #include "shell_texts.h"
 
+#include "platform/core/file_system_error.h"
 #include "platform/core/interface_texts.h"
 #include "platform/widgets/unhandled_errors.h"
 #include "translations/user_language.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QIcon>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -31,6 +34,24 @@ bool anyCorrectionWindowOpen()
     return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget* window) {
         return qobject_cast<const wFolderToBeCorrectedWindow*>(window) && window->isVisible();
     });
+}
+
+// The folder at path, or an error whose heading says what is there instead: a file, or nothing.
+// Both name the path in full, as the user gave it.
+FolderItem folderAt(const QString& path)
+{
+    const QString shown = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    std::optional<FolderItem> item;
+    try {
+        item = FolderItem::fromPath(path);
+    } catch (const FileSystemError& error) {
+        if (error.errorNumber() == ENOENT || error.errorNumber() == ENOTDIR)
+            throw OperationFailed(ShellTexts::kErrorNoFolderAt(shown));
+        std::throw_with_nested(OperationFailed(ShellTexts::kErrorFolderNotOpened(shown)));
+    }
+    if (!item->Directory())
+        throw OperationFailed(ShellTexts::kErrorNotAFolder(shown));
+    return *item;
 }
 
 } // namespace
@@ -60,7 +81,11 @@ App& App::instance()
 void App::Start(bool quitWhenIdle)
 {
     installUserLanguage(*this);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/namemender-256.png")));
+    // Two renderings of the icon's drawing, so that it is sharp on screens at twice the density.
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/namemender-256.png"), QSize(256, 256));
+    icon.addFile(QStringLiteral(":/icons/namemender-512.png"), QSize(512, 512));
+    setWindowIcon(icon);
     setUnhandledErrorReporter(
         [this](QWidget* within, const ErrorReport& report) { showError(within, report); });
     MenuHandling& menus = MainMenuBar::instance().handling();
@@ -145,11 +170,7 @@ void App::CorrectExportedFolder(const std::optional<FolderItem>& given)
         const std::optional<QString> chosen = dialogs().chooseFolder(chooser);
         if (!chosen)
             return;
-        try {
-            folder = FolderItem::fromPath(*chosen);
-        } catch (...) {
-            std::throw_with_nested(OperationFailed(ShellTexts::kErrorFolderNotOpened(*chosen)));
-        }
+        folder = folderAt(*chosen);
     }
 
     auto* window = new wFolderToBeCorrectedWindow(dialogs());
@@ -160,8 +181,7 @@ void App::CorrectExportedFolder(const std::optional<FolderItem>& given)
     } catch (...) {
         // No window is left behind, hidden, by a scan that failed.
         delete window;
-        std::throw_with_nested(
-            OperationFailed(ShellTexts::kErrorFolderNotOpened(folder->DisplayName())));
+        std::throw_with_nested(OperationFailed(ShellTexts::kErrorFolderNotOpened(folder->path())));
     }
     connect(window, &QObject::destroyed, this, &App::checkIdle);
 }
@@ -211,15 +231,7 @@ bool App::event(QEvent* event)
 
 void App::openDocumentAt(const QString& path)
 {
-    runGuarded(nullptr, [&] {
-        std::optional<FolderItem> item;
-        try {
-            item = FolderItem::fromPath(path);
-        } catch (...) {
-            std::throw_with_nested(OperationFailed(ShellTexts::kErrorFolderNotOpened(path)));
-        }
-        OpenDocument(*item);
-    });
+    runGuarded(nullptr, [&] { OpenDocument(folderAt(path)); });
 }
 
 void App::openDroppedFolders(const QStringList& paths)

@@ -2,11 +2,6 @@
 
 #include "shell_texts.h"
 
-#include "platform/core/interface_texts.h"
-
-#include <QApplication>
-#include <QStyle>
-
 #include <algorithm>
 
 CorrectionListModel::CorrectionListModel(const CorrectionState& state, QStringList headings,
@@ -17,25 +12,71 @@ CorrectionListModel::CorrectionListModel(const CorrectionState& state, QStringLi
 
 void CorrectionListModel::replaceRows(const std::function<void()>& change)
 {
+    // The user's ticks, by item and name, for the rows that the change lists again.
+    QHash<RowKey, bool> before;
+    before.reserve(m_state.rows.size());
+    for (qsizetype row = 0; row < m_state.rows.size(); ++row) {
+        const bool ticked = isTicked(row);
+        if (ticked != tickedByDefault(m_state.rows.at(row)))
+            before.insert(keyOf(m_state.rows.at(row)), ticked);
+    }
     beginResetModel();
     struct EndReset
     {
         CorrectionListModel* model;
+        const QHash<RowKey, bool>& before;
         ~EndReset()
         {
-            // Whatever the change left, every row starts ticked.
+            // Whatever the change left, every row has its tick.
             const auto& rows = model->m_state.rows;
-            model->m_ticked.assign(std::size_t(rows.size()), 1);
-            model->m_tickedCount = rows.size();
-            model->m_looksCorrect.resize(std::size_t(rows.size()));
-            const QString typical = Texts::kCharactersTypicallyNeedingConversion();
-            for (qsizetype row = 0; row < rows.size(); ++row)
-                model->m_looksCorrect[std::size_t(row)] =
-                    looksCorrectAlready(rows.at(row), typical);
+            model->m_ticked.assign(std::size_t(rows.size()), 0);
+            model->m_tickedCount = 0;
+            for (qsizetype row = 0; row < rows.size(); ++row) {
+                const CorrectionRow& entry = rows.at(row);
+                const bool ticked = before.isEmpty()
+                                        ? tickedByDefault(entry)
+                                        : before.value(keyOf(entry), tickedByDefault(entry));
+                model->m_ticked[std::size_t(row)] = ticked;
+                model->m_tickedCount += ticked;
+            }
             model->endResetModel();
         }
-    } endReset{this};
+    } endReset{this, before};
     change();
+}
+
+QString CorrectionListModel::flagReason(const CorrectionRow& row)
+{
+    if (!row.judgementReason.isEmpty())
+        return row.judgementReason;
+    return row.partlyRepaired && !row.looksCorrect ? ShellTexts::kRowPartlyRepaired()
+                                                   : ShellTexts::kRowLooksCorrectAlready();
+}
+
+// Vector drawings with a 2x rendering beside each, so that the marks are sharp on every screen;
+// their colours carry their own outline and read on light and dark backgrounds alike.
+namespace {
+
+QIcon iconAtBothScales(const QString& name)
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/%1.png").arg(name), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/icons/%1@2x.png").arg(name), QSize(32, 32));
+    return icon;
+}
+
+} // namespace
+
+QIcon CorrectionListModel::flagIcon()
+{
+    static const QIcon icon = iconAtBothScales(QStringLiteral("flag"));
+    return icon;
+}
+
+QIcon CorrectionListModel::conflictIcon()
+{
+    static const QIcon icon = iconAtBothScales(QStringLiteral("conflict"));
+    return icon;
 }
 
 bool CorrectionListModel::isTicked(qsizetype row) const
@@ -86,23 +127,34 @@ QVariant CorrectionListModel::data(const QModelIndex& index, int role) const
         return {};
     const CorrectionRow& row = m_state.rows[index.row()];
     const bool first = index.column() == 0;
-    const bool looksCorrect = std::size_t(index.row()) < m_looksCorrect.size() &&
-                              m_looksCorrect[std::size_t(index.row())];
+    const bool marked = first ? row.flagged() : row.conflict;
     switch (role) {
     case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
         return first ? row.name : row.repairedName;
     case Qt::ToolTipRole:
-        return first && looksCorrect ? ShellTexts::kRowLooksCorrectAlready() : folderOf(row);
+        if (!marked)
+            return folderOf(row);
+        return (first ? flagReason(row) : ShellTexts::kRowNameTaken()) + QLatin1Char('\n') +
+               folderOf(row);
+    case Qt::AccessibleDescriptionRole: {
+        // What the eye takes from the check box, the flag and the mark.
+        QStringList parts;
+        if (first)
+            parts.push_back(isTicked(index.row()) ? ShellTexts::kRowTicked()
+                                                  : ShellTexts::kRowNotTicked());
+        if (marked)
+            parts.push_back(first ? flagReason(row) : ShellTexts::kRowNameTaken());
+        return parts.join(QLatin1Char(' '));
+    }
     case Qt::CheckStateRole:
         if (!first)
             return {};
         return isTicked(index.row()) ? Qt::Checked : Qt::Unchecked;
     case Qt::DecorationRole:
-        if (!first || !looksCorrect)
+        if (!marked)
             return {};
-        if (m_warningIcon.isNull())
-            m_warningIcon = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
-        return m_warningIcon;
+        return first ? flagIcon() : conflictIcon();
     default:
         return {};
     }

@@ -3,6 +3,7 @@
 #include "engine/correction_state.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QIcon>
 #include <QStringList>
 
@@ -14,9 +15,10 @@
 // holds the item, since two rows can read the same. Views ask only for the rows they show, so a
 // hundred thousand rows cost nothing to show.
 //
-// Every row has a check box in its first cell, ticked whenever the rows are replaced: only ticked
-// rows are renamed. A row whose name looks correct already has a warning icon in its first cell,
-// and the tooltip there says so.
+// Every row has a check box in its first cell; only ticked rows are renamed. A flagged row (its
+// name looks correct already, or partly) has the flag in its first cell, with the engine's reason
+// as its tooltip, and starts unticked; every other row starts ticked. A row whose repaired name
+// is taken in its folder has the conflict mark before its repaired name.
 class CorrectionListModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -25,13 +27,22 @@ public:
     // headings: the texts over the columns.
     CorrectionListModel(const CorrectionState& state, QStringList headings, QObject* parent);
 
-    // Runs change, which replaces the state's rows, and tells the views. Every row is ticked.
+    // Runs change, which replaces the state's rows, and tells the views. An item still listed
+    // under the same name keeps the user's tick; every other row takes its default.
     void replaceRows(const std::function<void()>& change);
 
     bool isTicked(qsizetype row) const;
     qsizetype tickedCount() const { return m_tickedCount; }
     // Ticks the rows, or unticks them all when every one of them is ticked already.
     void toggleTicked(const QList<int>& rows);
+
+    // The tick a row takes when it is new to the list.
+    static bool tickedByDefault(const CorrectionRow& row) { return !row.flagged(); }
+    // The flag's tooltip: the engine's reason, or a text of the window's own when it gives none.
+    static QString flagReason(const CorrectionRow& row);
+
+    static QIcon flagIcon();
+    static QIcon conflictIcon();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -46,13 +57,24 @@ Q_SIGNALS:
     void tickedChanged();
 
 private:
+    // What ties a row to the row of the same item in the scan before.
+    struct RowKey
+    {
+        ItemKey item;
+        QString name;
+        friend bool operator==(const RowKey&, const RowKey&) = default;
+        friend size_t qHash(const RowKey& key, size_t seed = 0) noexcept
+        {
+            return qHashMulti(seed, key.item, key.name);
+        }
+    };
+    static RowKey keyOf(const CorrectionRow& row) { return {row.locator.key(), row.name}; }
+
     QString folderOf(const CorrectionRow& row) const;
     void setTicked(qsizetype row, bool ticked);
 
     const CorrectionState& m_state;
     QStringList m_headings;
     std::vector<char> m_ticked;
-    std::vector<char> m_looksCorrect;
     qsizetype m_tickedCount = 0;
-    mutable QIcon m_warningIcon;
 };

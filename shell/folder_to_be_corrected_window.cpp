@@ -1,16 +1,15 @@
 #include "folder_to_be_corrected_window.h"
 
 #include "correction_list_model.h"
+#include "correction_runs.h"
 #include "main_menu_bar.h"
 #include "shell_texts.h"
 
-#include "engine/deletion_run.h"
 #include "engine/folder_scanner.h"
-#include "engine/rename_undo_run.h"
-#include "engine/renaming_run.h"
 #include "platform/core/interface_texts.h"
 #include "platform/widgets/dialogs.h"
 #include "platform/widgets/edge_locked_layout.h"
+#include "platform/widgets/elided_label.h"
 #include "platform/widgets/progress_reporter.h"
 #include "platform/widgets/row_list_view.h"
 #include "platform/widgets/unhandled_errors.h"
@@ -33,6 +32,7 @@
 namespace {
 
 using Edge = EdgeLockedLayout::Edge;
+using Sizing = EdgeLockedLayout::Sizing;
 
 QStringList droppedFolders(const QMimeData* data)
 {
@@ -68,31 +68,6 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, bool b
     font.setUnderline(false);
     label->setFont(font);
     return label;
-}
-
-// Counts the work going on in a window for as long as it lives.
-struct BusyWhile
-{
-    explicit BusyWhile(int& counter) : busy(counter) { ++busy; }
-    ~BusyWhile() { --busy; }
-    BusyWhile(const BusyWhile&) = delete;
-    BusyWhile& operator=(const BusyWhile&) = delete;
-    int& busy;
-};
-
-// Runs a renaming, undo or deletion run to its end, or until the user cancels its progress
-// dialog; the item at hand is always finished first.
-template <typename Run, typename Label>
-void runWithProgress(Run& run, QWidget* within, const ProgressReporter::Clock& clock,
-                     const Label& label, bool cancellable)
-{
-    const qint64 total = run.total();
-    ProgressReporter progress(
-        within, [&label, total](qint64 done) { return label(done, total); },
-        ProgressReporter::defaultThresholdMs, clock);
-    if (cancellable)
-        progress.allowCancel(ShellTexts::kProgressCancelCaption());
-    run.run([&progress](qsizetype done, qsizetype) { return progress.step(done); });
 }
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption)
@@ -158,6 +133,8 @@ void wFolderToBeCorrectedWindow::_CreateControls0()
     list->setModel(m_model);
     list->setColumnShares({0.5, 0.5});
     list->setHeadingIndex(-1);
+    // The flag and the conflict mark take a place of their own on every row.
+    list->reserveIconPlace({0, 1});
     list->setHeaderPressedHandler(
         [this](RowListView& view, int column) { return ListOfFiles_HeaderPressed(view, column); });
     connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -174,7 +151,14 @@ void wFolderToBeCorrectedWindow::_CreateControls0()
     // errors, never into Qt.
     connect(rename, &QPushButton::clicked, this,
             [this, rename] { runGuarded(this, [&] { RenameButton_Action(*rename); }); });
-    layout->addWidget(rename, {500, 324, 80, 20}, Edge::Right | Edge::Bottom);
+    // A longer translation of the caption makes the button grow to the left.
+    layout->addWidget(rename, {500, 324, 80, 20}, Edge::Right | Edge::Bottom,
+                      Sizing::AtLeastNatural);
+
+    auto* status = new ElidedLabel(content);
+    status->setObjectName(QStringLiteral("StatusLine"));
+    layout->addWidget(status, {20, 324, 470, 20}, Edge::Left | Edge::Right | Edge::Bottom);
+    layout->keepLeftOf(status, rename, 10);
 
     auto* renameHeading =
         makeLabel(content, "RenameFilesHeading", Texts::kWindowRenameFilesHeading(), true);
@@ -202,7 +186,8 @@ void wFolderToBeCorrectedWindow::_CreateControls0()
             }
         });
     });
-    layout->addWidget(deleteButton, {500, 436, 80, 20}, Edge::Right | Edge::Bottom);
+    layout->addWidget(deleteButton, {500, 436, 80, 20}, Edge::Right | Edge::Bottom,
+                      Sizing::AtLeastNatural);
 
     auto* label =
         makeLabel(content, "EmptyImagesFoldersLabel", Texts::kWindowEmptyImagesFolders(), false);
@@ -272,6 +257,11 @@ QLabel* wFolderToBeCorrectedWindow::EmptyImagesFoldersLabel() const
     return findChild<QLabel*>(QStringLiteral("EmptyImagesFoldersLabel"));
 }
 
+ElidedLabel* wFolderToBeCorrectedWindow::StatusLine() const
+{
+    return findChild<ElidedLabel*>(QStringLiteral("StatusLine"));
+}
+
 QWidget* wFolderToBeCorrectedWindow::contentArea() const
 {
     return centralWidget();
@@ -293,100 +283,23 @@ QString wFolderToBeCorrectedWindow::renameFailedMessage()
 void wFolderToBeCorrectedWindow::RenameButton_Action(QPushButton& button)
 {
     Q_UNUSED(button);
-    bool failed = false;
-    {
-        BusyWhile busy(m_busy);
-        // Everything from the warning to the end of the rescan: an error of any kind ends the
-        // action with the fixed message, and the window closes. What was renamed stays renamed.
-        try {
-            // Only the ticked rows are renamed, so only they are weighed; with every row ticked
-            // this is the comparison of the window's two counters.
-            const auto ticked = [this](qsizetype index) { return m_model->isTicked(index); };
-            if (looksAlreadyRepaired(m_state, ticked)) {
-                MessageRequest warning;
-                warning.icon = MessageRequest::Icon::Caution;
-                // The button that Escape and Return choose is the one that cancels.
-                warning.actionButtonCaption = Texts::kWindowRenameWarningCancelButtonCaption();
-                warning.actionButtonCancels = true;
-                warning.alternateButtonCaption = Texts::kWindowRenameWarningRenameButtonCaption();
-                warning.message = Texts::kWindowRenameWarningHeading();
-                warning.explanation = Texts::kWindowRenameWarningExplanation();
-                if (m_dialogs.showMessage(this, warning) != MessageChoice::Alternate)
-                    return;
-            }
-
-            RenamingRun run(m_state.rows, [&ticked](qsizetype index, const CorrectionRow&) {
-                return ticked(index);
-            });
-            const QString name = m_state.Folder.value().DisplayName();
-            runWithProgress(
-                run, this, m_progressClock,
-                [&name](qint64 done, qint64 total) {
-                    return ShellTexts::kRenameProgress(name, done, total);
-                },
-                true);
-            const RenameRunResult result = run.result();
-            // What this run did is what an undo takes back, whatever came before.
-            m_lastRename = result.renamed;
-            rescan();
-
-            QStringList refused;
-            for (const RefusedRename& item : result.refused)
-                refused.push_back(QStringLiteral("%1 \u2192 %2: %3")
-                                      .arg(item.locator.relativePath(), item.repairedName,
-                                           refusalText(item.reason)));
-            reportItems(ShellTexts::kRenameRefusedHeading(), refused);
-        } catch (...) {
-            failed = true;
-            showRenameFailed(std::current_exception());
-        }
-    }
-    if (failed)
-        close();
-}
-
-void wFolderToBeCorrectedWindow::showRenameFailed(const std::exception_ptr& error)
-{
-    MessageRequest message;
-    message.message = renameFailedMessage();
-    // The system's reason beneath, where there is one.
-    message.explanation = describeError(error).detail;
-    message.actionButtonCaption = ShellTexts::kMessageOkCaption();
-    m_dialogs.showMessage(nullptr, message);
-}
-
-void wFolderToBeCorrectedWindow::UndoRename()
-{
-    bool failed = false;
-    {
-        BusyWhile busy(m_busy);
-        try {
-            // One level: once taken back, there is nothing more to undo.
-            const QList<RenamedItem> renamed = std::exchange(m_lastRename, {});
-            RenameUndoRun run(renamed);
-            const QString name = m_state.Folder.value().DisplayName();
-            runWithProgress(
-                run, this, m_progressClock,
-                [&name](qint64 done, qint64 total) {
-                    return ShellTexts::kUndoProgress(name, done, total);
-                },
-                false);
-            const UndoRunResult result = run.result();
-            rescan();
-
-            QStringList refused;
-            for (const RefusedUndo& item : result.refused)
-                refused.push_back(QStringLiteral("%1 \u2192 %2: %3")
-                                      .arg(item.item.locator.relativePath(), item.item.previousName,
-                                           refusalText(item.reason)));
-            reportItems(ShellTexts::kUndoRefusedHeading(), refused);
-        } catch (...) {
-            failed = true;
-            showRenameFailed(std::current_exception());
-        }
-    }
-    if (failed)
-        close();
+    // The judgement of each row decides on the warning: a ticked row that looks correct already
+    // would be garbled. The typical-character counts are information only; they misread symbols
+    // and most accented letters outside Scandinavia.
+    runClosingOnFailure([this] {
+        if (tickedRowIsFlagged() && !CorrectionRuns::confirmRenamingFlagged(within()))
+            return;
+        const RenameRunResult result = CorrectionRuns::rename(
+            within(), m_state.rows, [this](qsizetype index) { return m_model->isTicked(index); });
+        // What this run did is what an undo takes back, whatever came before.
+        m_lastRename = result.renamed;
+        rescan();
+        m_runStatus =
+            ShellTexts::kStatusRenamed(result.renamed.size(), CorrectionRuns::undoMenuPath());
+        updateStatusLine();
+        CorrectionRuns::reportRefused(within(), ShellTexts::kRenameRefusedHeading(),
+                                      CorrectionRuns::refusedLines(result));
+    });
 }
 
 bool wFolderToBeCorrectedWindow::_EditUndo_Action()
@@ -397,57 +310,19 @@ bool wFolderToBeCorrectedWindow::_EditUndo_Action()
     return true;
 }
 
-void wFolderToBeCorrectedWindow::updateRenameButton()
-{
-    RenameButton()->setEnabled(renameEnabled(m_state) && m_model->tickedCount() > 0);
-}
-
 void wFolderToBeCorrectedWindow::DeleteButton_Action(QPushButton& button)
 {
     Q_UNUSED(button);
     BusyWhile busy(m_busy);
     // No error is caught here: it goes on to the message for errors. The folders deleted before it
     // stay deleted.
-    DeletionRun run(m_state.EmptyImagesFolders);
-    const QString name = m_state.Folder.value().DisplayName();
-    runWithProgress(
-        run, this, m_progressClock,
-        [&name](qint64 done, qint64 total) {
-            return ShellTexts::kDeletionProgress(name, done, total);
-        },
-        false);
-    const DeletionRunResult result = run.result();
+    const DeletionRunResult result =
+        CorrectionRuns::deleteFolders(within(), m_state.EmptyImagesFolders);
     rescan();
-
-    QStringList refused;
-    for (const RefusedDeletion& folder : result.refused)
-        refused.push_back(QStringLiteral("%1: %2").arg(folder.path, refusalText(folder.reason)));
-    reportItems(ShellTexts::kDeletionRefusedHeading(), refused);
-}
-
-void wFolderToBeCorrectedWindow::rescan()
-{
-    // A copy: the scan replaces the state that holds the folder.
-    const FolderItem folder = m_state.Folder.value();
-    Initialise(folder);
-}
-
-void wFolderToBeCorrectedWindow::reportItems(const QString& heading, const QStringList& lines)
-{
-    if (lines.isEmpty())
-        return;
-    QStringList shown = lines.mid(0, listedInMessage);
-    if (lines.size() > listedInMessage)
-        shown.push_back(ShellTexts::kMoreItems(lines.size() - listedInMessage, lines.size()));
-    MessageRequest message;
-    message.icon = MessageRequest::Icon::Caution;
-    message.message = heading;
-    message.explanation = shown.join(QLatin1Char('\n'));
-    message.actionButtonCaption = ShellTexts::kMessageOkCaption();
-    m_dialogs.showMessage(this, message);
-    // Without a window manager to do it, the window would not be active again, and its menus
-    // would not reach it.
-    activateWindow();
+    m_runStatus = ShellTexts::kStatusDeleted(result.deleted.size());
+    updateStatusLine();
+    CorrectionRuns::reportRefused(within(), ShellTexts::kDeletionRefusedHeading(),
+                                  CorrectionRuns::refusedLines(result));
 }
 
 QAction* wFolderToBeCorrectedWindow::menuItem(const char* name) const
@@ -455,65 +330,9 @@ QAction* wFolderToBeCorrectedWindow::menuItem(const char* name) const
     return MainMenuBar::instance().lookup(QLatin1String(name));
 }
 
-QAction* wFolderToBeCorrectedWindow::EditMenu() const
+void wFolderToBeCorrectedWindow::updateRenameButton()
 {
-    return menuItem("EditMenu");
-}
-QAction* wFolderToBeCorrectedWindow::EditSelectAll() const
-{
-    return menuItem("EditSelectAll");
-}
-QAction* wFolderToBeCorrectedWindow::EditSeparator2() const
-{
-    return menuItem("EditSeparator2");
-}
-QAction* wFolderToBeCorrectedWindow::EditClear() const
-{
-    return menuItem("EditClear");
-}
-QAction* wFolderToBeCorrectedWindow::EditPaste() const
-{
-    return menuItem("EditPaste");
-}
-QAction* wFolderToBeCorrectedWindow::EditCopy() const
-{
-    return menuItem("EditCopy");
-}
-QAction* wFolderToBeCorrectedWindow::EditCut() const
-{
-    return menuItem("EditCut");
-}
-QAction* wFolderToBeCorrectedWindow::EditSeparator1() const
-{
-    return menuItem("EditSeparator1");
-}
-QAction* wFolderToBeCorrectedWindow::EditUndo() const
-{
-    return menuItem("EditUndo");
-}
-QAction* wFolderToBeCorrectedWindow::FileMenu() const
-{
-    return menuItem("FileMenu");
-}
-QAction* wFolderToBeCorrectedWindow::FileQuit() const
-{
-    return menuItem("FileQuit");
-}
-QAction* wFolderToBeCorrectedWindow::UntitledSeparator() const
-{
-    return menuItem("UntitledSeparator");
-}
-QAction* wFolderToBeCorrectedWindow::FileClose() const
-{
-    return menuItem("FileClose");
-}
-QAction* wFolderToBeCorrectedWindow::UntitledSeparator0() const
-{
-    return menuItem("UntitledSeparator0");
-}
-QAction* wFolderToBeCorrectedWindow::FileOpenFolder() const
-{
-    return menuItem("FileOpenFolder");
+    RenameButton()->setEnabled(renameEnabled(m_state) && m_model->tickedCount() > 0);
 }
 
 void wFolderToBeCorrectedWindow::AddMenuHandlers(wFolderToBeCorrectedWindow& window)
@@ -563,8 +382,10 @@ void wFolderToBeCorrectedWindow::Initialise(const FolderItem& folder)
         }
     }
     m_model->replaceRows([&] { m_state = std::move(next); });
-    RenameButton()->setEnabled(renameEnabled(m_state));
+    updateRenameButton();
     SetDeleteEmptyImagesControls();
+    m_runStatus.clear();
+    updateStatusLine();
     setWindowTitle(literalTitle(name));
     show();
     activateWindow();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "correction_runs.h"
+
 #include "engine/correction_state.h"
 #include "engine/renaming_run.h"
 #include "platform/widgets/progress_reporter.h"
@@ -7,8 +9,11 @@
 #include <QMainWindow>
 #include <QSize>
 
+#include <functional>
+
 class CorrectionListModel;
 class Dialogs;
+class ElidedLabel;
 class QAction;
 class QFrame;
 class QLabel;
@@ -16,8 +21,9 @@ class QPushButton;
 class RowListView;
 
 // The correction window of one folder: the list of items whose names the repair would change,
-// with the Rename button, and below a separator the section on empty "images" folders with the
-// Delete button. Every scan starts afresh from the folder (Initialise). The window shows the one
+// with the Rename button and, beside it, a line that tells what the last run did and what the scan
+// did not look into; below a separator the section on empty "images" folders with the Delete
+// button. Every scan starts afresh from the folder (Initialise). The window shows the one
 // menu bar and handles File > Close for itself. Folders dropped on it open in windows of their
 // own (foldersDropped).
 class wFolderToBeCorrectedWindow : public QMainWindow
@@ -41,6 +47,8 @@ public:
     QLabel* DeleteEmptyImagesFoldersHeading() const;
     QPushButton* DeleteButton() const;
     QLabel* EmptyImagesFoldersLabel() const;
+    // The line under the list, from its left edge to the Rename button.
+    ElidedLabel* StatusLine() const;
     // The area below the menu bar that holds the controls.
     QWidget* contentArea() const;
 
@@ -51,21 +59,21 @@ public:
     void DeleteButton_Action(QPushButton& button);
 
     // The items of the window's menu bar.
-    QAction* EditMenu() const;
-    QAction* EditSelectAll() const;
-    QAction* EditSeparator2() const;
-    QAction* EditClear() const;
-    QAction* EditPaste() const;
-    QAction* EditCopy() const;
-    QAction* EditCut() const;
-    QAction* EditSeparator1() const;
-    QAction* EditUndo() const;
-    QAction* FileMenu() const;
-    QAction* FileQuit() const;
-    QAction* UntitledSeparator() const;
-    QAction* FileClose() const;
-    QAction* UntitledSeparator0() const;
-    QAction* FileOpenFolder() const;
+    QAction* EditMenu() const { return menuItem("EditMenu"); }
+    QAction* EditSelectAll() const { return menuItem("EditSelectAll"); }
+    QAction* EditSeparator2() const { return menuItem("EditSeparator2"); }
+    QAction* EditClear() const { return menuItem("EditClear"); }
+    QAction* EditPaste() const { return menuItem("EditPaste"); }
+    QAction* EditCopy() const { return menuItem("EditCopy"); }
+    QAction* EditCut() const { return menuItem("EditCut"); }
+    QAction* EditSeparator1() const { return menuItem("EditSeparator1"); }
+    QAction* EditUndo() const { return menuItem("EditUndo"); }
+    QAction* FileMenu() const { return menuItem("FileMenu"); }
+    QAction* FileQuit() const { return menuItem("FileQuit"); }
+    QAction* UntitledSeparator() const { return menuItem("UntitledSeparator"); }
+    QAction* FileClose() const { return menuItem("FileClose"); }
+    QAction* UntitledSeparator0() const { return menuItem("UntitledSeparator0"); }
+    QAction* FileOpenFolder() const { return menuItem("FileOpenFolder"); }
 
     void AddMenuHandlers(wFolderToBeCorrectedWindow& window);
     void EnableMenuItems();
@@ -94,8 +102,6 @@ public:
 
     // The fixed message of a renaming run that failed.
     static QString renameFailedMessage();
-    // How many items a message about refused items names before it only counts the rest.
-    static constexpr qsizetype listedInMessage = 10;
 
     // Resizes the window so that its content area has the given size.
     void resizeContentArea(QSize size);
@@ -106,6 +112,8 @@ Q_SIGNALS:
 protected:
     // The section on empty "images" folders, from the last scan.
     void SetDeleteEmptyImagesControls();
+    // The line under the list: what the last run did, and what the last scan did not look into.
+    void updateStatusLine();
 
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -122,17 +130,32 @@ private:
     QAction* menuItem(const char* name) const;
     // A scan of the window's folder afresh, after a run has changed it.
     void rescan();
-    // One message, modal to the window, with heading and one line per item, the long list cut.
-    void reportItems(const QString& heading, const QStringList& lines);
+    // Where the runs show their progress and messages.
+    CorrectionRuns::Within within();
     // Rename is enabled while there are rows and at least one of them is ticked.
     void updateRenameButton();
-    // The fixed message of a failed renaming run or undo.
-    void showRenameFailed(const std::exception_ptr& error);
+    // A ticked row looks correct already, in full or in part: renaming it would garble it.
+    bool tickedRowIsFlagged() const;
+    // Runs a renaming run or undo; an error of any kind ends it with the fixed message, and the
+    // window closes.
+    void runClosingOnFailure(const std::function<void()>& work);
+
+    // Counts the work going on in the window for as long as it lives.
+    struct BusyWhile
+    {
+        explicit BusyWhile(int& counter) : busy(counter) { ++busy; }
+        ~BusyWhile() { --busy; }
+        BusyWhile(const BusyWhile&) = delete;
+        BusyWhile& operator=(const BusyWhile&) = delete;
+        int& busy;
+    };
 
     Dialogs& m_dialogs;
     CorrectionListModel* m_model = nullptr;
     ProgressReporter::Clock m_progressClock;
     QList<RenamedItem> m_lastRename;
+    // What the last run did, until the next scan.
+    QString m_runStatus;
     // A scan or run is going on: the window is not to close under it.
     int m_busy = 0;
 };

@@ -29,6 +29,22 @@ QString kErrorFolderNotOpened(const QString& folderName)
         .arg(folderName);
 }
 
+QString kErrorNotAFolder(const QString& path)
+{
+    //% "“%1” is not a folder."
+    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kErrorNotAFolder"),
+                                    u"\u201C%1\u201D is not a folder.", QString())
+        .arg(path);
+}
+
+QString kErrorNoFolderAt(const QString& path)
+{
+    //% "There is no folder at “%1”."
+    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kErrorNoFolderAt"),
+                                    u"There is no folder at \u201C%1\u201D.", QString())
+        .arg(path);
+}
+
 QString kMessageOkCaption()
 {
     //% "OK"
@@ -121,6 +137,112 @@ QString kRowLooksCorrectAlready()
     return SystemGetLocalizedString(
         QT_TRID_NOOP("NameMender.kRowLooksCorrectAlready"),
         u"This name looks correct already. Renaming it would garble it.", QString());
+}
+
+QString kRowPartlyRepaired()
+{
+    //% "Part of this name looks repaired already. Renaming it would garble that part."
+    return SystemGetLocalizedString(
+        QT_TRID_NOOP("NameMender.kRowPartlyRepaired"),
+        u"Part of this name looks repaired already. Renaming it would garble that part.",
+        QString());
+}
+
+QString kRowNameTaken()
+{
+    //% "This name is taken in its folder already. Rename leaves the item as it is."
+    return SystemGetLocalizedString(
+        QT_TRID_NOOP("NameMender.kRowNameTaken"),
+        u"This name is taken in its folder already. Rename leaves the item as it is.", QString());
+}
+
+QString kRowTicked()
+{
+    //% "Ticked: Rename gives it the new name."
+    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kRowTicked"),
+                                    u"Ticked: Rename gives it the new name.", QString());
+}
+
+QString kRowNotTicked()
+{
+    //% "Not ticked: Rename leaves it as it is."
+    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kRowNotTicked"),
+                                    u"Not ticked: Rename leaves it as it is.", QString());
+}
+
+QString kStatusRenamed(qsizetype count, const QString& undoMenuPath)
+{
+    if (count == 0) {
+        //% "Nothing was renamed."
+        return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kStatusRenamed0"),
+                                        u"Nothing was renamed.", QString());
+    }
+    if (count == 1) {
+        //% "1 item renamed. %1 takes it back."
+        return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kStatusRenamed1"),
+                                        u"1 item renamed. %1 takes it back.", QString())
+            .arg(undoMenuPath);
+    }
+    //% "%1 items renamed. %2 takes it back."
+    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kStatusRenamed"),
+                                    u"%1 items renamed. %2 takes it back.", QString())
+        .arg(QLocale().toString(qint64(count)), undoMenuPath);
+}
+
+QString kStatusDeleted(qsizetype count)
+{
+    if (count == 0) {
+        //% "No folder was deleted."
+        return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kStatusDeleted0"),
+                                        u"No folder was deleted.", QString());
+    }
+    if (count == 1) {
+        //% "1 empty “images” folder deleted."
+        return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kStatusDeleted1"),
+                                        u"1 empty \u201Cimages\u201D folder deleted.", QString());
+    }
+    //% "%1 empty “images” folders deleted."
+    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kStatusDeleted"),
+                                    u"%1 empty \u201Cimages\u201D folders deleted.", QString())
+        .arg(QLocale().toString(qint64(count)));
+}
+
+QString kStatusUndone(qsizetype count)
+{
+    if (count == 0) {
+        //% "No item got its previous name back."
+        return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kStatusUndone0"),
+                                        u"No item got its previous name back.", QString());
+    }
+    if (count == 1) {
+        //% "1 item has its previous name back."
+        return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kStatusUndone1"),
+                                        u"1 item has its previous name back.", QString());
+    }
+    //% "%1 items have their previous names back."
+    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kStatusUndone"),
+                                    u"%1 items have their previous names back.", QString())
+        .arg(QLocale().toString(qint64(count)));
+}
+
+QString kStatusNotEntered(qsizetype count)
+{
+    if (count == 1) {
+        //% "1 folder was not looked into."
+        return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kStatusNotEntered1"),
+                                        u"1 folder was not looked into.", QString());
+    }
+    //% "%1 folders were not looked into."
+    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kStatusNotEntered"),
+                                    u"%1 folders were not looked into.", QString())
+        .arg(QLocale().toString(qint64(count)));
+}
+
+QString kStatusNotEnteredListHeading()
+{
+    //% "Not looked into:"
+    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kStatusNotEnteredListHeading"),
+                                    u"Not looked into:", QString());
 }
 
 } // namespace ShellTexts

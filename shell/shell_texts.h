@@ -13,6 +13,9 @@ QString kScanProgress(const QString& folderName, qint64 itemsScanned);
 QString kErrorHeading();
 // Heading of the message when a folder could not be opened in a window.
 QString kErrorFolderNotOpened(const QString& folderName);
+// Headings of the message when what was given to open is not a folder, or there is nothing.
+QString kErrorNotAFolder(const QString& path);
+QString kErrorNoFolderAt(const QString& path);
 QString kMessageOkCaption();
 
 // The progress of a run in the folder: how many of its items are done.
@@ -35,5 +38,20 @@ QString kErrorDeletionFailed();
 QString kMenuEditUndoRename();
 // Tooltip of a row whose present name looks right and whose repair would garble it.
 QString kRowLooksCorrectAlready();
+// Tooltip of a row whose name is partly repaired already.
+QString kRowPartlyRepaired();
+// Tooltip of the mark of a row whose repaired name is taken in its folder.
+QString kRowNameTaken();
+// What a row's check box says to assistive technology, ticked or not.
+QString kRowTicked();
+QString kRowNotTicked();
+
+// The line under the list: what the last run did, until the next scan.
+QString kStatusRenamed(qsizetype count, const QString& undoMenuPath);
+QString kStatusDeleted(qsizetype count);
+QString kStatusUndone(qsizetype count);
+// The same line after a scan that left folders out, and the list in its tooltip.
+QString kStatusNotEntered(qsizetype count);
+QString kStatusNotEnteredListHeading();
 
 } // namespace ShellTexts

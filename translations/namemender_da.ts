@@ -255,5 +255,105 @@
         <source>Its own letters leave it open whether this name is garbled, and most names in this folder look correct already.</source>
         <translation>Navnets egne bogstaver lader det stå åbent, om det er forvansket, og de fleste navne i mappen ser allerede rigtige ud.</translation>
     </message>
+    <message id="NameMender.kErrorNotAFolder">
+        <source>“%1” is not a folder.</source>
+        <translation>»%1« er ikke en mappe.</translation>
+    </message>
+    <message id="NameMender.kErrorNoFolderAt">
+        <source>There is no folder at “%1”.</source>
+        <translation>Der er ingen mappe ved »%1«.</translation>
+    </message>
+    <message id="NameMender.kRowPartlyRepaired">
+        <source>Part of this name looks repaired already. Renaming it would garble that part.</source>
+        <translation>En del af dette navn ser allerede rettet ud. Omdøbes det, bliver den del forvansket.</translation>
+    </message>
+    <message id="NameMender.kRowNameTaken">
+        <source>This name is taken in its folder already. Rename leaves the item as it is.</source>
+        <translation>Dette navn er allerede optaget i mappen. Omdøb lader elementet være, som det er.</translation>
+    </message>
+    <message id="NameMender.kRowTicked">
+        <source>Ticked: Rename gives it the new name.</source>
+        <translation>Markeret: Omdøb giver det det nye navn.</translation>
+    </message>
+    <message id="NameMender.kRowNotTicked">
+        <source>Not ticked: Rename leaves it as it is.</source>
+        <translation>Ikke markeret: Omdøb lader det være, som det er.</translation>
+    </message>
+    <message id="NameMender.kStatusRenamed0">
+        <source>Nothing was renamed.</source>
+        <translation>Intet blev omdøbt.</translation>
+    </message>
+    <message id="NameMender.kStatusRenamed1">
+        <source>1 item renamed. %1 takes it back.</source>
+        <translation>1 element omdøbt. %1 fortryder det.</translation>
+    </message>
+    <message id="NameMender.kStatusRenamed">
+        <source>%1 items renamed. %2 takes it back.</source>
+        <translation>%1 elementer omdøbt. %2 fortryder det.</translation>
+    </message>
+    <message id="NameMender.kStatusDeleted0">
+        <source>No folder was deleted.</source>
+        <translation>Ingen mappe blev slettet.</translation>
+    </message>
+    <message id="NameMender.kStatusDeleted1">
+        <source>1 empty “images” folder deleted.</source>
+        <translation>1 tom »images«-mappe slettet.</translation>
+    </message>
+    <message id="NameMender.kStatusDeleted">
+        <source>%1 empty “images” folders deleted.</source>
+        <translation>%1 tomme »images«-mapper slettet.</translation>
+    </message>
+    <message id="NameMender.kStatusUndone0">
+        <source>No item got its previous name back.</source>
+        <translation>Intet element fik sit tidligere navn tilbage.</translation>
+    </message>
+    <message id="NameMender.kStatusUndone1">
+        <source>1 item has its previous name back.</source>
+        <translation>1 element har fået sit tidligere navn tilbage.</translation>
+    </message>
+    <message id="NameMender.kStatusUndone">
+        <source>%1 items have their previous names back.</source>
+        <translation>%1 elementer har fået deres tidligere navne tilbage.</translation>
+    </message>
+    <message id="NameMender.kStatusNotEntered1">
+        <source>1 folder was not looked into.</source>
+        <translation>1 mappe blev ikke gennemset.</translation>
+    </message>
+    <message id="NameMender.kStatusNotEntered">
+        <source>%1 folders were not looked into.</source>
+        <translation>%1 mapper blev ikke gennemset.</translation>
+    </message>
+    <message id="NameMender.kStatusNotEnteredListHeading">
+        <source>Not looked into:</source>
+        <translation>Ikke gennemset:</translation>
+    </message>
+    <message id="Engine.kRefusedRenamedSinceScan">
+        <source>It was renamed since the list was made; the name it has now is kept.</source>
+        <translation>Det er blevet omdøbt, siden listen blev lavet; det navn, det har nu, beholdes.</translation>
+    </message>
+    <message id="Engine.kRefusedChangedMeanwhile">
+        <source>Something else took its place while it was being renamed.</source>
+        <translation>Noget andet tog dets plads, mens det blev omdøbt.</translation>
+    </message>
+    <message id="Engine.kRefusedInUse">
+        <source>It is in use by the system.</source>
+        <translation>Det er i brug af systemet.</translation>
+    </message>
+    <message id="Engine.kRefusedCannotPromise">
+        <source>This file system cannot rename it without the risk of replacing another item.</source>
+        <translation>Dette filsystem kan ikke omdøbe det uden risiko for at erstatte et andet element.</translation>
+    </message>
+    <message id="Engine.kNotEnteredOtherFileSystem">
+        <source>Another file system begins there.</source>
+        <translation>Der begynder et andet filsystem.</translation>
+    </message>
+    <message id="Engine.kNotEnteredNameNotText">
+        <source>Its name is not text that can be read.</source>
+        <translation>Dets navn er ikke læsbar tekst.</translation>
+    </message>
+    <message id="Engine.kNotEnteredLink">
+        <source>It is a link, which is never followed.</source>
+        <translation>Det er et link, som aldrig følges.</translation>
+    </message>
 </context>
 </TS>

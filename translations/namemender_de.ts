@@ -255,5 +255,105 @@
         <source>Its own letters leave it open whether this name is garbled, and most names in this folder look correct already.</source>
         <translation>Die eigenen Buchstaben des Namens lassen offen, ob er verstümmelt ist, und die meisten Namen in diesem Ordner sehen schon richtig aus.</translation>
     </message>
+    <message id="NameMender.kErrorNotAFolder">
+        <source>“%1” is not a folder.</source>
+        <translation>„%1“ ist kein Ordner.</translation>
+    </message>
+    <message id="NameMender.kErrorNoFolderAt">
+        <source>There is no folder at “%1”.</source>
+        <translation>Unter „%1“ gibt es keinen Ordner.</translation>
+    </message>
+    <message id="NameMender.kRowPartlyRepaired">
+        <source>Part of this name looks repaired already. Renaming it would garble that part.</source>
+        <translation>Ein Teil dieses Namens sieht schon korrigiert aus. Umbenennen würde diesen Teil verstümmeln.</translation>
+    </message>
+    <message id="NameMender.kRowNameTaken">
+        <source>This name is taken in its folder already. Rename leaves the item as it is.</source>
+        <translation>Dieser Name ist in seinem Ordner schon vergeben. Umbenennen lässt das Objekt, wie es ist.</translation>
+    </message>
+    <message id="NameMender.kRowTicked">
+        <source>Ticked: Rename gives it the new name.</source>
+        <translation>Angekreuzt: Umbenennen gibt ihm den neuen Namen.</translation>
+    </message>
+    <message id="NameMender.kRowNotTicked">
+        <source>Not ticked: Rename leaves it as it is.</source>
+        <translation>Nicht angekreuzt: Umbenennen lässt es, wie es ist.</translation>
+    </message>
+    <message id="NameMender.kStatusRenamed0">
+        <source>Nothing was renamed.</source>
+        <translation>Nichts wurde umbenannt.</translation>
+    </message>
+    <message id="NameMender.kStatusRenamed1">
+        <source>1 item renamed. %1 takes it back.</source>
+        <translation>1 Objekt umbenannt. %1 nimmt es zurück.</translation>
+    </message>
+    <message id="NameMender.kStatusRenamed">
+        <source>%1 items renamed. %2 takes it back.</source>
+        <translation>%1 Objekte umbenannt. %2 nimmt es zurück.</translation>
+    </message>
+    <message id="NameMender.kStatusDeleted0">
+        <source>No folder was deleted.</source>
+        <translation>Kein Ordner wurde gelöscht.</translation>
+    </message>
+    <message id="NameMender.kStatusDeleted1">
+        <source>1 empty “images” folder deleted.</source>
+        <translation>1 leerer „images“-Ordner gelöscht.</translation>
+    </message>
+    <message id="NameMender.kStatusDeleted">
+        <source>%1 empty “images” folders deleted.</source>
+        <translation>%1 leere „images“-Ordner gelöscht.</translation>
+    </message>
+    <message id="NameMender.kStatusUndone0">
+        <source>No item got its previous name back.</source>
+        <translation>Kein Objekt hat seinen früheren Namen zurückbekommen.</translation>
+    </message>
+    <message id="NameMender.kStatusUndone1">
+        <source>1 item has its previous name back.</source>
+        <translation>1 Objekt hat seinen früheren Namen zurück.</translation>
+    </message>
+    <message id="NameMender.kStatusUndone">
+        <source>%1 items have their previous names back.</source>
+        <translation>%1 Objekte haben ihre früheren Namen zurück.</translation>
+    </message>
+    <message id="NameMender.kStatusNotEntered1">
+        <source>1 folder was not looked into.</source>
+        <translation>1 Ordner wurde nicht durchsucht.</translation>
+    </message>
+    <message id="NameMender.kStatusNotEntered">
+        <source>%1 folders were not looked into.</source>
+        <translation>%1 Ordner wurden nicht durchsucht.</translation>
+    </message>
+    <message id="NameMender.kStatusNotEnteredListHeading">
+        <source>Not looked into:</source>
+        <translation>Nicht durchsucht:</translation>
+    </message>
+    <message id="Engine.kRefusedRenamedSinceScan">
+        <source>It was renamed since the list was made; the name it has now is kept.</source>
+        <translation>Es wurde umbenannt, seit die Liste erstellt wurde; sein jetziger Name bleibt.</translation>
+    </message>
+    <message id="Engine.kRefusedChangedMeanwhile">
+        <source>Something else took its place while it was being renamed.</source>
+        <translation>Etwas anderes nahm seinen Platz ein, während es umbenannt wurde.</translation>
+    </message>
+    <message id="Engine.kRefusedInUse">
+        <source>It is in use by the system.</source>
+        <translation>Es wird vom System verwendet.</translation>
+    </message>
+    <message id="Engine.kRefusedCannotPromise">
+        <source>This file system cannot rename it without the risk of replacing another item.</source>
+        <translation>Dieses Dateisystem kann es nicht umbenennen, ohne Gefahr, ein anderes Objekt zu ersetzen.</translation>
+    </message>
+    <message id="Engine.kNotEnteredOtherFileSystem">
+        <source>Another file system begins there.</source>
+        <translation>Dort beginnt ein anderes Dateisystem.</translation>
+    </message>
+    <message id="Engine.kNotEnteredNameNotText">
+        <source>Its name is not text that can be read.</source>
+        <translation>Sein Name ist kein lesbarer Text.</translation>
+    </message>
+    <message id="Engine.kNotEnteredLink">
+        <source>It is a link, which is never followed.</source>
+        <translation>Es ist ein Verweis, dem nie gefolgt wird.</translation>
+    </message>
 </context>
 </TS>

@@ -255,5 +255,105 @@
         <source>Its own letters leave it open whether this name is garbled, and most names in this folder look correct already.</source>
         <translation>Navnets egne bokstaver lar det stå åpent om det er ødelagt, og de fleste navnene i mappen ser allerede riktige ut.</translation>
     </message>
+    <message id="NameMender.kErrorNotAFolder">
+        <source>“%1” is not a folder.</source>
+        <translation>«%1» er ikke en mappe.</translation>
+    </message>
+    <message id="NameMender.kErrorNoFolderAt">
+        <source>There is no folder at “%1”.</source>
+        <translation>Det finnes ingen mappe ved «%1».</translation>
+    </message>
+    <message id="NameMender.kRowPartlyRepaired">
+        <source>Part of this name looks repaired already. Renaming it would garble that part.</source>
+        <translation>En del av dette navnet ser allerede rettet ut. Får det nytt navn, blir den delen forvansket.</translation>
+    </message>
+    <message id="NameMender.kRowNameTaken">
+        <source>This name is taken in its folder already. Rename leaves the item as it is.</source>
+        <translation>Dette navnet er allerede tatt i mappen. Endre navn lar elementet være som det er.</translation>
+    </message>
+    <message id="NameMender.kRowTicked">
+        <source>Ticked: Rename gives it the new name.</source>
+        <translation>Avkrysset: Endre navn gir det det nye navnet.</translation>
+    </message>
+    <message id="NameMender.kRowNotTicked">
+        <source>Not ticked: Rename leaves it as it is.</source>
+        <translation>Ikke avkrysset: Endre navn lar det være som det er.</translation>
+    </message>
+    <message id="NameMender.kStatusRenamed0">
+        <source>Nothing was renamed.</source>
+        <translation>Ingenting fikk nytt navn.</translation>
+    </message>
+    <message id="NameMender.kStatusRenamed1">
+        <source>1 item renamed. %1 takes it back.</source>
+        <translation>1 element fikk nytt navn. %1 angrer det.</translation>
+    </message>
+    <message id="NameMender.kStatusRenamed">
+        <source>%1 items renamed. %2 takes it back.</source>
+        <translation>%1 elementer fikk nytt navn. %2 angrer det.</translation>
+    </message>
+    <message id="NameMender.kStatusDeleted0">
+        <source>No folder was deleted.</source>
+        <translation>Ingen mappe ble slettet.</translation>
+    </message>
+    <message id="NameMender.kStatusDeleted1">
+        <source>1 empty “images” folder deleted.</source>
+        <translation>1 tom «images»-mappe slettet.</translation>
+    </message>
+    <message id="NameMender.kStatusDeleted">
+        <source>%1 empty “images” folders deleted.</source>
+        <translation>%1 tomme «images»-mapper slettet.</translation>
+    </message>
+    <message id="NameMender.kStatusUndone0">
+        <source>No item got its previous name back.</source>
+        <translation>Ingen elementer fikk tilbake det tidligere navnet.</translation>
+    </message>
+    <message id="NameMender.kStatusUndone1">
+        <source>1 item has its previous name back.</source>
+        <translation>1 element har fått tilbake det tidligere navnet.</translation>
+    </message>
+    <message id="NameMender.kStatusUndone">
+        <source>%1 items have their previous names back.</source>
+        <translation>%1 elementer har fått tilbake de tidligere navnene.</translation>
+    </message>
+    <message id="NameMender.kStatusNotEntered1">
+        <source>1 folder was not looked into.</source>
+        <translation>1 mappe ble ikke gjennomgått.</translation>
+    </message>
+    <message id="NameMender.kStatusNotEntered">
+        <source>%1 folders were not looked into.</source>
+        <translation>%1 mapper ble ikke gjennomgått.</translation>
+    </message>
+    <message id="NameMender.kStatusNotEnteredListHeading">
+        <source>Not looked into:</source>
+        <translation>Ikke gjennomgått:</translation>
+    </message>
+    <message id="Engine.kRefusedRenamedSinceScan">
+        <source>It was renamed since the list was made; the name it has now is kept.</source>
+        <translation>Det har fått nytt navn siden listen ble laget; navnet det har nå, beholdes.</translation>
+    </message>
+    <message id="Engine.kRefusedChangedMeanwhile">
+        <source>Something else took its place while it was being renamed.</source>
+        <translation>Noe annet tok plassen mens det fikk nytt navn.</translation>
+    </message>
+    <message id="Engine.kRefusedInUse">
+        <source>It is in use by the system.</source>
+        <translation>Det er i bruk av systemet.</translation>
+    </message>
+    <message id="Engine.kRefusedCannotPromise">
+        <source>This file system cannot rename it without the risk of replacing another item.</source>
+        <translation>Dette filsystemet kan ikke gi det nytt navn uten fare for å erstatte et annet element.</translation>
+    </message>
+    <message id="Engine.kNotEnteredOtherFileSystem">
+        <source>Another file system begins there.</source>
+        <translation>Der begynner et annet filsystem.</translation>
+    </message>
+    <message id="Engine.kNotEnteredNameNotText">
+        <source>Its name is not text that can be read.</source>
+        <translation>Navnet er ikke lesbar tekst.</translation>
+    </message>
+    <message id="Engine.kNotEnteredLink">
+        <source>It is a link, which is never followed.</source>
+        <translation>Det er en lenke, som aldri følges.</translation>
+    </message>
 </context>
 </TS>

@@ -255,5 +255,105 @@
         <source>Its own letters leave it open whether this name is garbled, and most names in this folder look correct already.</source>
         <translation>Namnets egna bokstäver lämnar öppet om det är förvanskat, och de flesta namnen i mappen ser redan rätt ut.</translation>
     </message>
+    <message id="NameMender.kErrorNotAFolder">
+        <source>“%1” is not a folder.</source>
+        <translation>”%1” är inte en mapp.</translation>
+    </message>
+    <message id="NameMender.kErrorNoFolderAt">
+        <source>There is no folder at “%1”.</source>
+        <translation>Det finns ingen mapp vid ”%1”.</translation>
+    </message>
+    <message id="NameMender.kRowPartlyRepaired">
+        <source>Part of this name looks repaired already. Renaming it would garble that part.</source>
+        <translation>En del av namnet ser redan rättat ut. Byts namnet, förvanskas den delen.</translation>
+    </message>
+    <message id="NameMender.kRowNameTaken">
+        <source>This name is taken in its folder already. Rename leaves the item as it is.</source>
+        <translation>Namnet är redan upptaget i mappen. Byt namn lämnar objektet som det är.</translation>
+    </message>
+    <message id="NameMender.kRowTicked">
+        <source>Ticked: Rename gives it the new name.</source>
+        <translation>Markerat: Byt namn ger det det nya namnet.</translation>
+    </message>
+    <message id="NameMender.kRowNotTicked">
+        <source>Not ticked: Rename leaves it as it is.</source>
+        <translation>Inte markerat: Byt namn lämnar det som det är.</translation>
+    </message>
+    <message id="NameMender.kStatusRenamed0">
+        <source>Nothing was renamed.</source>
+        <translation>Inget bytte namn.</translation>
+    </message>
+    <message id="NameMender.kStatusRenamed1">
+        <source>1 item renamed. %1 takes it back.</source>
+        <translation>1 objekt bytte namn. %1 tar tillbaka det.</translation>
+    </message>
+    <message id="NameMender.kStatusRenamed">
+        <source>%1 items renamed. %2 takes it back.</source>
+        <translation>%1 objekt bytte namn. %2 tar tillbaka det.</translation>
+    </message>
+    <message id="NameMender.kStatusDeleted0">
+        <source>No folder was deleted.</source>
+        <translation>Ingen mapp raderades.</translation>
+    </message>
+    <message id="NameMender.kStatusDeleted1">
+        <source>1 empty “images” folder deleted.</source>
+        <translation>1 tom ”images”-mapp raderad.</translation>
+    </message>
+    <message id="NameMender.kStatusDeleted">
+        <source>%1 empty “images” folders deleted.</source>
+        <translation>%1 tomma ”images”-mappar raderade.</translation>
+    </message>
+    <message id="NameMender.kStatusUndone0">
+        <source>No item got its previous name back.</source>
+        <translation>Inget objekt fick tillbaka sitt tidigare namn.</translation>
+    </message>
+    <message id="NameMender.kStatusUndone1">
+        <source>1 item has its previous name back.</source>
+        <translation>1 objekt har fått tillbaka sitt tidigare namn.</translation>
+    </message>
+    <message id="NameMender.kStatusUndone">
+        <source>%1 items have their previous names back.</source>
+        <translation>%1 objekt har fått tillbaka sina tidigare namn.</translation>
+    </message>
+    <message id="NameMender.kStatusNotEntered1">
+        <source>1 folder was not looked into.</source>
+        <translation>1 mapp genomsöktes inte.</translation>
+    </message>
+    <message id="NameMender.kStatusNotEntered">
+        <source>%1 folders were not looked into.</source>
+        <translation>%1 mappar genomsöktes inte.</translation>
+    </message>
+    <message id="NameMender.kStatusNotEnteredListHeading">
+        <source>Not looked into:</source>
+        <translation>Genomsöktes inte:</translation>
+    </message>
+    <message id="Engine.kRefusedRenamedSinceScan">
+        <source>It was renamed since the list was made; the name it has now is kept.</source>
+        <translation>Det har bytt namn sedan listan gjordes; namnet det har nu behålls.</translation>
+    </message>
+    <message id="Engine.kRefusedChangedMeanwhile">
+        <source>Something else took its place while it was being renamed.</source>
+        <translation>Något annat tog dess plats medan det bytte namn.</translation>
+    </message>
+    <message id="Engine.kRefusedInUse">
+        <source>It is in use by the system.</source>
+        <translation>Det används av systemet.</translation>
+    </message>
+    <message id="Engine.kRefusedCannotPromise">
+        <source>This file system cannot rename it without the risk of replacing another item.</source>
+        <translation>Det här filsystemet kan inte byta namn på det utan risk att ersätta ett annat objekt.</translation>
+    </message>
+    <message id="Engine.kNotEnteredOtherFileSystem">
+        <source>Another file system begins there.</source>
+        <translation>Där börjar ett annat filsystem.</translation>
+    </message>
+    <message id="Engine.kNotEnteredNameNotText">
+        <source>Its name is not text that can be read.</source>
+        <translation>Namnet är inte läsbar text.</translation>
+    </message>
+    <message id="Engine.kNotEnteredLink">
+        <source>It is a link, which is never followed.</source>
+        <translation>Det är en länk, som aldrig följs.</translation>
+    </message>
 </context>
 </TS>

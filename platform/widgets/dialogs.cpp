@@ -1,10 +1,13 @@
 #include "dialogs.h"
 
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
@@ -45,11 +48,63 @@ std::optional<QString> SystemDialogs::chooseFolder(const FolderChooserRequest& r
     return dialog.selectedFiles().constFirst();
 }
 
+namespace {
+
+QString elideLines(const QString& text, const QFontMetrics& metrics, int width, bool& shortened)
+{
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines) {
+        const QString elided = metrics.elidedText(line, Qt::ElideMiddle, width);
+        if (elided != line) {
+            line = elided;
+            shortened = true;
+        }
+    }
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+FittedTexts fitMessageTexts(const MessageRequest& request, const QFontMetrics& metrics, int width,
+                            int maxLines)
+{
+    bool shortened = false;
+    FittedTexts fitted;
+    fitted.message = elideLines(request.message, metrics, width, shortened);
+    QStringList lines = request.explanation.split(u'\n');
+    if (!request.explanation.isEmpty() && lines.size() > std::max(1, maxLines)) {
+        lines = lines.mid(0, std::max(1, maxLines) - 1);
+        lines.push_back(QStringLiteral("\u2026"));
+        shortened = true;
+    }
+    fitted.explanation = elideLines(lines.join(u'\n'), metrics, width, shortened);
+    fitted.details = request.details;
+    if (fitted.details.isEmpty() && shortened) {
+        QStringList full;
+        for (const QString& text : {request.message, request.explanation}) {
+            if (!text.isEmpty())
+                full.push_back(text);
+        }
+        fitted.details = full.join(u'\n');
+    }
+    return fitted;
+}
+
 MessageChoice SystemDialogs::showMessage(QWidget* within, const MessageRequest& request)
 {
     const bool attached = within && within->isVisible();
     QMessageBox box(attached ? within : nullptr);
     box.setObjectName(QStringLiteral("MessageBox"));
+    // Two thirds of the screen at most; the icon, the margins and the details' frame take the
+    // rest of the box's width, the buttons and the heading the rest of its height.
+    const QScreen* screen =
+        attached && within->screen() ? within->screen() : QGuiApplication::primaryScreen();
+    const QSize limit = screen ? screen->availableGeometry().size() * 2 / 3 : QSize(800, 600);
+    const QFontMetrics metrics(box.font());
+    const int reserved = 6 * metrics.height() + 48;
+    const FittedTexts texts = fitMessageTexts(
+        request, metrics, std::max(8 * metrics.height(), limit.width() - reserved),
+        std::max(3, (limit.height() - 14 * metrics.height()) / metrics.lineSpacing()));
     switch (request.icon) {
     case MessageRequest::Icon::Note:
         box.setIcon(QMessageBox::Information);
@@ -62,12 +117,14 @@ MessageChoice SystemDialogs::showMessage(QWidget* within, const MessageRequest& 
         break;
     }
     box.setWindowTitle(request.title);
-    box.setText(request.message);
+    box.setText(texts.message);
     // The explanation may hold names of files; shown as text, never read as markup.
-    if (!request.explanation.isEmpty())
+    if (!texts.explanation.isEmpty())
         box.setInformativeText(
-            u"<p>"_s + request.explanation.toHtmlEscaped().replace(u'\n', u"<br>"_s) + u"</p>"_s);
+            u"<p>"_s + texts.explanation.toHtmlEscaped().replace(u'\n', u"<br>"_s) + u"</p>"_s);
     box.setTextFormat(Qt::PlainText);
+    if (!texts.details.isEmpty())
+        box.setDetailedText(texts.details);
     box.setWindowModality(attached ? Qt::WindowModal : Qt::ApplicationModal);
 
     QPushButton* action = box.addButton(request.actionButtonCaption, QMessageBox::AcceptRole);

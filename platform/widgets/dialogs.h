@@ -4,6 +4,7 @@
 
 #include <optional>
 
+class QFontMetrics;
 class QWidget;
 
 // What the folder chooser shows.
@@ -26,11 +27,25 @@ struct MessageRequest
     QString title;
     QString message;
     QString explanation;
+    // The full story behind the explanation (every item of a long list), shown on request.
+    QString details;
     QString actionButtonCaption;
     bool actionButtonCancels = false;
     QString alternateButtonCaption; // empty: no alternate button
     QString cancelButtonCaption;    // empty: no cancel button
 };
+
+// The texts of a message as a screen can hold them: every line of the message and the explanation
+// shortened in the middle to width, the explanation cut after maxLines lines. Whatever was
+// shortened or cut is in the details, in full.
+struct FittedTexts
+{
+    QString message;
+    QString explanation;
+    QString details;
+};
+FittedTexts fitMessageTexts(const MessageRequest& request, const QFontMetrics& metrics, int width,
+                            int maxLines);
 
 enum class MessageChoice { Action, Alternate, Cancel };
 
@@ -51,7 +66,8 @@ public:
 };
 
 // The real dialogs: Qt's own folder chooser, with the prompt above its file view, and
-// QMessageBox.
+// QMessageBox, never wider or taller than two thirds of the screen: long names are shortened in
+// the middle and the full texts are in the message's details.
 class SystemDialogs : public Dialogs
 {
 public:

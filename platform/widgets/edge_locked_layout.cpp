@@ -33,10 +33,22 @@ EdgeLockedLayout::~EdgeLockedLayout()
         delete entry.item;
 }
 
-void EdgeLockedLayout::addWidget(QWidget* widget, const QRect& designRect, Edges lockedEdges)
+void EdgeLockedLayout::addWidget(QWidget* widget, const QRect& designRect, Edges lockedEdges,
+                                 Sizing sizing)
 {
     addChildWidget(widget);
-    m_entries.push_back({new QWidgetItem(widget), designRect, lockedEdges});
+    m_entries.push_back({new QWidgetItem(widget), designRect, lockedEdges, sizing});
+    invalidate();
+}
+
+void EdgeLockedLayout::keepLeftOf(QWidget* widget, QWidget* neighbour, int gap)
+{
+    for (Entry& entry : m_entries) {
+        if (entry.item->widget() == widget) {
+            entry.leftOf = neighbour;
+            entry.gap = gap;
+        }
+    }
     invalidate();
 }
 
@@ -50,6 +62,21 @@ QRect EdgeLockedLayout::place(const QRect& designRect, Edges lockedEdges, QSize 
         placeAlong(designRect.y(), designRect.height(), lockedEdges.testFlag(Edge::Top),
                    lockedEdges.testFlag(Edge::Bottom), designSize.height(), area.height());
     return {x, y, width, height};
+}
+
+QRect EdgeLockedLayout::place(const QRect& designRect, Edges lockedEdges, QSize designSize,
+                              QSize area, int naturalWidth)
+{
+    QRect placed = place(designRect, lockedEdges, designSize, area);
+    const int extra = naturalWidth - placed.width();
+    if (extra <= 0)
+        return placed;
+    const bool rightOnly = lockedEdges.testFlag(Edge::Right) && !lockedEdges.testFlag(Edge::Left);
+    if (rightOnly)
+        placed.setLeft(placed.left() - extra);
+    else
+        placed.setWidth(naturalWidth);
+    return placed;
 }
 
 void EdgeLockedLayout::addItem(QLayoutItem* item)
@@ -95,10 +122,18 @@ void EdgeLockedLayout::setGeometry(const QRect& rect)
 {
     QLayout::setGeometry(rect);
     for (const Entry& entry : std::as_const(m_entries)) {
-        const QRect placed = place(entry.designRect, entry.lockedEdges, m_designSize, rect.size())
-                                 .translated(rect.topLeft());
+        QWidget* widget = entry.item->widget();
+        const int natural =
+            entry.sizing == Sizing::AtLeastNatural && widget ? widget->sizeHint().width() : 0;
+        QRect placed =
+            place(entry.designRect, entry.lockedEdges, m_designSize, rect.size(), natural)
+                .translated(rect.topLeft());
+        if (entry.leftOf)
+            placed.setRight(std::max(
+                placed.left() - 1,
+                std::min(placed.right(), entry.leftOf->geometry().left() - entry.gap - 1)));
         // Straight to the widget: a layout item would bound the size by the widget's hints.
-        if (QWidget* widget = entry.item->widget())
+        if (widget)
             widget->setGeometry(placed);
         else
             entry.item->setGeometry(placed);

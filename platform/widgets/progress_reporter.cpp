@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QProgressDialog>
 
+#include <algorithm>
+#include <limits>
+
 ProgressReporter::ProgressReporter(QWidget* within, LabelText labelText, qint64 thresholdMs,
                                    Clock clock)
     : m_within(within), m_labelText(std::move(labelText)), m_thresholdMs(thresholdMs),
@@ -42,7 +45,16 @@ bool ProgressReporter::step(qint64 done)
             m_dialog->setWindowModality(attached ? Qt::WindowModal : Qt::NonModal);
             m_dialog->setCancelButton(nullptr);
         }
-        m_dialog->setRange(0, 0); // the total is not known beforehand
+        // The bar is set directly: the dialog's own setValue would let the user's input through
+        // to every window while the work goes on.
+        m_bar = new QProgressBar(m_dialog);
+        m_bar->setObjectName(QStringLiteral("ProgressBar"));
+        m_dialog->setBar(m_bar);
+        // A bar holds an int; a larger total is shown in proportion.
+        m_scale = m_total > std::numeric_limits<int>::max()
+                      ? double(std::numeric_limits<int>::max()) / double(m_total)
+                      : 1.0;
+        m_bar->setRange(0, m_total > 0 ? int(double(m_total) * m_scale) : 0);
         m_dialog->setMinimumDuration(0);
         m_dialog->setAutoClose(false);
         m_dialog->setAutoReset(false);
@@ -51,6 +63,8 @@ bool ProgressReporter::step(qint64 done)
         m_dialog->show();
     }
     m_dialog->setLabelText(m_labelText(done));
+    if (m_total > 0 && m_bar)
+        m_bar->setValue(int(double(std::clamp<qint64>(done, 0, m_total)) * m_scale));
     QCoreApplication::processEvents(m_cancelCaption.isEmpty() ? QEventLoop::ExcludeUserInputEvents
                                                               : QEventLoop::AllEvents);
     return !m_cancelled;

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QString>
 
@@ -13,6 +14,7 @@ class QWidget;
 // than a threshold, and lets the windows paint while the work goes on; user input waits. Work
 // that may be stopped gets a Cancel button (allowCancel): its dialog is then modal to the whole
 // application and takes the user's input, so that nothing else starts while the work goes on.
+// Work that knows its total (setTotal) shows a bar that fills; other work a busy bar.
 class ProgressReporter
 {
 public:
@@ -31,6 +33,10 @@ public:
     // Gives the dialog a Cancel button with that caption. Call before the first step.
     void allowCancel(const QString& caption);
 
+    // The number of steps the work will take; 0 (the default) when it is not known beforehand.
+    // Call before the first step.
+    void setTotal(qint64 total) { m_total = total; }
+
     // Reports how much is done so far. False once the user has chosen Cancel: the work is to
     // stop at the next point where it can.
     bool step(qint64 done);
@@ -47,6 +53,9 @@ private:
     Clock m_clock;
     QElapsedTimer m_timer;
     QPointer<QProgressDialog> m_dialog;
+    QPointer<QProgressBar> m_bar;
+    qint64 m_total = 0;
+    double m_scale = 1.0;
     QString m_cancelCaption; // empty: no Cancel button
     bool m_cancelled = false;
 };

@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,7 @@ RowListView::RowListView(QWidget* parent) : QTreeView(parent)
     setFrameShape(QFrame::StyledPanel);
     setAttribute(Qt::WA_MacShowFocusRect, false);
     setTextElideMode(Qt::ElideMiddle);
+    setItemDelegate(new RowListDelegate(this));
 
     QHeaderView* heading = header();
     heading->setSectionsClickable(true);
@@ -54,6 +56,12 @@ void RowListView::setHeaderPressedHandler(HeaderPressedHandler handler)
 void RowListView::setToggleRowsHandler(ToggleRowsHandler handler)
 {
     m_toggleRows = std::move(handler);
+}
+
+void RowListView::reserveIconPlace(const QList<int>& columns)
+{
+    static_cast<RowListDelegate*>(itemDelegate())->setReservedColumns(columns);
+    scheduleDelayedItemsLayout();
 }
 
 int RowListView::HeadingIndex() const
@@ -142,4 +150,30 @@ void RowListView::takeShareFromUser(int column, int newSize)
     const double share = std::clamp(double(newSize) / width, 0.0, pair);
     m_shares[column] = share;
     m_shares[column + 1] = pair - share;
+}
+
+QStyleOptionViewItem RowListDelegate::cellOption(const QStyleOptionViewItem& base,
+                                                 const QModelIndex& index) const
+{
+    QStyleOptionViewItem option = base;
+    initStyleOption(&option, index);
+    return option;
+}
+
+void RowListDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (!m_reserved.contains(index.column()) ||
+        option->features.testFlag(QStyleOptionViewItem::HasDecoration))
+        return;
+    // A null icon paints nothing; the place it takes is what counts. The view has set the size
+    // of its icons already.
+    option->features |= QStyleOptionViewItem::HasDecoration;
+    if (option->decorationSize.isEmpty()) {
+        const QStyle* style = option->widget ? option->widget->style() : nullptr;
+        const int side =
+            style ? style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, option->widget) : 16;
+        option->decorationSize = QSize(side, side);
+    }
+    option->icon = QIcon();
 }

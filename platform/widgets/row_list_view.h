@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 
 #include <functional>
@@ -10,7 +11,9 @@
 // width as the list is resized; a border the user drags sets a new share. A click on a heading
 // goes to the HeaderPressed handler; the list sorts on that column only when the handler returns
 // false. Copy puts the selected rows on the clipboard, columns separated by tabs. Where the first
-// column has check boxes, Space goes to the ToggleRows handler with the selected rows.
+// column has check boxes, Space goes to the ToggleRows handler with the selected rows. Columns that
+// show an icon on some rows keep its place on every row (reserveIconPlace), so that the texts of a
+// column start at one place and every row has the same height.
 class RowListView : public QTreeView
 {
     Q_OBJECT
@@ -28,6 +31,8 @@ public:
 
     void setHeaderPressedHandler(HeaderPressedHandler handler);
     void setToggleRowsHandler(ToggleRowsHandler handler);
+    // The columns whose rows all keep the place of an icon, shown or not.
+    void reserveIconPlace(const QList<int>& columns);
 
     // The column marked as the one sorted on, or -1 for none.
     int HeadingIndex() const;
@@ -46,4 +51,25 @@ private:
     HeaderPressedHandler m_headerPressed;
     ToggleRowsHandler m_toggleRows;
     bool m_applyingShares = false;
+};
+
+// Draws the cells of a RowListView: where a column keeps the place of an icon, a cell without one
+// is laid out as if it had one, so that its text starts where the others' do.
+class RowListDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void setReservedColumns(const QList<int>& columns) { m_reserved = columns; }
+    // The option that paints and sizes the cell at index.
+    QStyleOptionViewItem cellOption(const QStyleOptionViewItem& base,
+                                    const QModelIndex& index) const;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+private:
+    QList<int> m_reserved;
 };

@@ -1,5 +1,7 @@
 #include "platform/core/file_system_error.h"
 #include "platform/widgets/dialogs.h"
+#include "platform/widgets/edge_locked_layout.h"
+#include "platform/widgets/elided_label.h"
 #include "platform/widgets/progress_reporter.h"
 #include "platform/widgets/shortcut_text.h"
 #include "platform/widgets/unhandled_errors.h"
@@ -9,12 +11,17 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+
+#include <cstdlib>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -57,6 +64,14 @@ private Q_SLOTS:
     void messageBoxButtons();
     void messageBoxIsModalToItsWindow();
     void cancellableProgressStopsWhenCancelled();
+    void progressBarFillsOnlyWhenTheTotalIsKnown_data();
+    void progressBarFillsOnlyWhenTheTotalIsKnown();
+    void longNamesAreShortenedInTheMiddle_data();
+    void longNamesAreShortenedInTheMiddle();
+    void messageStaysWithinTwoThirdsOfTheScreen();
+    void rightLockedControlGrowsLeftToItsNaturalWidth_data();
+    void rightLockedControlGrowsLeftToItsNaturalWidth();
+    void elidedLabelShowsTheFullTextInItsTooltip();
 };
 
 void TestPlatformWidgets::shortcutTexts_data()
@@ -290,6 +305,174 @@ void TestPlatformWidgets::cancellableProgressStopsWhenCancelled()
     QVERIFY(!goOn);
     QVERIFY(progress.cancelled());
     QVERIFY(!progress.step(3));
+}
+
+void TestPlatformWidgets::progressBarFillsOnlyWhenTheTotalIsKnown_data()
+{
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("value");
+    QTest::newRow("a scan: busy") << qint64(0) << 0 << -1;
+    QTest::newRow("a run of 41,613 items") << qint64(41613) << 41613 << 13631;
+    // A bar counts in int; a larger total is shown in proportion.
+    QTest::newRow("beyond an int") << qint64(4) * std::numeric_limits<int>::max()
+                                   << std::numeric_limits<int>::max() - 1 << int(13631 / 4);
+}
+
+void TestPlatformWidgets::progressBarFillsOnlyWhenTheTotalIsKnown()
+{
+    QFETCH(qint64, total);
+    QFETCH(int, maximum);
+    QFETCH(int, value);
+    ProgressReporter progress(
+        nullptr, [](qint64 done) { return QString::number(done); }, 0, [] { return qint64(1); });
+    progress.setTotal(total);
+    progress.step(13631);
+    auto* bar = progress.dialog()->findChild<QProgressBar*>();
+    QVERIFY(bar);
+    QCOMPARE(bar->minimum(), 0);
+    QVERIFY(std::abs(bar->maximum() - maximum) <= 1);
+    if (total > 0)
+        QVERIFY(std::abs(bar->value() - value) <= 1);
+}
+
+void TestPlatformWidgets::longNamesAreShortenedInTheMiddle_data()
+{
+    QTest::addColumn<int>("nameLength");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("shortened");
+    QTest::newRow("short names, few lines") << 20 << 3 << false;
+    QTest::newRow("a 250-character name") << 250 << 1 << true;
+    QTest::newRow("more lines than fit") << 20 << 40 << true;
+}
+
+void TestPlatformWidgets::longNamesAreShortenedInTheMiddle()
+{
+    QFETCH(int, nameLength);
+    QFETCH(int, lines);
+    QFETCH(bool, shortened);
+    const QString name = u"Uge 1 "_s + QString(nameLength - 15, u'x') + u" end.docx"_s;
+    QStringList explanation;
+    for (int i = 0; i < lines; ++i)
+        explanation.push_back(name + u": Another item in its folder already has the new name."_s);
+    MessageRequest request;
+    request.message = u"Not every item could be renamed."_s;
+    request.explanation = explanation.join(u'\n');
+
+    const QFontMetrics metrics(QApplication::font());
+    const int width = 100 * metrics.averageCharWidth();
+    const FittedTexts fitted = fitMessageTexts(request, metrics, width, 10);
+    const QStringList shownLines = fitted.explanation.split(u'\n');
+    QVERIFY(shownLines.size() <= 10);
+    for (const QString& line : shownLines)
+        QVERIFY2(metrics.horizontalAdvance(line) <= width, qPrintable(line));
+    QCOMPARE(fitted.message, request.message);
+    if (shortened) {
+        // The middle goes; the start and the end of the line stay readable.
+        if (nameLength > 100) {
+            QVERIFY(shownLines[0].startsWith(u"Uge 1 "_s));
+            QVERIFY(shownLines[0].contains(u'\u2026'));
+            QVERIFY(shownLines[0].endsWith(u"new name."_s));
+        }
+        // The whole story is in the details.
+        QVERIFY(fitted.details.contains(request.explanation));
+    } else {
+        QCOMPARE(fitted.explanation, request.explanation);
+        QVERIFY(fitted.details.isEmpty());
+    }
+}
+
+void TestPlatformWidgets::messageStaysWithinTwoThirdsOfTheScreen()
+{
+    const QString name = QString(250, u'\u00F8');
+    MessageRequest request;
+    request.message = u"\u201C/exports/"_s + name + u"\u201D is not a folder."_s;
+    QStringList lines;
+    for (int i = 0; i < 12; ++i)
+        lines.push_back(
+            u"%1 %2: Another item in its folder already has the new name."_s.arg(i).arg(name));
+    request.explanation = lines.join(u'\n');
+    request.actionButtonCaption = u"OK"_s;
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+
+    bool inspected = false;
+    whenModal<QMessageBox>([&](QMessageBox& box) {
+        inspected = true;
+        QVERIFY2(box.width() <= screen.width() * 2 / 3,
+                 qPrintable(u"%1 of %2"_s.arg(box.width()).arg(screen.width())));
+        QVERIFY2(box.height() <= screen.height() * 2 / 3,
+                 qPrintable(u"%1 of %2"_s.arg(box.height()).arg(screen.height())));
+        QVERIFY(box.detailedText().contains(lines.last()));
+        QVERIFY(box.text().contains(u'\u2026'));
+        box.findChild<QPushButton*>(u"ActionButton"_s)->click();
+    });
+    SystemDialogs dialogs;
+    dialogs.showMessage(nullptr, request);
+    QVERIFY(inspected);
+}
+
+void TestPlatformWidgets::rightLockedControlGrowsLeftToItsNaturalWidth_data()
+{
+    using Edge = EdgeLockedLayout::Edge;
+    QTest::addColumn<int>("edges");
+    QTest::addColumn<int>("natural");
+    QTest::addColumn<QRect>("expected");
+    const int right = int(Edge::Right | Edge::Bottom);
+    QTest::newRow("narrower than designed: 80") << right << 60 << QRect(500, 324, 80, 20);
+    QTest::newRow("\"Umbenennen\": grows to the left") << right << 96 << QRect(484, 324, 96, 20);
+    QTest::newRow("locked left: grows to the right")
+        << int(Edge::Left | Edge::Top) << 96 << QRect(500, 324, 96, 20);
+}
+
+void TestPlatformWidgets::rightLockedControlGrowsLeftToItsNaturalWidth()
+{
+    QFETCH(int, edges);
+    QFETCH(int, natural);
+    QFETCH(QRect, expected);
+    const QSize design(600, 476);
+    const auto locked = EdgeLockedLayout::Edges::fromInt(edges);
+    QCOMPARE(EdgeLockedLayout::place({500, 324, 80, 20}, locked, design, design, natural),
+             expected);
+    // The same in a larger area: it keeps its distance to the edge it is locked to.
+    const QRect larger =
+        EdgeLockedLayout::place({500, 324, 80, 20}, locked, design, QSize(900, 600), natural);
+    QCOMPARE(larger.width(), expected.width());
+
+    // A real button with a caption longer than 80 pixels, and a line kept short of it.
+    QWidget area;
+    auto* layout = new EdgeLockedLayout(design, &area);
+    auto* button = new QPushButton(u"Alle markierten Objekte umbenennen"_s);
+    auto* line = new QLabel(u"13 items renamed."_s);
+    layout->addWidget(button, {500, 324, 80, 20}, locked, EdgeLockedLayout::Sizing::AtLeastNatural);
+    layout->addWidget(line, {20, 324, 470, 20}, EdgeLockedLayout::Edge::Left);
+    layout->keepLeftOf(line, button, 10);
+    area.resize(design);
+    layout->activate();
+    QCOMPARE(button->width(), button->sizeHint().width());
+    if (locked.testFlag(EdgeLockedLayout::Edge::Right)) {
+        QCOMPARE(button->geometry().right(), 579);
+        QCOMPARE(line->geometry().right(), button->geometry().left() - 11);
+    }
+}
+
+void TestPlatformWidgets::elidedLabelShowsTheFullTextInItsTooltip()
+{
+    ElidedLabel label;
+    label.resize(120, 20);
+    label.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&label));
+    const QString full = u"13.631 Objekte umbenannt. Bearbeiten > Umbenennen widerrufen nimmt es "
+                         u"zur\u00FCck."_s;
+    label.setFullText(full);
+    QVERIFY(label.text().endsWith(u'\u2026'));
+    QVERIFY(label.fontMetrics().horizontalAdvance(label.text()) <= 120);
+    QCOMPARE(label.toolTip(), full);
+    QCOMPARE(label.accessibleName(), full);
+    label.setExtraToolTip(u"Not looked into:\nBackup"_s);
+    QCOMPARE(label.toolTip(), full + u"\n\nNot looked into:\nBackup"_s);
+    label.resize(2000, 20);
+    QCOMPARE(label.text(), full);
+    QCOMPARE(label.toolTip(), u"Not looked into:\nBackup"_s);
 }
 
 QTEST_MAIN(TestPlatformWidgets)

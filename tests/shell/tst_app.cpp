@@ -320,13 +320,10 @@ void TestApp::failedFolderGivesAMessageAndNoWindow()
     QCOMPARE(m_dialogs.messages.size(), 1);
     const MessageRequest& message = m_dialogs.messages.constFirst().request;
     QCOMPARE(message.icon, MessageRequest::Icon::Stop);
-    QVERIFY2(message.message.contains(what == "gone" ? path : u"notes.txt"_s),
-             qPrintable(message.message));
-    // Beneath: where it failed and the system's reason.
-    QVERIFY2(message.explanation.contains(path), qPrintable(message.explanation));
-    QVERIFY2(
-        message.explanation.contains(what == "gone" ? u"No such file"_s : u"Not a directory"_s),
-        qPrintable(message.explanation));
+    // What is there instead, with the path in full, the same way for a file and for nothing.
+    QCOMPARE(message.message, what == "gone" ? u"There is no folder at \u201C%1\u201D."_s.arg(path)
+                                             : u"\u201C%1\u201D is not a folder."_s.arg(path));
+    QVERIFY2(message.explanation.isEmpty(), qPrintable(message.explanation));
     QCOMPARE(message.actionButtonCaption, u"OK"_s);
     QCOMPARE(openWindows().size(), untouched ? 1 : 0);
     // No hidden window is left behind.

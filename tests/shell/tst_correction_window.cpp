@@ -1,7 +1,10 @@
+#include "shell/correction_list_model.h"
+#include "shell/correction_runs.h"
 #include "shell/folder_to_be_corrected_window.h"
 #include "shell/main_menu_bar.h"
 
 #include "platform/core/file_system_error.h"
+#include "platform/widgets/elided_label.h"
 #include "platform/widgets/row_list_view.h"
 #include "platform/widgets/unhandled_errors.h"
 #include "support/fake_dialogs.h"
@@ -15,10 +18,13 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -57,6 +63,12 @@ public:
     {
         m_state.NumberOfCharactersToBeCorrected = toBeCorrected;
         m_state.NumberOfCharactersAlreadyCorrected = alreadyCorrected;
+    }
+    // As if the scan had left these folders out.
+    void setNotEntered(const QList<NotEntered>& notEntered)
+    {
+        m_state.notEntered = notEntered;
+        updateStatusLine();
     }
 };
 
@@ -108,11 +120,18 @@ private Q_SLOTS:
 
     void undoTakesBackTheLastRenameRun();
     void undoReportsWhatCannotBeTakenBack();
-    void rowsAreTickedAfterEveryScanAndSpaceToggles();
+    void rowsAreTickedAndSpaceToggles();
     void untickedRowsAreNotRenamed();
     void warningFollowsTheTickedRows_data();
     void warningFollowsTheTickedRows();
-    void rowsThatLookCorrectAreFlagged();
+    void flagsAndConflictsAreMarkedWithTheirReasons();
+    void flagTooltipIsTheJudgementsReason_data();
+    void flagTooltipIsTheJudgementsReason();
+    void rescanKeepsTheTicksOfItemsStillListed();
+    void statusLineTellsWhatWasNotLookedInto();
+    void buttonsGrowLeftToTheirCaption_data();
+    void buttonsGrowLeftToTheirCaption();
+    void rowsHaveOneHeightAndNamesStartAlike();
 
 private:
     // Opens a window on path and makes it the active one, as for the menus.
@@ -561,26 +580,30 @@ void TestCorrectionWindow::droppedFoldersAreHandedOn()
 
 void TestCorrectionWindow::renameWarnsWhenTheNamesLookRepaired_data()
 {
-    QTest::addColumn<qint32>("toBeCorrected");
-    QTest::addColumn<qint32>("alreadyCorrected");
+    QTest::addColumn<bool>("tickFlagged");
+    QTest::addColumn<bool>("countsLookRepaired");
     QTest::addColumn<MessageChoice>("answer");
     QTest::addColumn<bool>("warned");
     QTest::addColumn<bool>("renamed");
 
-    QTest::newRow("0 and 0: no warning") << 0 << 0 << MessageChoice::Action << false << true;
-    QTest::newRow("3 and 3: no warning") << 3 << 3 << MessageChoice::Action << false << true;
-    QTest::newRow("4 and 3: no warning") << 4 << 3 << MessageChoice::Action << false << true;
-    QTest::newRow("3 and 4, Cancel") << 3 << 4 << MessageChoice::Action << true << false;
-    QTest::newRow("3 and 4, Rename") << 3 << 4 << MessageChoice::Alternate << true << true;
+    QTest::newRow("flagged row unticked: no warning")
+        << false << false << MessageChoice::Action << false << true;
+    // The counts are information only: without a flagged row ticked they do not warn.
+    QTest::newRow("counts say repaired, no flagged row ticked: no warning")
+        << false << true << MessageChoice::Action << false << true;
+    QTest::newRow("flagged row ticked, Cancel")
+        << true << false << MessageChoice::Action << true << false;
+    QTest::newRow("flagged row ticked, Rename")
+        << true << false << MessageChoice::Alternate << true << true;
     // The warning has no cancel button of its own; were one chosen, it would not rename either.
-    QTest::newRow("3 and 4, anything else") << 3 << 4 << MessageChoice::Cancel << true << false;
-    QTest::newRow("-1 and 0: signed") << -1 << 0 << MessageChoice::Action << true << false;
+    QTest::newRow("flagged row ticked, anything else")
+        << true << false << MessageChoice::Cancel << true << false;
 }
 
 void TestCorrectionWindow::renameWarnsWhenTheNamesLookRepaired()
 {
-    QFETCH(qint32, toBeCorrected);
-    QFETCH(qint32, alreadyCorrected);
+    QFETCH(bool, tickFlagged);
+    QFETCH(bool, countsLookRepaired);
     QFETCH(MessageChoice, answer);
     QFETCH(bool, warned);
     QFETCH(bool, renamed);
@@ -589,10 +612,16 @@ void TestCorrectionWindow::renameWarnsWhenTheNamesLookRepaired()
     tree.makeFile("k\xC2\xAF"
                   "kken.doc");
     tree.makeFile("sub/Caf\xC3\x88.doc");
+    // Correct already: flagged, and unticked until the user ticks it.
+    tree.makeFile("sub/\xC3\xB8l.doc");
     auto* window = new CountedWindow(m_dialogs);
     window->Initialise(FolderItem::fromPath(tree.root()));
-    window->setCounters(toBeCorrected, alreadyCorrected);
+    if (countsLookRepaired)
+        window->setCounters(3, 4);
+    if (tickFlagged)
+        tick(*window, u"\u00F8l.doc"_s, true);
     const QStringList rowsBefore = columnTexts(*window, 0);
+    const qint32 toBeCorrected = window->state().NumberOfCharactersToBeCorrected;
     m_dialogs.messageAnswers = {answer};
 
     click(window->RenameButton());
@@ -615,17 +644,13 @@ void TestCorrectionWindow::renameWarnsWhenTheNamesLookRepaired()
 
     QCOMPARE(entriesOf(tree), renamed ? (QStringList{u"k\u00F8kken.doc"_s, u"sub"_s})
                                       : (QStringList{u"k\u00AFkken.doc"_s, u"sub"_s}));
+    const QString ol = renamed && tickFlagged ? u"\u00BFl.doc"_s : u"\u00F8l.doc"_s;
     QCOMPARE(entriesOf(tree, "sub"),
-             QStringList{renamed ? u"Caf\u00E9.doc"_s : u"Caf\u00C8.doc"_s});
-    if (renamed) {
-        // The rescan counted afresh.
-        QCOMPARE(window->state().NumberOfCharactersToBeCorrected, 0);
-        QCOMPARE(window->state().NumberOfCharactersAlreadyCorrected, 2);
-    } else {
+             (QStringList{renamed ? u"Caf\u00E9.doc"_s : u"Caf\u00C8.doc"_s, ol}));
+    if (!renamed) {
         // Everything as it was, without a rescan.
         QCOMPARE(columnTexts(*window, 0), rowsBefore);
         QCOMPARE(window->state().NumberOfCharactersToBeCorrected, toBeCorrected);
-        QCOMPARE(window->state().NumberOfCharactersAlreadyCorrected, alreadyCorrected);
         QVERIFY(window->isVisible());
     }
 }
@@ -648,11 +673,12 @@ void TestCorrectionWindow::renameRenamesEveryRowThenRescans()
     QCOMPARE(moved.readAll(), "kitchen");
     QCOMPARE(entriesOf(tree), (QStringList{u"plain.txt"_s, u"\u00C5rsplan"_s}));
 
-    // The rescan lists the repaired names again, each with what a second repair would make of it,
-    // and a second click warns.
+    // The rescan lists the repaired names again, each with what a second repair would make of it.
+    // They look correct now: unticked, so Rename waits; ticked by the user, it warns.
     QCOMPARE(columnTexts(*window, 0), (QStringList{u"k\u00F8kken.doc"_s, u"\u00C6r\u00F8"_s}));
     QCOMPARE(columnTexts(*window, 1), (QStringList{u"k\u00BFkken.doc"_s, u"\u00AEr\u00BF"_s}));
-    QVERIFY(window->RenameButton()->isEnabled());
+    QVERIFY(!window->RenameButton()->isEnabled());
+    tick(*window, u"k\u00F8kken.doc"_s, true);
     click(window->RenameButton());
     QCOMPARE(m_dialogs.messages.size(), 1);
     QCOMPARE(m_dialogs.messages[0].request.message, u"Rename?"_s);
@@ -760,6 +786,11 @@ void TestCorrectionWindow::cancelStopsAfterTheCurrentItemThenRescans()
         QVERIFY(cancel);
         QCOMPARE(cancel->text(), u"Cancel"_s);
         QVERIFY(dialog->labelText().contains(u"1 of 3"_s));
+        // The run knows its total: a bar that fills, not a busy one.
+        auto* bar = dialog->findChild<QProgressBar*>();
+        QVERIFY(bar);
+        QCOMPARE(bar->maximum(), 3);
+        QCOMPARE(bar->value(), 1);
         cancel->click();
         cancelled = true;
     });
@@ -794,8 +825,10 @@ void TestCorrectionWindow::deleteRemovesTheFoldersThenRescans()
     QVERIFY(tree.exists("d/images/photo.jpg"));
     QCOMPARE(window->EmptyImagesFoldersLabel()->text(), u"1 empty \u201Cimages\u201C folder"_s);
     QVERIFY(window->DeleteButton()->isEnabled());
+    QCOMPARE(window->StatusLine()->fullText(), u"2 empty \u201Cimages\u201D folders deleted."_s);
 
     click(window->DeleteButton());
+    QCOMPARE(window->StatusLine()->fullText(), u"1 empty \u201Cimages\u201D folder deleted."_s);
     QVERIFY(!tree.exists("c/images"));
     QVERIFY(tree.exists("c"));
     QCOMPARE(window->EmptyImagesFoldersLabel()->text(), u"No empty \u201Cimages\u201C folders"_s);
@@ -868,6 +901,9 @@ void TestCorrectionWindow::undoTakesBackTheLastRenameRun()
 
     click(window->RenameButton());
     QVERIFY(tree.contents() != before);
+    // Said in the window, without a dialog to dismiss.
+    QCOMPARE(window->StatusLine()->fullText(),
+             u"%1 items renamed. Edit > Undo Rename takes it back."_s.arg(rowsBefore.size()));
     menus.refresh();
     QVERIFY(window->EditUndo()->isEnabled());
     QCOMPARE(window->EditUndo()->text(), u"&Undo Rename"_s);
@@ -877,6 +913,8 @@ void TestCorrectionWindow::undoTakesBackTheLastRenameRun()
     QCOMPARE(tree.contents(), before);
     QCOMPARE(columnTexts(*window, 0), rowsBefore); // rescanned
     QVERIFY(m_dialogs.messages.isEmpty());
+    QCOMPARE(window->StatusLine()->fullText(),
+             u"%1 items have their previous names back."_s.arg(rowsBefore.size()));
     menus.refresh();
     QVERIFY(!window->EditUndo()->isEnabled());
     QCOMPARE(window->EditUndo()->text(), u"&Undo"_s);
@@ -921,7 +959,7 @@ void TestCorrectionWindow::undoReportsWhatCannotBeTakenBack()
     QVERIFY(!window->canUndoRename());
 }
 
-void TestCorrectionWindow::rowsAreTickedAfterEveryScanAndSpaceToggles()
+void TestCorrectionWindow::rowsAreTickedAndSpaceToggles()
 {
     TreeFixture tree;
     for (const char* name : {"a \xC2\xAF", "b \xC2\xAF", "c \xC2\xAF"})
@@ -956,11 +994,11 @@ void TestCorrectionWindow::rowsAreTickedAfterEveryScanAndSpaceToggles()
     tick(*window, u"c \u00AF"_s, true);
     QVERIFY(window->RenameButton()->isEnabled());
 
-    // A rescan ticks every row again.
+    // A rescan keeps the user's ticks, and Rename waits for one.
     tick(*window, u"c \u00AF"_s, false);
     window->Initialise(FolderItem::fromPath(tree.root()));
-    QCOMPARE(ticks(), (QList<bool>{true, true, true}));
-    QVERIFY(window->RenameButton()->isEnabled());
+    QCOMPARE(ticks(), (QList<bool>{false, false, false}));
+    QVERIFY(!window->RenameButton()->isEnabled());
 }
 
 void TestCorrectionWindow::untickedRowsAreNotRenamed()
@@ -986,24 +1024,24 @@ void TestCorrectionWindow::untickedRowsAreNotRenamed()
 
 void TestCorrectionWindow::warningFollowsTheTickedRows_data()
 {
-    QTest::addColumn<QStringList>("unticked");
+    QTest::addColumn<QStringList>("toggled");
     QTest::addColumn<bool>("warned");
     QTest::addColumn<QStringList>("entries");
-    // Two correct names against one garbled one: all together they look repaired.
-    QTest::newRow("all ticked") << QStringList{} << true
-                                << QStringList{u"k\u00AFkken.doc"_s, u"k\u00F8kken 2.doc"_s,
-                                               u"\u00F8l.doc"_s};
-    QTest::newRow("correct names unticked")
-        << QStringList{u"k\u00F8kken 2.doc"_s, u"\u00F8l.doc"_s} << false
+    // Two correct names beside one garbled one: the correct ones start unticked.
+    QTest::newRow("as the scan ticked them")
+        << QStringList{} << false
         << QStringList{u"k\u00F8kken 2.doc"_s, u"k\u00F8kken.doc"_s, u"\u00F8l.doc"_s};
-    QTest::newRow("the garbled name unticked")
-        << QStringList{u"k\u00AFkken.doc"_s} << true
+    QTest::newRow("a correct name ticked")
+        << QStringList{u"\u00F8l.doc"_s} << true
+        << QStringList{u"k\u00AFkken.doc"_s, u"k\u00F8kken 2.doc"_s, u"\u00F8l.doc"_s};
+    QTest::newRow("a correct name ticked, the garbled one unticked")
+        << QStringList{u"\u00F8l.doc"_s, u"k\u00AFkken.doc"_s} << true
         << QStringList{u"k\u00AFkken.doc"_s, u"k\u00F8kken 2.doc"_s, u"\u00F8l.doc"_s};
 }
 
 void TestCorrectionWindow::warningFollowsTheTickedRows()
 {
-    QFETCH(QStringList, unticked);
+    QFETCH(QStringList, toggled);
     QFETCH(bool, warned);
     QFETCH(QStringList, entries);
     TreeFixture tree;
@@ -1012,8 +1050,11 @@ void TestCorrectionWindow::warningFollowsTheTickedRows()
     tree.makeFile("k\xC3\xB8kken 2.doc");
     tree.makeFile("\xC3\xB8l.doc");
     wFolderToBeCorrectedWindow* window = openOn(tree.root());
-    for (const QString& name : std::as_const(unticked))
-        tick(*window, name, false);
+    const QAbstractItemModel* model = window->ListOfFiles()->model();
+    for (const QString& name : std::as_const(toggled)) {
+        const int row = int(columnTexts(*window, 0).indexOf(name));
+        tick(*window, name, model->index(row, 0).data(Qt::CheckStateRole) != Qt::Checked);
+    }
     m_dialogs.messageAnswers = {MessageChoice::Action}; // Cancel, should it warn
     click(window->RenameButton());
     QCOMPARE(m_dialogs.messages.size(), warned ? 1 : 0);
@@ -1025,9 +1066,10 @@ void TestCorrectionWindow::warningFollowsTheTickedRows()
     QCOMPARE(names, entries);
 }
 
-void TestCorrectionWindow::rowsThatLookCorrectAreFlagged()
+void TestCorrectionWindow::flagsAndConflictsAreMarkedWithTheirReasons()
 {
     TreeFixture tree;
+    // The garbled name's repair is taken by the correct one beside it.
     tree.makeFile("k\xC3\xB8kken.doc");
     tree.makeFile("k\xC2\xAF"
                   "kken.doc");
@@ -1037,14 +1079,218 @@ void TestCorrectionWindow::rowsThatLookCorrectAreFlagged()
     const QModelIndex correct = model->index(int(names.indexOf(u"k\u00F8kken.doc"_s)), 0);
     const QModelIndex garbled = model->index(int(names.indexOf(u"k\u00AFkken.doc"_s)), 0);
     QVERIFY(correct.isValid() && garbled.isValid());
+    const QString folder = FolderItem::fromPath(tree.root()).DisplayName();
 
+    // The correct name: flagged, unticked, and saying why, to the eye and to a screen reader.
     QVERIFY(!correct.data(Qt::DecorationRole).value<QIcon>().isNull());
-    QCOMPARE(correct.data(Qt::ToolTipRole).toString(),
-             u"This name looks correct already. Renaming it would garble it."_s);
+    QCOMPARE(correct.data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    const QString why = u"\u00BF stands where a letter belongs in the new name"_s;
+    QCOMPARE(correct.data(Qt::ToolTipRole).toString(), why + u"\n"_s + folder);
+    QCOMPARE(correct.data(Qt::AccessibleTextRole).toString(), u"k\u00F8kken.doc"_s);
+    QCOMPARE(correct.data(Qt::AccessibleDescriptionRole).toString(),
+             u"Not ticked: Rename leaves it as it is. "_s + why);
     QVERIFY(correct.siblingAtColumn(1).data(Qt::DecorationRole).isNull());
+
+    // The garbled one: ticked, no flag, but its new name is taken, and the list says so first.
+    QCOMPARE(garbled.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
     QVERIFY(garbled.data(Qt::DecorationRole).isNull());
-    QCOMPARE(garbled.data(Qt::ToolTipRole).toString(),
-             FolderItem::fromPath(tree.root()).DisplayName());
+    QCOMPARE(garbled.data(Qt::ToolTipRole).toString(), folder);
+    QCOMPARE(garbled.data(Qt::AccessibleDescriptionRole).toString(),
+             u"Ticked: Rename gives it the new name."_s);
+    const QModelIndex taken = garbled.siblingAtColumn(1);
+    QVERIFY(!taken.data(Qt::DecorationRole).value<QIcon>().isNull());
+    QVERIFY(taken.data(Qt::ToolTipRole)
+                .toString()
+                .startsWith(u"This name is taken in its folder already."_s));
+    QVERIFY(taken.data(Qt::AccessibleDescriptionRole)
+                .toString()
+                .startsWith(u"This name is taken in its folder already."_s));
+
+    // Both names stay as they are, and the refusal is reported.
+    click(window->RenameButton());
+    QCOMPARE(entriesOf(tree), (QStringList{u"k\u00AFkken.doc"_s, u"k\u00F8kken.doc"_s}));
+    QCOMPARE(m_dialogs.messages.size(), 1);
+    QCOMPARE(m_dialogs.messages[0].request.message, u"Not every item could be renamed."_s);
+    QCOMPARE(window->StatusLine()->fullText(), u"Nothing was renamed."_s);
+}
+
+void TestCorrectionWindow::flagTooltipIsTheJudgementsReason_data()
+{
+    QTest::addColumn<bool>("looksCorrect");
+    QTest::addColumn<bool>("partlyRepaired");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("toolTip");
+    QTest::newRow("the engine's reason")
+        << true << false << u"\u00AF stands where a letter belongs in the new name."_s
+        << u"\u00AF stands where a letter belongs in the new name."_s;
+    QTest::newRow("looks correct, no reason given")
+        << true << false << QString()
+        << u"This name looks correct already. Renaming it would garble it."_s;
+    QTest::newRow("partly repaired, no reason given")
+        << false << true << QString()
+        << u"Part of this name looks repaired already. Renaming it would garble that part."_s;
+}
+
+void TestCorrectionWindow::flagTooltipIsTheJudgementsReason()
+{
+    QFETCH(bool, looksCorrect);
+    QFETCH(bool, partlyRepaired);
+    QFETCH(QString, reason);
+    QFETCH(QString, toolTip);
+    CorrectionState state;
+    CorrectionListModel model(state, {u"Original"_s, u"New Name"_s}, nullptr);
+    model.replaceRows([&] {
+        CorrectionRow row;
+        row.name = u"Sm\u00F8rrebr\u00AFd"_s;
+        row.repairedName = u"Sm\u00BFrrebr\u00F8d"_s;
+        row.looksCorrect = looksCorrect;
+        row.partlyRepaired = partlyRepaired;
+        row.judgementReason = reason;
+        state.rows = {row};
+    });
+    const QModelIndex cell = model.index(0, 0);
+    QVERIFY(!cell.data(Qt::DecorationRole).value<QIcon>().isNull());
+    QVERIFY(cell.data(Qt::ToolTipRole).toString().startsWith(toolTip + u'\n'));
+    QVERIFY(cell.data(Qt::AccessibleDescriptionRole).toString().endsWith(toolTip));
+    QCOMPARE(model.tickedCount(), 0);
+}
+
+void TestCorrectionWindow::rescanKeepsTheTicksOfItemsStillListed()
+{
+    TreeFixture tree;
+    tree.makeFile("k\xC2\xAF"
+                  "kken.doc");
+    tree.makeFile("\xC3\xB8l.doc"); // correct already
+    tree.makeFile("Caf\xC3\x88.doc");
+    auto* window = new CountedWindow(m_dialogs);
+    window->Initialise(FolderItem::fromPath(tree.root()));
+    const auto tickOf = [&](const QString& name) {
+        const int row = int(columnTexts(*window, 0).indexOf(name));
+        return row >= 0 && window->ListOfFiles()->model()->index(row, 0).data(Qt::CheckStateRole) ==
+                               Qt::Checked;
+    };
+    QVERIFY(tickOf(u"k\u00AFkken.doc"_s));
+    QVERIFY(!tickOf(u"\u00F8l.doc"_s));
+    tick(*window, u"k\u00AFkken.doc"_s, false);
+    tick(*window, u"\u00F8l.doc"_s, true);
+
+    // A new item, and one renamed by hand since: they take the default.
+    tree.makeFile("ny \xC2\xAF.doc");
+    QVERIFY(QFile::rename(tree.path("Caf\xC3\x88.doc"), tree.path("Caf\xC3\x88 2.doc")));
+    tick(*window, u"Caf\u00C8.doc"_s, false);
+    window->Initialise(FolderItem::fromPath(tree.root()));
+    QVERIFY(!tickOf(u"k\u00AFkken.doc"_s));
+    QVERIFY(tickOf(u"\u00F8l.doc"_s));
+    QVERIFY(tickOf(u"ny \u00AF.doc"_s));
+    QVERIFY(tickOf(u"Caf\u00C8 2.doc"_s));
+    QVERIFY(window->RenameButton()->isEnabled());
+
+    // Only flagged rows, unticked: Rename waits for the user's word.
+    TreeFixture correct;
+    correct.makeFile("\xC3\xB8l.doc");
+    window->Initialise(FolderItem::fromPath(correct.root()));
+    QCOMPARE(window->ListOfFiles()->model()->rowCount(), 1);
+    QVERIFY(!window->RenameButton()->isEnabled());
+}
+
+void TestCorrectionWindow::statusLineTellsWhatWasNotLookedInto()
+{
+    TreeFixture tree;
+    tree.makeFile("k\xC2\xAF"
+                  "kken.doc");
+    auto* window = new CountedWindow(m_dialogs);
+    window->Initialise(FolderItem::fromPath(tree.root()));
+    QCOMPARE(window->StatusLine()->fullText(), QString());
+
+    window->setNotEntered({{u"Backup"_s, NotEnteredReason::OtherFileSystem},
+                           {u"Uge 1/Link"_s, NotEnteredReason::Link},
+                           {u"Uge 2/\uFFFD"_s, NotEnteredReason::NameNotText}});
+    QCOMPARE(window->StatusLine()->fullText(), u"3 folders were not looked into."_s);
+    const QStringList toolTip = window->StatusLine()->toolTip().split(u'\n');
+    QCOMPARE(toolTip.size(), 4);
+    QCOMPARE(toolTip[0], u"Not looked into:"_s);
+    QCOMPARE(toolTip[1], u"Backup: "_s + notEnteredText(NotEnteredReason::OtherFileSystem));
+    QCOMPARE(toolTip[2], u"Uge 1/Link: "_s + notEnteredText(NotEnteredReason::Link));
+
+    window->setNotEntered({{u"Backup"_s, NotEnteredReason::OtherFileSystem}});
+    QCOMPARE(window->StatusLine()->fullText(), u"1 folder was not looked into."_s);
+    // A long list names the first and counts the rest.
+    QList<NotEntered> many;
+    for (int i = 0; i < 25; ++i)
+        many.push_back({u"Mount %1"_s.arg(i), NotEnteredReason::OtherFileSystem});
+    const QStringList lines = CorrectionRuns::notEnteredList(many).split(u'\n');
+    QCOMPARE(lines.size(), 22);
+    QCOMPARE(lines.last(), u"\u2026and 5 more, 25 in all."_s);
+
+    // After a run it tells both; the rescan starts afresh.
+    window->setNotEntered({});
+    click(window->RenameButton());
+    QCOMPARE(window->StatusLine()->fullText(),
+             u"1 item renamed. Edit > Undo Rename takes it back."_s);
+    QCOMPARE(window->StatusLine()->toolTip(), QString());
+}
+
+void TestCorrectionWindow::buttonsGrowLeftToTheirCaption_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("English") << u"Rename"_s;
+    QTest::newRow("German") << u"Umbenennen"_s;
+    QTest::newRow("longer still") << u"Alle markierten Objekte umbenennen"_s;
+}
+
+void TestCorrectionWindow::buttonsGrowLeftToTheirCaption()
+{
+    QFETCH(QString, caption);
+    TreeFixture tree;
+    wFolderToBeCorrectedWindow* window = openOn(tree.root());
+    for (QPushButton* button : {window->RenameButton(), window->DeleteButton()}) {
+        button->setText(caption);
+        window->contentArea()->layout()->activate();
+        // Never cut: at least its natural width, 80 at the least, and still 20 from the right.
+        QCOMPARE(button->width(), std::max(80, button->sizeHint().width()));
+        QCOMPARE(button->geometry().right() + 1, 580);
+    }
+    // The line under the list ends before the Rename button.
+    QVERIFY(window->StatusLine()->geometry().right() < window->RenameButton()->geometry().left());
+    QCOMPARE(window->StatusLine()->geometry().left(), 20);
+}
+
+void TestCorrectionWindow::rowsHaveOneHeightAndNamesStartAlike()
+{
+    TreeFixture tree;
+    // Sorted first: a row without a flag; a flagged one after it.
+    tree.makeFile("a \xC2\xAF.doc");
+    tree.makeFile("b \xC3\xB8.doc");
+    tree.makeFile("c \xC2\xAF.doc");
+    wFolderToBeCorrectedWindow* window = openOn(tree.root());
+    RowListView* list = window->ListOfFiles();
+    const QAbstractItemModel* model = list->model();
+    QCOMPARE(model->rowCount(), 3);
+    QVERIFY(model->index(0, 0).data(Qt::DecorationRole).isNull());
+    QVERIFY(!model->index(1, 0).data(Qt::DecorationRole).isNull());
+
+    auto* delegate = qobject_cast<RowListDelegate*>(list->itemDelegate());
+    QVERIFY(delegate);
+    QStyleOptionViewItem base;
+    base.initFrom(list);
+    base.decorationSize = QSize(16, 16);
+    base.features = QStyleOptionViewItem::HasDisplay;
+    const auto textLeft = [&](int row, int column) {
+        const QModelIndex index = model->index(row, column);
+        QStyleOptionViewItem option = delegate->cellOption(base, index);
+        option.rect = list->visualRect(index);
+        return list->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, list).left();
+    };
+    for (int column : {0, 1}) {
+        QCOMPARE(textLeft(0, column), textLeft(1, column));
+        QCOMPARE(textLeft(2, column), textLeft(1, column));
+    }
+    const int height = list->visualRect(model->index(0, 0)).height();
+    QCOMPARE(delegate->sizeHint(base, model->index(1, 0)).height(),
+             delegate->sizeHint(base, model->index(0, 0)).height());
+    QCOMPARE(list->visualRect(model->index(1, 0)).height(), height);
+    // Room for the check box and the flag, not squeezed to the text's height.
+    QVERIFY(height >= 16);
 }
 
 QTEST_MAIN(TestCorrectionWindow)
