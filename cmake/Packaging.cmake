@@ -6,12 +6,14 @@ set(CPACK_PACKAGE_VENDOR "The NameMender developers")
 set(CPACK_PACKAGE_CONTACT "The NameMender developers <developers@namemender.org>")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://namemender.org/")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "repair garbled file names in Lessonbay exports")
+# Debian shows the description as it is: lines of at most 79 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-  "Course folders exported from the learning platform Lessonbay arrive with every accented
-letter of their file names garbled. NameMender scans such a folder, lists every item whose
-name it would repair, warns when the names look repaired already, renames the items chosen
-without ever replacing an existing file, and removes the empty \"images\" folders the export
-leaves behind. The package holds the window (namemender) and the command-line tool
+  "Course folders exported from the learning platform Lessonbay arrive with every
+accented letter of their file names garbled. NameMender scans such a folder,
+lists every item whose name it would repair, warns when the names look
+repaired already, renames the items chosen without ever replacing an existing
+file, and removes the empty folders named images that the export leaves
+behind. The package holds the window (namemender) and the command-line tool
 (namemender-cli).")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
