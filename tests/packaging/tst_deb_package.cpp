@@ -153,9 +153,8 @@ void TestDebPackage::manPagesNameTheirProgram()
     const QString page = run(
         u"gzip"_s, {u"-dc"_s, unpacked(u"usr/share/man/man1/%1.1.gz"_s.arg(program))}, &exitCode);
     QCOMPARE(exitCode, 0);
-    const QString roffName = QString(program).replace(u"-"_s, u"\\-"_s);
     QVERIFY2(page.contains(u".TH "_s + program.toUpper()), qPrintable(page.left(200)));
-    QVERIFY2(page.contains(u".SH NAME\n"_s + roffName + u" \\- "_s), qPrintable(page.left(400)));
+    QVERIFY2(page.contains(u".SH NAME\n"_s + program + u" \\- "_s), qPrintable(page.left(400)));
     // Made from the built program's --help, the page must not show where it was built.
     QVERIFY(!page.contains(QStringLiteral(NM_BUILD_DIR)));
     QVERIFY(page.contains(u"GNU General Public License, version 3 or later"_s));
