@@ -10,6 +10,14 @@ debian_packages=(
   fonts-dejavu-core desktop-file-utils
 )
 
+# What the tests need beyond the build: they make the .deb and check it with lintian, dpkg-deb and
+# appstreamcli, lint the CI workflow, and check the icons, man pages and the macOS .icns, whose
+# tools (rsvg-convert, help2man, png2icns) the build itself can do without.
+test_debian_packages=(
+  dpkg-dev file lintian appstream yamllint librsvg2-bin help2man icnsutils
+)
+test_brew_formulae=(librsvg)
+
 install_missing_debian_packages() {
   local missing=()
   for package in "$@"; do
@@ -21,8 +29,8 @@ install_missing_debian_packages() {
   local sudo=()
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
   "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}"
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=300 install -y -qq \
+    --no-install-recommends "${missing[@]}"
 }
 
 install_dependencies() {
@@ -38,6 +46,20 @@ install_dependencies() {
       command -v dpkg-query >/dev/null \
         || { echo "Install Qt 6, CMake and a C++20 compiler by hand on this system." >&2; return 1; }
       install_missing_debian_packages "${debian_packages[@]}" "$@"
+      ;;
+  esac
+}
+
+install_test_dependencies() {
+  case "$(uname -s)" in
+    Darwin)
+      for formula in "${test_brew_formulae[@]}"; do
+        brew list --formula "$formula" >/dev/null 2>&1 || brew install "$formula"
+      done
+      ;;
+    Linux)
+      command -v dpkg-query >/dev/null || return 0
+      install_missing_debian_packages "${test_debian_packages[@]}"
       ;;
   esac
 }

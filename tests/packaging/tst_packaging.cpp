@@ -1,4 +1,6 @@
 #include <QFile>
+#include <QImage>
+#include <QRegularExpression>
 #include <QTest>
 #include <QVariant>
 #include <QXmlStreamReader>
@@ -81,6 +83,60 @@ QMultiMap<QString, QString> readDesktopEntry(const QString& path)
     return entry;
 }
 
+// An element's text wherever it is in an XML file, with its attributes; the first one only.
+struct XmlElement
+{
+    QString text;
+    QXmlStreamAttributes attributes;
+};
+
+XmlElement firstElement(const QString& path, QStringView name)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == name) {
+            XmlElement element{{}, xml.attributes()};
+            element.text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            return element;
+        }
+    }
+    return {};
+}
+
+// The pixel size an .icns entry type holds, 0 for the masks and the table of contents.
+int icnsEntrySize(const QByteArray& type)
+{
+    static const QHash<QByteArray, int> sizes{
+        {"is32", 16},  {"icp4", 16},  {"ic04", 16},  {"il32", 32},  {"icp5", 32},  {"ic05", 32},
+        {"ic11", 32},  {"ih32", 48},  {"icp6", 64},  {"ic12", 64},  {"it32", 128}, {"ic07", 128},
+        {"ic08", 256}, {"ic13", 256}, {"ic09", 512}, {"ic14", 512}, {"ic10", 1024}};
+    return sizes.value(type);
+}
+
+// The width of an entry's image where it is a PNG or a JPEG 2000 stream, -1 for raw pixels.
+int encodedWidth(const QByteArray& data)
+{
+    if (data.startsWith("\x89PNG")) {
+        const QImage image = QImage::fromData(data, "PNG");
+        return image.width() == image.height() ? image.width() : 0;
+    }
+    if (data.startsWith(QByteArray("\0\0\0\x0cjP  ", 8))) {
+        // The image header box: height, then width, big-endian.
+        const qsizetype header = data.indexOf("ihdr");
+        if (header < 0 || header + 12 > data.size())
+            return 0;
+        const auto word = [&](qsizetype at) {
+            return (uchar(data[at]) << 24) | (uchar(data[at + 1]) << 16) |
+                   (uchar(data[at + 2]) << 8) | uchar(data[at + 3]);
+        };
+        return word(header + 4) == word(header + 8) ? word(header + 8) : 0;
+    }
+    return -1;
+}
+
 } // namespace
 
 class TestPackaging : public QObject
@@ -90,6 +146,10 @@ class TestPackaging : public QObject
 private Q_SLOTS:
     void infoPlistDeclaresFolders();
     void desktopEntryOpensFolders();
+    void bundleIconHoldsEverySize();
+    void metainfoDescribesTheInstalledApplication();
+    void releaseNotesNameThisVersion_data();
+    void releaseNotesNameThisVersion();
 };
 
 void TestPackaging::infoPlistDeclaresFolders()
@@ -111,6 +171,12 @@ void TestPackaging::infoPlistDeclaresFolders()
     QCOMPARE(folder.value(u"CFBundleTypeRole"_s).toString(), u"Viewer"_s);
     QCOMPARE(folder.value(u"LSHandlerRank"_s).toString(), u"Alternate"_s);
     QCOMPARE(folder.value(u"CFBundleTypeOSTypes"_s).toList(), QVariantList{u"fold"_s});
+
+    // The file that packaging/ makes and the bundle's Resources hold.
+    QCOMPARE(plist.value(u"CFBundleIconFile"_s).toString(), u"namemender.icns"_s);
+    QVERIFY(plist.value(u"NSHumanReadableCopyright"_s)
+                .toString()
+                .contains(u"GNU GPL, version 3 or later"_s));
 }
 
 void TestPackaging::desktopEntryOpensFolders()
@@ -124,6 +190,73 @@ void TestPackaging::desktopEntryOpensFolders()
     QCOMPARE(entry.value(u"Icon"_s), u"namemender"_s);
     QVERIFY(QFile::exists(QStringLiteral(NM_ICONS_DIR "/namemender.svg")));
     QVERIFY(QFile::exists(QStringLiteral(NM_ICONS_DIR "/namemender-256.png")));
+}
+
+void TestPackaging::bundleIconHoldsEverySize()
+{
+    const QString path = QStringLiteral(NM_ICNS_FILE);
+    if (path.isEmpty())
+        QSKIP("No .icns was made: rsvg-convert, or iconutil (macOS) or png2icns, not found");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray icns = file.readAll();
+    const auto word = [&](qsizetype at) {
+        return qsizetype((uchar(icns[at]) << 24) | (uchar(icns[at + 1]) << 16) |
+                         (uchar(icns[at + 2]) << 8) | uchar(icns[at + 3]));
+    };
+    QVERIFY(icns.startsWith("icns"));
+    QCOMPARE(word(4), icns.size());
+
+    // Entries of type and length back to back up to the end, each image as large as its type.
+    QSet<int> sizes;
+    qsizetype at = 8;
+    while (at < icns.size()) {
+        QVERIFY2(at + 8 <= icns.size(), "an entry's header runs past the end");
+        const QByteArray type = icns.mid(at, 4);
+        const qsizetype length = word(at + 4);
+        QVERIFY2(length >= 8 && at + length <= icns.size(), type.constData());
+        const int size = icnsEntrySize(type);
+        const int width = encodedWidth(icns.mid(at + 8, length - 8));
+        if (size > 0 && width >= 0)
+            QVERIFY2(width == size, type.constData());
+        if (size > 0)
+            sizes.insert(size);
+        at += length;
+    }
+    for (const int size : {16, 32, 128, 256, 512})
+        QVERIFY2(sizes.contains(size), qPrintable(QString::number(size)));
+}
+
+void TestPackaging::metainfoDescribesTheInstalledApplication()
+{
+    const QString metainfo = QStringLiteral(NM_METAINFO_FILE);
+    const QMultiMap<QString, QString> entry = readDesktopEntry(QStringLiteral(NM_DESKTOP_FILE));
+    // Software centres find the application through its desktop entry and its icon.
+    QCOMPARE(firstElement(metainfo, u"launchable").text, u"namemender.desktop"_s);
+    QCOMPARE(firstElement(metainfo, u"icon").text, entry.value(u"Icon"_s));
+    QCOMPARE(firstElement(metainfo, u"name").text, entry.value(u"Name"_s));
+    QCOMPARE(firstElement(metainfo, u"project_license").text, u"GPL-3.0-or-later"_s);
+    QVERIFY(firstElement(metainfo, u"image").text.startsWith(u"https://"_s));
+}
+
+void TestPackaging::releaseNotesNameThisVersion_data()
+{
+    QTest::addColumn<QString>("version");
+    const XmlElement release = firstElement(QStringLiteral(NM_METAINFO_FILE), u"release");
+    QTest::newRow("metainfo") << release.attributes.value(u"version"_s).toString();
+
+    QFile changelog(QStringLiteral(NM_CHANGELOG_FILE));
+    QVERIFY(changelog.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QRegularExpressionMatch top = QRegularExpression(u"^namemender \\(([^)]+)\\) "_s)
+                                            .match(QString::fromUtf8(changelog.readLine()));
+    QTest::newRow("Debian changelog") << top.captured(1);
+}
+
+void TestPackaging::releaseNotesNameThisVersion()
+{
+    // The newest entry of each is the version being built.
+    QFETCH(QString, version);
+    QCOMPARE(version, QStringLiteral(NAMEMENDER_VERSION));
 }
 
 QTEST_GUILESS_MAIN(TestPackaging)
