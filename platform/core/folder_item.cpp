@@ -152,8 +152,8 @@ FolderItem FolderItem::Item(int index) const
     if (entry.identity)
         child->identity = entry.identity;
     else if (folder.entriesBornBefore)
-        child->identity =
-            ItemIdentity::bornBefore(folder.device, entry.inode, *folder.entriesBornBefore);
+        child->identity = ItemIdentity::bornBefore(folder.device, entry.inode,
+                                                   *folder.entriesBornBefore, entry.kind);
     return FolderItem(std::move(child));
 }
 

@@ -15,6 +15,7 @@ ItemIdentity ItemIdentity::of(const ItemStatus& status)
     ItemIdentity identity;
     identity.device = status.device;
     identity.inode = status.inode;
+    identity.kind = status.kind;
     if (status.birth) {
         identity.birthKind = Birth::Exact;
         identity.birth = *status.birth;
@@ -22,14 +23,17 @@ ItemIdentity ItemIdentity::of(const ItemStatus& status)
     return identity;
 }
 
-ItemIdentity ItemIdentity::bornBefore(quint64 device, quint64 inode, Timestamp moment)
+ItemIdentity ItemIdentity::bornBefore(quint64 device, quint64 inode, Timestamp moment,
+                                      ItemKind kind)
 {
-    return {device, inode, Birth::Before, moment};
+    return {device, inode, Birth::Before, moment, kind};
 }
 
 bool ItemIdentity::matches(const ItemStatus& candidate) const
 {
     if (candidate.device != device || candidate.inode != inode)
+        return false;
+    if (kind != ItemKind::Unknown && candidate.kind != kind)
         return false;
     switch (birthKind) {
     case Birth::Unrecorded:

@@ -44,9 +44,13 @@ struct ItemIdentity
     quint64 inode = 0;
     Birth birthKind = Birth::Unrecorded; // Unrecorded where the file system keeps no birth time
     Timestamp birth;
+    // An item never changes kind: a file in a deleted folder's place is another item, whatever
+    // its inode. Unknown where the listing did not say.
+    ItemKind kind = ItemKind::Unknown;
 
     static ItemIdentity of(const ItemStatus& status);
-    static ItemIdentity bornBefore(quint64 device, quint64 inode, Timestamp moment);
+    static ItemIdentity bornBefore(quint64 device, quint64 inode, Timestamp moment,
+                                   ItemKind kind = ItemKind::Unknown);
 
     bool matches(const ItemStatus& candidate) const;
 };

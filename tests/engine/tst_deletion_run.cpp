@@ -1,6 +1,7 @@
 #include "engine/deletion_run.h"
 #include "engine/folder_scanner.h"
 
+#include "support/birth_times.h"
 #include "support/tree_fixture.h"
 
 #include <QTest>
@@ -137,6 +138,7 @@ void TestDeletionRun::folderChangedSinceTheScan()
         tree.makeLink("a/images", outside.nativePath("images"));
         break;
     case Change::ReplacedByAnotherEmptyFolder:
+        SKIP_WITHOUT_BIRTH_TIMES(tree.root());
         QVERIFY(rmdir(folder.constData()) == 0);
         tree.makeFolder("a/images");
         break;

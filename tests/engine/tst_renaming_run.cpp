@@ -2,6 +2,7 @@
 #include "engine/renaming_run.h"
 #include "platform/core/file_system_error.h"
 
+#include "support/birth_times.h"
 #include "support/tree_fixture.h"
 
 #include <QRandomGenerator>
@@ -218,6 +219,7 @@ void TestRenamingRun::itemChangedSinceTheScan()
         tree.makeFolder("k¯kken.doc");
         break;
     case Change::ReplacedByFile:
+        SKIP_WITHOUT_BIRTH_TIMES(tree.root());
         QVERIFY(unlink(item.constData()) == 0);
         tree.makeFile("k¯kken.doc", "another");
         break;

@@ -9,6 +9,7 @@
 #include "engine/renaming_run.h"
 #include "platform/core/file_system_error.h"
 
+#include "support/birth_times.h"
 #include "support/tree_fixture.h"
 
 #include <QRandomGenerator>
@@ -307,6 +308,7 @@ private:
 
 void TestRunInterference::randomTreesAndInterference()
 {
+    SKIP_WITHOUT_BIRTH_TIMES(QDir::tempPath());
     for (int i = 0; i < trials; ++i) {
         trial(firstSeed + quint32(i));
         if (QTest::currentTestFailed()) {

@@ -4,6 +4,7 @@
 #include "platform/core/folder_item.h"
 #include "platform/core/item_node.h"
 
+#include "support/birth_times.h"
 #include "support/tree_fixture.h"
 
 #include <QTest>
@@ -138,6 +139,7 @@ void TestFileLocator::neverFindsAReplacement()
         findBelow(FolderItem::fromPath(tree.root()), {"folder", "item"}).GetSaveInfo();
 
     QVERIFY(std::remove(tree.nativePath("folder/item").constData()) == 0);
+    SKIP_WITHOUT_BIRTH_TIMES(tree.root());
     if (replacementIsFolder)
         tree.makeFolder("folder/item");
     else
@@ -154,6 +156,7 @@ void TestFileLocator::identifiesEntriesOfAQuietFolderWithoutLookingAtEach()
     tree.makeFile("folder/kept.txt");
     tree.makeFile("folder/renamed.txt");
     tree.makeFile("folder/replaced.txt");
+    SKIP_WITHOUT_BIRTH_TIMES(tree.root());
     const auto nanoseconds = [](Timestamp t) { return t.seconds * 1'000'000'000 + t.nanoseconds; };
     const qint64 lastChange = nanoseconds(*statusAt(tree.nativePath("folder"))->changed);
     QTRY_VERIFY(nanoseconds(fileSystemClockNow()) > lastChange + 300'000'000);
@@ -197,6 +200,7 @@ void TestFileLocator::neverTakesOnAReplacementMadeAfterTheListing()
     const FolderItem folder = findBelow(FolderItem::fromPath(tree.root()), {"folder"});
     QCOMPARE(folder.Count(), 1);
     QVERIFY(std::remove(tree.nativePath("folder/k¯kken.doc").constData()) == 0);
+    SKIP_WITHOUT_BIRTH_TIMES(tree.root());
     tree.makeFile("folder/k¯kken.doc", "another file");
 
     const FolderItem listed = folder.Item(1);
