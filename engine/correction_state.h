@@ -34,6 +34,9 @@ struct CorrectionRow
 
     bool flagged() const { return looksCorrect || partlyRepaired; }
 };
+// Its members move by their bytes, so a growing list of a hundred thousand rows moves memory
+// rather than copying every row.
+Q_DECLARE_TYPEINFO(CorrectionRow, Q_RELOCATABLE_TYPE);
 
 // Why the scan did not look into a folder (or what may be one).
 enum class NotEnteredReason : unsigned char {
