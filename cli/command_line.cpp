@@ -90,8 +90,9 @@ int runCommandLine(const QStringList& arguments, const QList<QByteArray>& native
     parser.addOption(includeCorrectOption);
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("scan, rename, delete-images or undo"));
-    parser.addPositionalArgument(QStringLiteral("FOLDER"),
-                                 QStringLiteral("The exported folder (for undo: REPORT [FOLDER])."));
+    parser.addPositionalArgument(
+        QStringLiteral("FOLDER"),
+        QStringLiteral("The exported folder (for undo: REPORT [FOLDER])."));
 
     if (!parser.parse(arguments))
         return wrongUsage(parser, parser.errorText());

@@ -95,7 +95,8 @@ QString deletionToText(const DeletionRunResult& result, const std::optional<Corr
         text += count(result.refused.size(), "Could not delete 1 folder:\n",
                       "Could not delete %1 folders:\n");
         for (const RefusedDeletion& folder : result.refused)
-            text += QStringLiteral("  %1: %2\n").arg(lineSafe(folder.path), refusalText(folder.reason));
+            text +=
+                QStringLiteral("  %1: %2\n").arg(lineSafe(folder.path), refusalText(folder.reason));
     }
     return text + afterToText(after ? &*after : nullptr);
 }

@@ -24,9 +24,11 @@ QString lineSafe(const QString& text)
         else if (c == u'\r')
             safe += u"\\r";
         else if (c.unicode() < 0x100)
-            safe += QStringLiteral("\\x") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
+            safe += QStringLiteral("\\x") +
+                    QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
         else
-            safe += QStringLiteral("\\u") + QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0');
+            safe += QStringLiteral("\\u") +
+                    QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0');
     }
     return safe;
 }
@@ -41,7 +43,11 @@ QString scanToText(const CorrectionState& state)
     for (const CorrectionRow& row : state.rows) {
         // The path ends in the row's name: the name of the item as the scan found it.
         const QString path = lineSafe(row.locator.relativePath());
-        text.append(u"  ").append(path).append(u" \u2192 ").append(lineSafe(row.repairedName)).append(u'\n');
+        text.append(u"  ")
+            .append(path)
+            .append(u" \u2192 ")
+            .append(lineSafe(row.repairedName))
+            .append(u'\n');
     }
     text += QStringLiteral("%1 to rename\n").arg(state.rows.size());
     if (looksAlreadyRepaired(state)) {

@@ -80,12 +80,11 @@ UndoReportEntry entryOf(const QJsonValue& value, qsizetype index)
     const QByteArrayList parts = entry.path.split('/');
     for (const QByteArray& part : parts) {
         if (!isPlainName(part))
-            throw Invalid{
-                QStringLiteral("%1: \"path\" is not a path below the folder").arg(where)};
+            throw Invalid{QStringLiteral("%1: \"path\" is not a path below the folder").arg(where)};
     }
     if (!isPlainName(entry.previousName) || parts.last() != entry.previousName)
-        throw Invalid{QStringLiteral("%1: \"previousName\" is not the last part of \"path\"")
-                          .arg(where)};
+        throw Invalid{
+            QStringLiteral("%1: \"previousName\" is not the last part of \"path\"").arg(where)};
     if (!isPlainName(entry.name))
         throw Invalid{QStringLiteral("%1: \"name\" is not a name").arg(where)};
     const QJsonValue id = object.value(QLatin1String("id"));
@@ -105,7 +104,8 @@ UndoReport reportOf(const QByteArray& json)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
-        throw Invalid{QStringLiteral("not JSON: %1 at %2").arg(error.errorString()).arg(error.offset)};
+        throw Invalid{
+            QStringLiteral("not JSON: %1 at %2").arg(error.errorString()).arg(error.offset)};
     if (!document.isObject())
         throw Invalid{QStringLiteral("not one JSON object")};
     const QJsonObject top = document.object();
@@ -230,7 +230,8 @@ UndoPlan planUndo(const FolderItem& folder, const UndoReport& report)
                          entry.name};
         const qsizetype slash = entry.pathAfterRun.lastIndexOf('/');
         try {
-            const auto parent = walk.folder(slash < 0 ? QByteArray() : entry.pathAfterRun.left(slash));
+            const auto parent =
+                walk.folder(slash < 0 ? QByteArray() : entry.pathAfterRun.left(slash));
             const auto found = parent ? parent->child(entry.name) : std::nullopt;
             if (!found || !sameIdentity(*found, entry)) {
                 const bool again = parent && !found && renamedAgain(*parent, entry);

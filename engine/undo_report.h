@@ -28,7 +28,7 @@ struct UndoReportEntry
 
 struct UndoReport
 {
-    QByteArray folder; // absolute
+    QByteArray folder;              // absolute
     QList<UndoReportEntry> entries; // in the order of the run
 };
 
