@@ -1,13 +1,7 @@
 #include "command_line.h"
 
-#include "run_report.h"
-#include "scan_report.h"
-
-#include "engine/deletion_run.h"
-#include "engine/folder_scanner.h"
-#include "engine/renaming_run.h"
-#include "platform/core/file_system_error.h"
-#include "platform/core/interface_texts.h"
+#include "commands.h"
+#include "interruption.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -35,151 +29,70 @@ int wrongUsage(const QCommandLineParser& parser, const QString& message)
     return ExitWrongUsage;
 }
 
-// The folder to work on, or nothing after the reason was written.
-std::optional<FolderItem> openFolder(const QString& path)
+// The positional arguments as the bytes they were given in, by the parser's own rule: every
+// argument that is not an option, "-" among them, and everything after "--". None of the options
+// takes a value.
+QList<QByteArray> positionalBytes(const QList<QByteArray>& nativeArguments)
 {
-    try {
-        FolderItem folder = FolderItem::fromPath(path);
-        if (!folder.Directory()) {
-            writeError(QStringLiteral("%1: Not a folder").arg(path));
-            return std::nullopt;
-        }
-        return folder;
-    } catch (const FileSystemError& error) {
-        // The arguments arrive as text: bytes that are not UTF-8 were lost on the way.
-        const QString hint = path.contains(QChar::ReplacementCharacter)
-                                 ? QStringLiteral(" (the path is not valid UTF-8 text, which this "
-                                                  "tool cannot take as an argument)")
-                                 : QString();
-        writeError(QStringLiteral("%1: %2%3").arg(error.path(), error.reason(), hint));
-        return std::nullopt;
+    QList<QByteArray> positional;
+    bool onlyPositional = false;
+    for (qsizetype i = 1; i < nativeArguments.size(); ++i) {
+        const QByteArray& argument = nativeArguments.at(i);
+        if (onlyPositional || argument == "-" || !argument.startsWith('-'))
+            positional.push_back(argument);
+        else if (argument == "--")
+            onlyPositional = true;
     }
-}
-
-// One JSON object on standard output, written as it is made.
-template <typename Write> void writeJson(const Write& write)
-{
-    JsonWriter json(stdout);
-    write(json);
-    json.flush();
-    writeOut("\n");
-}
-
-void writeFailure(const FileSystemError& error)
-{
-    writeError(QStringLiteral("%1: %2").arg(error.path(), error.reason()));
-}
-
-// The scan of the folder, or nothing after the failure was written.
-std::optional<CorrectionState> scanOrSayWhy(const FolderItem& folder)
-{
-    try {
-        return scanFolder(folder);
-    } catch (const FileSystemError& error) {
-        writeFailure(error);
-        return std::nullopt;
-    }
-}
-
-int runScan(const FolderItem& folder, bool json)
-{
-    const auto state = scanOrSayWhy(folder);
-    if (!state)
-        return ExitFolderUnusable;
-    if (json)
-        writeJson([&state](JsonWriter& out) { writeScanJson(out, *state); });
-    else
-        writeOut(scanToText(*state).toUtf8());
-    return ExitDone;
-}
-
-// Runs a renaming or deletion run on the folder, then rescans it. When the run or the rescan
-// fails, what the run did up to there is still reported, then the error.
-template <typename Run, typename Report>
-int runAndReport(Run& run, const FolderItem& folder, const Report& report)
-{
-    std::optional<CorrectionState> after;
-    std::optional<FileSystemError> failure;
-    try {
-        run.run();
-        after = scanFolder(folder);
-    } catch (const FileSystemError& error) {
-        failure = error;
-    }
-    report(run.result(), after);
-    if (failure) {
-        writeFailure(*failure);
-        return ExitFolderUnusable;
-    }
-    return run.result().refused.isEmpty() ? ExitDone : ExitSomeRefused;
-}
-
-int runRename(const FolderItem& folder, bool json, bool force)
-{
-    const auto state = scanOrSayWhy(folder);
-    if (!state)
-        return ExitFolderUnusable;
-    if (looksAlreadyRepaired(*state) && !force) {
-        writeError(Texts::kWindowRenameWarningHeading() + QLatin1Char(' ') +
-                   Texts::kWindowRenameWarningExplanation() +
-                   QStringLiteral(" (Nothing was renamed; --force renames all the same.)"));
-        return ExitDeclinedLooksRepaired;
-    }
-    RenamingRun run(state->rows);
-    return runAndReport(
-        run, folder,
-        [json](const RenameRunResult& result, const std::optional<CorrectionState>& after) {
-            if (json)
-                writeJson([&](JsonWriter& out) { writeRenameJson(out, result, after); });
-            else
-                writeOut(renameToText(result, after).toUtf8());
-        });
-}
-
-int runDeleteImages(const FolderItem& folder, bool json)
-{
-    const auto state = scanOrSayWhy(folder);
-    if (!state)
-        return ExitFolderUnusable;
-    DeletionRun run(state->EmptyImagesFolders);
-    return runAndReport(
-        run, folder,
-        [json](const DeletionRunResult& result, const std::optional<CorrectionState>& after) {
-            if (json)
-                writeJson([&](JsonWriter& out) { writeDeletionJson(out, result, after); });
-            else
-                writeOut(deletionToText(result, after).toUtf8());
-        });
+    return positional;
 }
 
 } // namespace
 
-int runCommandLine(const QStringList& arguments)
+int runCommandLine(const QStringList& arguments, const QList<QByteArray>& nativeArguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Repairs the garbled names of a folder exported from Lessonbay and removes its empty "
-        "\"images\" folders.\n\n"
+        "Repairs the garbled names of a folder exported from Lessonbay, removes its empty\n"
+        "\"images\" folders, and takes a rename back.\n\n"
         "Commands:\n"
         "  scan FOLDER             list the items the repair would rename; changes nothing\n"
-        "  rename FOLDER           give every listed item the repair of its name; when the\n"
-        "                          names look repaired already, rename nothing (exit 3)\n"
-        "  delete-images FOLDER    delete the empty \"images\" folders\n\n"
-        "Exit status: 0 done; 1 the folder is missing, not a folder or cannot be read; 2 wrong\n"
-        "usage; 3 renaming declined because the names look repaired already; 4 some items were\n"
+        "  rename FOLDER           give each listed item the repair of its name, except those\n"
+        "                          whose names look correct already (they are reported as\n"
+        "                          skipped); when every listed name looks correct, rename\n"
+        "                          nothing (exit 3). With --json the report it prints is what\n"
+        "                          \"undo\" takes back: keep it.\n"
+        "  delete-images FOLDER    delete the empty \"images\" folders\n"
+        "  undo REPORT [FOLDER]    give each item that the report (a file, or - for standard\n"
+        "                          input) says was renamed its previous name back, in reverse\n"
+        "                          order, inside the report's folder or FOLDER (where it was\n"
+        "                          moved since); an item renamed again since, or replaced, is\n"
+        "                          left alone and reported\n\n"
+        "SIGINT or SIGTERM stops a run after the item at hand; what it did is reported.\n\n"
+        "Exit status: 0 done; 1 the folder is missing, not a folder or cannot be read, the\n"
+        "report cannot be read, a run failed part way, or it was interrupted; 2 wrong usage;\n"
+        "3 renaming declined because the names look repaired already; 4 some items were\n"
         "refused."));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
-    const QCommandLineOption jsonOption(QStringLiteral("json"),
-                                        QStringLiteral("Print the result as one JSON object."));
+    const QCommandLineOption jsonOption(
+        QStringLiteral("json"),
+        QStringLiteral("Print the outcome as one JSON object, also when it is a failure."));
     parser.addOption(jsonOption);
     const QCommandLineOption forceOption(
         QStringLiteral("force"),
-        QStringLiteral("rename: rename even when the names look repaired already."));
+        QStringLiteral("rename: rename even when every listed name looks correct already (those "
+                       "rows are still skipped without --include-correct)."));
     parser.addOption(forceOption);
+    const QCommandLineOption includeCorrectOption(
+        QStringLiteral("include-correct"),
+        QStringLiteral("rename: rename the items whose names look correct already too, which "
+                       "garbles them if they are; answers the warning for them."));
+    parser.addOption(includeCorrectOption);
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("scan, rename or delete-images"));
-    parser.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("The exported folder."));
+                                 QStringLiteral("scan, rename, delete-images or undo"));
+    parser.addPositionalArgument(
+        QStringLiteral("FOLDER"),
+        QStringLiteral("The exported folder (for undo: REPORT [FOLDER])."));
 
     if (!parser.parse(arguments))
         return wrongUsage(parser, parser.errorText());
@@ -195,24 +108,42 @@ int runCommandLine(const QStringList& arguments)
     }
 
     const QStringList positional = parser.positionalArguments();
+    QList<QByteArray> native = positionalBytes(nativeArguments);
+    if (native.size() != positional.size()) {
+        // Not where the arguments came from argv: take them as text.
+        native.clear();
+        for (const QString& argument : positional)
+            native.push_back(argument.toUtf8());
+    }
     if (positional.isEmpty())
         return wrongUsage(parser, QStringLiteral("No command given."));
     const QString command = positional.first();
     const bool rename = command == QLatin1String("rename");
-    if (!rename && command != QLatin1String("scan") && command != QLatin1String("delete-images"))
+    const bool undo = command == QLatin1String("undo");
+    if (!rename && !undo && command != QLatin1String("scan") &&
+        command != QLatin1String("delete-images"))
         return wrongUsage(parser, QStringLiteral("Unknown command \"%1\".").arg(command));
-    if (positional.size() != 2)
+    if (undo && positional.size() != 2 && positional.size() != 3)
+        return wrongUsage(parser,
+                          QStringLiteral("\"undo\" takes one report and at most one folder."));
+    if (!undo && positional.size() != 2)
         return wrongUsage(parser, QStringLiteral("\"%1\" takes one folder.").arg(command));
-    if (parser.isSet(forceOption) && !rename)
-        return wrongUsage(parser, QStringLiteral("--force belongs to \"rename\" only."));
+    for (const QCommandLineOption* option : {&forceOption, &includeCorrectOption}) {
+        if (parser.isSet(*option) && !rename)
+            return wrongUsage(parser, QStringLiteral("--%1 belongs to \"rename\" only.")
+                                          .arg(option->names().constFirst()));
+    }
 
-    const auto folder = openFolder(positional.at(1));
-    if (!folder)
-        return ExitFolderUnusable;
-    const bool json = parser.isSet(jsonOption);
+    CommandOptions options;
+    options.json = parser.isSet(jsonOption);
+    options.force = parser.isSet(forceOption);
+    options.includeCorrect = parser.isSet(includeCorrectOption);
+    watchForInterruption();
+    if (undo)
+        return runUndo(native.at(1), native.value(2), options);
     if (rename)
-        return runRename(*folder, json, parser.isSet(forceOption));
+        return runRename(native.at(1), options);
     if (command == QLatin1String("delete-images"))
-        return runDeleteImages(*folder, json);
-    return runScan(*folder, json);
+        return runDeleteImages(native.at(1), options);
+    return runScan(native.at(1), options);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QStringList>
 
 // Exit statuses of namemender-cli.
@@ -11,5 +13,7 @@ enum ExitStatus : int {
     ExitSomeRefused = 4,
 };
 
-// Runs namemender-cli with its arguments (the program name first) and gives its exit status.
-int runCommandLine(const QStringList& arguments);
+// Runs namemender-cli with its arguments (the program name first), as text and as the bytes argv
+// gave, and gives its exit status. Paths are taken from the bytes, so that names that are not
+// UTF-8 reach the file system as they are.
+int runCommandLine(const QStringList& arguments, const QList<QByteArray>& nativeArguments);

@@ -19,5 +19,8 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("namemender-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(NAMEMENDER_VERSION));
     installUserLanguage(app);
-    return runCommandLine(QCoreApplication::arguments());
+    QList<QByteArray> nativeArguments;
+    for (int i = 0; i < argc; ++i)
+        nativeArguments.push_back(QByteArray(argv[i]));
+    return runCommandLine(QCoreApplication::arguments(), nativeArguments);
 }

@@ -9,83 +9,46 @@ QString count(qsizetype n, const char* one, const char* many)
     return n == 1 ? QString::fromUtf8(one) : QString::fromUtf8(many).arg(n);
 }
 
-void writeRefused(JsonWriter& json, const QList<QPair<QString, QString>>& refused)
-{
-    json.key("refused");
-    json.beginArray();
-    for (const auto& [path, reason] : refused) {
-        json.beginObject();
-        json.key("path");
-        json.value(path);
-        json.key("reason");
-        json.value(reason);
-        json.endObject();
-    }
-    json.endArray();
-}
-
-void writeAfter(JsonWriter& json, const std::optional<CorrectionState>& after)
-{
-    if (!after)
-        return;
-    json.key("after");
-    writeScanJson(json, *after);
-}
-
-QString afterToText(const std::optional<CorrectionState>& after)
+QString afterToText(const CorrectionState* after)
 {
     return after ? QStringLiteral("Now:\n") + scanToText(*after) : QString();
 }
 
 } // namespace
 
-void writeRenameJson(JsonWriter& json, const RenameRunResult& result,
-                     const std::optional<CorrectionState>& after)
+QString renameToText(const RenameReport& report, const char* doneHeading,
+                     const char* refusedHeading)
 {
-    json.beginObject();
-    json.key("renamed");
-    json.beginArray();
-    for (const RenamedItem& item : result.renamed) {
-        json.beginObject();
-        json.key("path");
-        json.value(item.pathBefore);
-        json.key("name");
-        json.value(item.newName);
-        json.endObject();
-    }
-    json.endArray();
-    QList<QPair<QString, QString>> refused;
-    for (const RefusedRename& item : result.refused)
-        refused.append({item.path, refusalText(item.reason)});
-    writeRefused(json, refused);
-    writeAfter(json, after);
-    json.endObject();
-}
-
-QString renameToText(const RenameRunResult& result, const std::optional<CorrectionState>& after)
-{
-    QString text = result.renamed.isEmpty()
-                       ? QStringLiteral("Renamed nothing.\n")
-                       : count(result.renamed.size(), "Renamed 1 item:\n", "Renamed %1 items:\n");
-    text.reserve(text.size() + result.renamed.size() * 64);
-    for (const RenamedItem& item : result.renamed)
+    const qsizetype done = report.renamed.size();
+    QString text = done == 0 ? QStringLiteral("%1 nothing.\n").arg(QLatin1String(doneHeading))
+                   : done == 1
+                       ? QStringLiteral("%1 1 item:\n").arg(QLatin1String(doneHeading))
+                       : QStringLiteral("%1 %2 items:\n").arg(QLatin1String(doneHeading)).arg(done);
+    text.reserve(text.size() + done * 64);
+    for (const RenamedItem& item : report.renamed)
         text.append(u"  ")
-            .append(item.pathBefore)
+            .append(lineSafe(item.pathBefore))
             .append(u" \u2192 ")
-            .append(item.newName)
+            .append(lineSafe(item.newName))
             .append(u'\n');
-    if (!result.refused.isEmpty()) {
-        text += count(result.refused.size(), "Could not rename 1 item:\n",
-                      "Could not rename %1 items:\n");
-        for (const RefusedRename& item : result.refused)
-            text += QStringLiteral("  %1 \u2192 %2: %3\n")
-                        .arg(item.path, item.repairedName, refusalText(item.reason));
+    if (!report.refused.isEmpty()) {
+        text += report.refused.size() == 1
+                    ? QStringLiteral("%1 1 item:\n").arg(QLatin1String(refusedHeading))
+                    : QStringLiteral("%1 %2 items:\n")
+                          .arg(QLatin1String(refusedHeading))
+                          .arg(report.refused.size());
+        for (const ReportedRefusal& item : report.refused)
+            text += item.wantedName.isEmpty()
+                        ? QStringLiteral("  %1: %2\n").arg(lineSafe(item.path), item.reason)
+                        : QStringLiteral("  %1 \u2192 %2: %3\n")
+                              .arg(lineSafe(item.path), lineSafe(item.wantedName), item.reason);
     }
-    return text + afterToText(after);
+    return text + afterToText(report.error ? nullptr : report.after);
 }
 
 void writeDeletionJson(JsonWriter& json, const DeletionRunResult& result,
-                       const std::optional<CorrectionState>& after)
+                       const std::optional<CorrectionState>& after,
+                       const std::optional<ReportedError>& error)
 {
     json.beginObject();
     json.key("deleted");
@@ -93,11 +56,31 @@ void writeDeletionJson(JsonWriter& json, const DeletionRunResult& result,
     for (const QString& path : result.deleted)
         json.value(path);
     json.endArray();
-    QList<QPair<QString, QString>> refused;
-    for (const RefusedDeletion& folder : result.refused)
-        refused.append({folder.path, refusalText(folder.reason)});
-    writeRefused(json, refused);
-    writeAfter(json, after);
+    json.key("refused");
+    json.beginArray();
+    for (const RefusedDeletion& folder : result.refused) {
+        json.beginObject();
+        json.key("path");
+        json.value(folder.path);
+        json.key("reason");
+        json.value(refusalText(folder.reason));
+        json.endObject();
+    }
+    json.endArray();
+    if (error) {
+        json.key("error");
+        json.beginObject();
+        if (!error->path.isEmpty()) {
+            json.key("path");
+            json.value(error->path);
+        }
+        json.key("reason");
+        json.value(error->reason);
+        json.endObject();
+    } else if (after) {
+        json.key("after");
+        writeScanJson(json, *after);
+    }
     json.endObject();
 }
 
@@ -107,12 +90,13 @@ QString deletionToText(const DeletionRunResult& result, const std::optional<Corr
                                             : count(result.deleted.size(), "Deleted 1 folder:\n",
                                                     "Deleted %1 folders:\n");
     for (const QString& path : result.deleted)
-        text += QStringLiteral("  %1\n").arg(path);
+        text += QStringLiteral("  %1\n").arg(lineSafe(path));
     if (!result.refused.isEmpty()) {
         text += count(result.refused.size(), "Could not delete 1 folder:\n",
                       "Could not delete %1 folders:\n");
         for (const RefusedDeletion& folder : result.refused)
-            text += QStringLiteral("  %1: %2\n").arg(folder.path, refusalText(folder.reason));
+            text +=
+                QStringLiteral("  %1: %2\n").arg(lineSafe(folder.path), refusalText(folder.reason));
     }
-    return text + afterToText(after);
+    return text + afterToText(after ? &*after : nullptr);
 }

@@ -1,21 +1,21 @@
 #pragma once
 
-#include "json_writer.h"
-
 #include "engine/correction_state.h"
 #include "engine/deletion_run.h"
-#include "engine/renaming_run.h"
+#include "engine/json_writer.h"
+#include "engine/rename_report.h"
 
 #include <QString>
 
 #include <optional>
 
-// A renaming or deletion run as the command line reports it, with the scan made after it. The
-// scan is missing when the run or the scan after it failed.
-void writeRenameJson(JsonWriter& json, const RenameRunResult& result,
-                     const std::optional<CorrectionState>& after);
-QString renameToText(const RenameRunResult& result, const std::optional<CorrectionState>& after);
+// A run as the command line reports it to a person, with the scan made after it when there is
+// one; and the deletion run as JSON (the rename report's JSON is in engine/rename_report.h).
+// verb: "Renamed" or "Gave back".
+QString renameToText(const RenameReport& report, const char* doneHeading,
+                     const char* refusedHeading);
 void writeDeletionJson(JsonWriter& json, const DeletionRunResult& result,
-                       const std::optional<CorrectionState>& after);
+                       const std::optional<CorrectionState>& after,
+                       const std::optional<ReportedError>& error);
 QString deletionToText(const DeletionRunResult& result,
                        const std::optional<CorrectionState>& after);

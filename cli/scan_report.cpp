@@ -2,45 +2,35 @@
 
 #include "platform/core/interface_texts.h"
 
-void writeScanJson(JsonWriter& json, const CorrectionState& state)
+#include <algorithm>
+
+QString lineSafe(const QString& text)
 {
-    json.beginObject();
-    json.key("folder");
-    json.value(state.Folder ? state.Folder->path() : QString());
-    json.key("rows");
-    json.beginArray();
-    for (const CorrectionRow& row : state.rows) {
-        json.beginObject();
-        json.key("name");
-        json.value(row.name);
-        json.key("repaired");
-        json.value(row.repairedName);
-        json.key("path");
-        json.value(row.locator.relativePath());
-        json.key("looksCorrect");
-        json.value(row.flagged());
-        json.key("conflict");
-        json.value(row.conflict);
-        json.key("damage");
-        json.value(row.damage == NameDamage::Windows1252Bytes ? QStringLiteral("windows-1252-bytes")
-                                                              : QStringLiteral("mac-roman"));
-        json.endObject();
+    const auto needsEscape = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x20 || (u >= 0x7F && u < 0xA0) || u == 0x2028 || u == 0x2029;
+    };
+    if (std::none_of(text.begin(), text.end(), needsEscape))
+        return text;
+    QString safe;
+    safe.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        if (!needsEscape(c))
+            safe += c;
+        else if (c == u'\n')
+            safe += u"\\n";
+        else if (c == u'\t')
+            safe += u"\\t";
+        else if (c == u'\r')
+            safe += u"\\r";
+        else if (c.unicode() < 0x100)
+            safe += QStringLiteral("\\x") +
+                    QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
+        else
+            safe += QStringLiteral("\\u") +
+                    QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0');
     }
-    json.endArray();
-    json.key("charactersToBeCorrected");
-    json.value(qint64(state.NumberOfCharactersToBeCorrected));
-    json.key("charactersAlreadyCorrected");
-    json.value(qint64(state.NumberOfCharactersAlreadyCorrected));
-    json.key("looksAlreadyRepaired");
-    json.value(looksAlreadyRepaired(state));
-    json.key("emptyImagesFolders");
-    json.beginArray();
-    for (const FolderItem& folder : state.EmptyImagesFolders)
-        json.value(folder.relativePath());
-    json.endArray();
-    json.key("label");
-    json.value(emptyImagesSection(state).labelText);
-    json.endObject();
+    return safe;
 }
 
 QString scanToText(const CorrectionState& state)
@@ -52,8 +42,12 @@ QString scanToText(const CorrectionState& state)
     text.reserve(state.rows.size() * 64);
     for (const CorrectionRow& row : state.rows) {
         // The path ends in the row's name: the name of the item as the scan found it.
-        const QString path = row.locator.relativePath();
-        text.append(u"  ").append(path).append(u" \u2192 ").append(row.repairedName).append(u'\n');
+        const QString path = lineSafe(row.locator.relativePath());
+        text.append(u"  ")
+            .append(path)
+            .append(u" \u2192 ")
+            .append(lineSafe(row.repairedName))
+            .append(u'\n');
     }
     text += QStringLiteral("%1 to rename\n").arg(state.rows.size());
     if (looksAlreadyRepaired(state)) {
@@ -62,6 +56,12 @@ QString scanToText(const CorrectionState& state)
     }
     text += emptyImagesSection(state).labelText + QLatin1Char('\n');
     for (const FolderItem& folder : state.EmptyImagesFolders)
-        text += QStringLiteral("  %1\n").arg(folder.relativePath());
+        text += QStringLiteral("  %1\n").arg(lineSafe(folder.relativePath()));
+    if (!state.notEntered.isEmpty()) {
+        text += QStringLiteral("Not looked into:\n");
+        for (const NotEntered& folder : state.notEntered)
+            text += QStringLiteral("  %1: %2\n")
+                        .arg(lineSafe(folder.path), notEnteredText(folder.reason));
+    }
     return text;
 }

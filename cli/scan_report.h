@@ -1,11 +1,13 @@
 #pragma once
 
-#include "json_writer.h"
-
 #include "engine/correction_state.h"
+#include "engine/json_writer.h"
 
 #include <QString>
 
-// A scan as the command line reports it: as one JSON object, or as text for a person.
-void writeScanJson(JsonWriter& json, const CorrectionState& state);
+// A scan as the command line reports it to a person (the JSON is in engine/rename_report.h).
 QString scanToText(const CorrectionState& state);
+
+// A name or path as one line of text: newlines, tabs and other control characters written as
+// escapes ("\n", "\t", "\x1B"), so that every item stays on a line of its own.
+QString lineSafe(const QString& text);

@@ -191,6 +191,7 @@ void wFolderToBeCorrectedWindow::UndoRename()
     runClosingOnFailure([this] {
         // One level: once taken back, there is nothing more to undo.
         const QList<RenamedItem> renamed = std::exchange(m_lastRename, {});
+        m_lastRenameReport.clear();
         const UndoRunResult result = CorrectionRuns::undo(within(), renamed);
         rescan();
         m_runStatus = ShellTexts::kStatusUndone(result.restored.size());

@@ -6,6 +6,7 @@
 #include "shell_texts.h"
 
 #include "engine/folder_scanner.h"
+#include "engine/rename_report.h"
 #include "platform/core/interface_texts.h"
 #include "platform/widgets/dialogs.h"
 #include "platform/widgets/edge_locked_layout.h"
@@ -25,6 +26,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QUrl>
 
 #include <utility>
@@ -289,17 +291,55 @@ void wFolderToBeCorrectedWindow::RenameButton_Action(QPushButton& button)
     runClosingOnFailure([this] {
         if (tickedRowIsFlagged() && !CorrectionRuns::confirmRenamingFlagged(within()))
             return;
+        RenameReport report;
+        report.folder = m_state.Folder->path();
+        report.nativeFolder = m_state.Folder->nativePath();
+        for (qsizetype row = 0; row < m_state.rows.size(); ++row) {
+            if (!m_model->isTicked(row))
+                report.skipped.push_back(m_state.rows.at(row));
+        }
         const RenameRunResult result = CorrectionRuns::rename(
             within(), m_state.rows, [this](qsizetype index) { return m_model->isTicked(index); });
         // What this run did is what an undo takes back, whatever came before.
         m_lastRename = result.renamed;
+        m_lastRenameReport.clear();
         rescan();
+        report.renamed = result.renamed;
+        report.refused = reportedRefusals(result.refused);
+        report.after = &m_state;
+        m_lastRenameReport = renameReportJson(report);
         m_runStatus =
             ShellTexts::kStatusRenamed(result.renamed.size(), CorrectionRuns::undoMenuPath());
         updateStatusLine();
         CorrectionRuns::reportRefused(within(), ShellTexts::kRenameRefusedHeading(),
                                       CorrectionRuns::refusedLines(result));
     });
+}
+
+bool wFolderToBeCorrectedWindow::_FileSaveUndoReport_Action()
+{
+    if (!canSaveUndoReport())
+        return false;
+    SaveFileRequest request;
+    request.title = ShellTexts::kSaveUndoReportTitle();
+    request.filter = ShellTexts::kSaveUndoReportFilter();
+    const QString folder = m_state.Folder ? m_state.Folder->path() : QString();
+    request.suggestedPath = folder + QStringLiteral(".undo.json");
+    const std::optional<QString> path = m_dialogs.chooseSaveFile(this, request);
+    if (!path)
+        return true;
+    QSaveFile file(*path);
+    const bool saved = file.open(QIODevice::WriteOnly) &&
+                       file.write(m_lastRenameReport) == m_lastRenameReport.size() && file.commit();
+    if (!saved) {
+        MessageRequest failed;
+        failed.icon = MessageRequest::Icon::Stop;
+        failed.message = ShellTexts::kSaveUndoReportFailed();
+        failed.explanation = QStringLiteral("%1: %2").arg(*path, file.errorString());
+        failed.actionButtonCaption = ShellTexts::kMessageOkCaption();
+        m_dialogs.showMessage(this, failed);
+    }
+    return true;
 }
 
 bool wFolderToBeCorrectedWindow::_EditUndo_Action()
@@ -339,6 +379,8 @@ void wFolderToBeCorrectedWindow::AddMenuHandlers(wFolderToBeCorrectedWindow& win
 {
     MenuHandling::addWindowHandler(&window, QStringLiteral("FileClose"),
                                    [&window] { return window._FileClose_Action(); });
+    MenuHandling::addWindowHandler(&window, QStringLiteral("FileSaveUndoReport"),
+                                   [&window] { return window._FileSaveUndoReport_Action(); });
     MenuHandling::addWindowHandler(&window, QStringLiteral("EditUndo"),
                                    [&window] { return window._EditUndo_Action(); });
     MenuHandling::setWindowEnableMenuItems(&window, [&window] { window.EnableMenuItems(); });
@@ -347,6 +389,7 @@ void wFolderToBeCorrectedWindow::AddMenuHandlers(wFolderToBeCorrectedWindow& win
 void wFolderToBeCorrectedWindow::EnableMenuItems()
 {
     FileClose()->setEnabled(true);
+    FileSaveUndoReport()->setEnabled(canSaveUndoReport());
     QAction* undo = EditUndo();
     if (canUndoRename()) {
         undo->setText(ShellTexts::kMenuEditUndoRename());

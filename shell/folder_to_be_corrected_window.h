@@ -74,6 +74,7 @@ public:
     QAction* FileClose() const { return menuItem("FileClose"); }
     QAction* UntitledSeparator0() const { return menuItem("UntitledSeparator0"); }
     QAction* FileOpenFolder() const { return menuItem("FileOpenFolder"); }
+    QAction* FileSaveUndoReport() const { return menuItem("FileSaveUndoReport"); }
 
     void AddMenuHandlers(wFolderToBeCorrectedWindow& window);
     void EnableMenuItems();
@@ -87,6 +88,10 @@ public:
     // Gives every item that the last rename run renamed its previous name back, then rescans.
     // Errors end it like those of the renaming run.
     void UndoRename();
+    // File > Save Undo Report…: writes the last rename run's report, which `namemender-cli undo`
+    // takes back, to a file the user chooses. The only file the application ever writes.
+    bool canSaveUndoReport() const { return !m_lastRenameReport.isEmpty(); }
+    bool _FileSaveUndoReport_Action();
 
     // Scans folder from scratch into the window, then titles and shows the window. An error of
     // the scan passes to the caller; the rows found up to there stay, unsorted, and the buttons,
@@ -154,6 +159,8 @@ private:
     CorrectionListModel* m_model = nullptr;
     ProgressReporter::Clock m_progressClock;
     QList<RenamedItem> m_lastRename;
+    // The last rename run's report, as the command line prints it; until an undo.
+    QByteArray m_lastRenameReport;
     // What the last run did, until the next scan.
     QString m_runStatus;
     // A scan or run is going on: the window is not to close under it.

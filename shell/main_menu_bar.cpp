@@ -1,5 +1,7 @@
 #include "main_menu_bar.h"
 
+#include "shell_texts.h"
+
 #include "platform/core/interface_texts.h"
 #include "platform/widgets/shortcut_text.h"
 
@@ -90,6 +92,7 @@ void MainMenuBar::Untitled0()
 {
     m_fileMenu = makeMenu("FileMenu", Texts::kMenuFile());
     addItem(m_fileMenu, "FileOpenFolder", Texts::kMenuFileOpenFolder(), "Cmd+O");
+    addItem(m_fileMenu, "FileSaveUndoReport", ShellTexts::kMenuFileSaveUndoReport(), nullptr);
     addSeparator(m_fileMenu, "UntitledSeparator0");
     addItem(m_fileMenu, "FileClose", Texts::kMenuFileClose(), "Cmd+W");
     addSeparator(m_fileMenu, "UntitledSeparator");

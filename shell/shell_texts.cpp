@@ -124,6 +124,34 @@ QString kErrorDeletionFailed()
         u"The empty \u201Cimages\u201D folders could not all be deleted.", QString());
 }
 
+QString kMenuFileSaveUndoReport()
+{
+    //% "Save &Undo Report…"
+    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kMenuFileSaveUndoReport"),
+                                    u"Save &Undo Report\u2026", QString());
+}
+
+QString kSaveUndoReportTitle()
+{
+    //% "Save Undo Report"
+    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kSaveUndoReportTitle"),
+                                    u"Save Undo Report", QString());
+}
+
+QString kSaveUndoReportFilter()
+{
+    //% "Undo reports (*.json)"
+    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kSaveUndoReportFilter"),
+                                    u"Undo reports (*.json)", QString());
+}
+
+QString kSaveUndoReportFailed()
+{
+    //% "The undo report could not be saved."
+    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kSaveUndoReportFailed"),
+                                    u"The undo report could not be saved.", QString());
+}
+
 QString kMenuEditUndoRename()
 {
     //% "&Undo Rename"

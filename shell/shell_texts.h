@@ -34,6 +34,11 @@ QString kMoreItems(qsizetype notShown, qsizetype total);
 // Heading of the message when the deletion run failed.
 QString kErrorDeletionFailed();
 
+// File > Save Undo Report…, its chooser's title and filter, and the message when writing failed.
+QString kMenuFileSaveUndoReport();
+QString kSaveUndoReportTitle();
+QString kSaveUndoReportFilter();
+QString kSaveUndoReportFailed();
 // Edit > Undo while the window's last rename run can be taken back.
 QString kMenuEditUndoRename();
 // Tooltip of a row whose present name looks right and whose repair would garble it.

@@ -211,6 +211,22 @@
         <source>The empty “images” folders could not all be deleted.</source>
         <translation>De tomme »images«-mapper kunne ikke alle slettes.</translation>
     </message>
+    <message id="NameMender.kMenuFileSaveUndoReport">
+        <source>Save &amp;Undo Report…</source>
+        <translation>Gem &amp;fortrydelsesrapport…</translation>
+    </message>
+    <message id="NameMender.kSaveUndoReportTitle">
+        <source>Save Undo Report</source>
+        <translation>Gem fortrydelsesrapport</translation>
+    </message>
+    <message id="NameMender.kSaveUndoReportFilter">
+        <source>Undo reports (*.json)</source>
+        <translation>Fortrydelsesrapporter (*.json)</translation>
+    </message>
+    <message id="NameMender.kSaveUndoReportFailed">
+        <source>The undo report could not be saved.</source>
+        <translation>Fortrydelsesrapporten kunne ikke gemmes.</translation>
+    </message>
     <message id="NameMender.kMenuEditUndoRename">
         <source>&amp;Undo Rename</source>
         <translation>&amp;Fortryd omdøbning</translation>

@@ -211,6 +211,22 @@
         <source>The empty “images” folders could not all be deleted.</source>
         <translation>Die leeren „images“-Ordner konnten nicht alle gelöscht werden.</translation>
     </message>
+    <message id="NameMender.kMenuFileSaveUndoReport">
+        <source>Save &amp;Undo Report…</source>
+        <translation>&amp;Rückgängig-Bericht sichern…</translation>
+    </message>
+    <message id="NameMender.kSaveUndoReportTitle">
+        <source>Save Undo Report</source>
+        <translation>Rückgängig-Bericht sichern</translation>
+    </message>
+    <message id="NameMender.kSaveUndoReportFilter">
+        <source>Undo reports (*.json)</source>
+        <translation>Rückgängig-Berichte (*.json)</translation>
+    </message>
+    <message id="NameMender.kSaveUndoReportFailed">
+        <source>The undo report could not be saved.</source>
+        <translation>Der Rückgängig-Bericht konnte nicht gesichert werden.</translation>
+    </message>
     <message id="NameMender.kMenuEditUndoRename">
         <source>&amp;Undo Rename</source>
         <translation>&amp;Rückgängig: Umbenennen</translation>

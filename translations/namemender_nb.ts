@@ -211,6 +211,22 @@
         <source>The empty “images” folders could not all be deleted.</source>
         <translation>Ikke alle de tomme «images»-mappene kunne slettes.</translation>
     </message>
+    <message id="NameMender.kMenuFileSaveUndoReport">
+        <source>Save &amp;Undo Report…</source>
+        <translation>Lagre &amp;angrerapport…</translation>
+    </message>
+    <message id="NameMender.kSaveUndoReportTitle">
+        <source>Save Undo Report</source>
+        <translation>Lagre angrerapport</translation>
+    </message>
+    <message id="NameMender.kSaveUndoReportFilter">
+        <source>Undo reports (*.json)</source>
+        <translation>Angrerapporter (*.json)</translation>
+    </message>
+    <message id="NameMender.kSaveUndoReportFailed">
+        <source>The undo report could not be saved.</source>
+        <translation>Angrerapporten kunne ikke lagres.</translation>
+    </message>
     <message id="NameMender.kMenuEditUndoRename">
         <source>&amp;Undo Rename</source>
         <translation>&amp;Angre omdøping</translation>

@@ -211,6 +211,22 @@
         <source>The empty “images” folders could not all be deleted.</source>
         <translation>Alla tomma ”images”-mappar kunde inte raderas.</translation>
     </message>
+    <message id="NameMender.kMenuFileSaveUndoReport">
+        <source>Save &amp;Undo Report…</source>
+        <translation>Spara &amp;ångrarapport…</translation>
+    </message>
+    <message id="NameMender.kSaveUndoReportTitle">
+        <source>Save Undo Report</source>
+        <translation>Spara ångrarapport</translation>
+    </message>
+    <message id="NameMender.kSaveUndoReportFilter">
+        <source>Undo reports (*.json)</source>
+        <translation>Ångrarapporter (*.json)</translation>
+    </message>
+    <message id="NameMender.kSaveUndoReportFailed">
+        <source>The undo report could not be saved.</source>
+        <translation>Ångrarapporten kunde inte sparas.</translation>
+    </message>
     <message id="NameMender.kMenuEditUndoRename">
         <source>&amp;Undo Rename</source>
         <translation>&amp;Ångra namnbyte</translation>

@@ -25,6 +25,17 @@ ItemKey FileLocator::key() const
     return {m_node->identity->device, m_node->identity->inode};
 }
 
+std::optional<RecordedIdentity> FileLocator::recordedIdentity() const
+{
+    if (!m_node || !m_node->identity)
+        return std::nullopt;
+    const ItemIdentity& identity = *m_node->identity;
+    RecordedIdentity recorded{identity.inode, std::nullopt};
+    if (identity.birthKind == ItemIdentity::Birth::Exact)
+        recorded.birth = identity.birth;
+    return recorded;
+}
+
 std::optional<FolderItem> GetFolderItem(const FileLocator& locator)
 {
     ItemStatus status;

@@ -3,6 +3,8 @@
 #include <QHashFunctions>
 #include <QString>
 
+#include "item_identity.h"
+
 #include <memory>
 #include <optional>
 
@@ -22,6 +24,14 @@ struct ItemKey
     }
 };
 
+// What a report keeps of an item's identity: the inode, and the birth where the file system keeps
+// one and it was read exactly. Not the device, which changes between mounts of a USB stick.
+struct RecordedIdentity
+{
+    quint64 inode = 0;
+    std::optional<Timestamp> birth;
+};
+
 // What a scan keeps of an item to find it again later: the item's identity and where it was. It
 // still finds the item after a folder above it was renamed, or after the item itself was renamed
 // within its folder, and never finds a different item that has taken the old name.
@@ -37,6 +47,8 @@ public:
     QByteArray nativeRelativePath() const;
     // The item's identity as the scan recorded it; all zero when it has none.
     ItemKey key() const;
+    // The same as a report keeps it; nothing when the item has none.
+    std::optional<RecordedIdentity> recordedIdentity() const;
 
 private:
     friend class FolderItem;

@@ -197,6 +197,35 @@ std::optional<FolderItem> FolderItem::Parent() const
     return FolderItem(m_node->parent);
 }
 
+std::optional<FolderItem> FolderItem::child(const QByteArray& name) const
+{
+    if (!isPlainName(name))
+        return std::nullopt;
+    const FolderHandleScope scope;
+    const int folder = folderHandle(*m_node);
+    if (folder < 0) {
+        if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP)
+            return std::nullopt;
+        throw FileSystemError::fromErrno(path(), errno);
+    }
+    const auto status = statusIn(folder, name.constData());
+    if (!status) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return std::nullopt;
+        throw FileSystemError::fromErrno(path() + QLatin1Char('/') + QString::fromUtf8(name),
+                                         errno);
+    }
+    auto node = std::make_shared<ItemNode>();
+    node->parent = m_node;
+    node->setNativeName(name);
+    node->kind = status->kind;
+    node->inodeSeen = status->inode;
+    node->identity = ItemIdentity::of(*status);
+    node->otherFileSystem = status->kind == ItemKind::Directory && m_node->identity &&
+                            status->device != m_node->identity->device;
+    return FolderItem(std::move(node));
+}
+
 void FolderItem::Delete() const
 {
     const FolderHandleScope scope;
@@ -253,6 +282,10 @@ void FolderItem::setNativeName(const QByteArray& newNativeName) const
         throw FileSystemError(path(), QStringLiteral("It changed while it was being renamed"),
                               FileSystemError::changedMeanwhile);
     }
+    // The look just taken tells the exact birth where the listing only bounded it; an undo
+    // report keeps it.
+    if (renamed->birth && m_node->identity->birthKind != ItemIdentity::Birth::Exact)
+        m_node->identity = ItemIdentity::of(*renamed);
     m_node->setNativeName(newNativeName);
 }
 

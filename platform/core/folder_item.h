@@ -52,6 +52,10 @@ public:
     bool Visible() const;
     bool Exists() const;
     std::optional<FolderItem> Parent() const;
+    // The entry of this folder named name, as it is now: looked up on the folder's handle, a link
+    // not followed. Nothing when there is no such entry, the folder is gone or name is not a plain
+    // name (empty, ".", "..", or holding "/" or NUL). Throws FileSystemError on other failures.
+    std::optional<FolderItem> child(const QByteArray& name) const;
 
     // Removes the folder if it is, at this instant, still the item listed and empty; never
     // anything else. Throws FileSystemError.

@@ -11,6 +11,16 @@
 
 using namespace Qt::StringLiterals;
 
+std::optional<QString> SystemDialogs::chooseSaveFile(QWidget* within,
+                                                     const SaveFileRequest& request)
+{
+    const QString path =
+        QFileDialog::getSaveFileName(within, request.title, request.suggestedPath, request.filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
 std::optional<QString> SystemDialogs::chooseFolder(const FolderChooserRequest& request)
 {
     // Qt's own dialog on every platform: the native ones cannot show a prompt.

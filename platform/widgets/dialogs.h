@@ -16,6 +16,14 @@ struct FolderChooserRequest
     QString initialDirectory;
 };
 
+// What the chooser of a file to save shows.
+struct SaveFileRequest
+{
+    QString title;
+    QString suggestedPath; // the folder it opens in and the name it suggests
+    QString filter;        // as QFileDialog takes it: "Reports (*.json)"
+};
+
 // A message box: a message, an explanation beneath it and up to three buttons. The action button
 // is the default button (Return chooses it); Escape chooses the cancel button, or the action
 // button when actionButtonCancels is set.
@@ -63,6 +71,10 @@ public:
     // Modal to within (a sheet on macOS) when it is given and shown, else application-modal.
     // Returns when the user has chosen a button.
     virtual MessageChoice showMessage(QWidget* within, const MessageRequest& request) = 0;
+
+    // Modal to within. The path of the file to write, or nothing when the user cancelled.
+    virtual std::optional<QString> chooseSaveFile(QWidget* within,
+                                                  const SaveFileRequest& request) = 0;
 };
 
 // The real dialogs: Qt's own folder chooser, with the prompt above its file view, and
@@ -73,4 +85,5 @@ class SystemDialogs : public Dialogs
 public:
     std::optional<QString> chooseFolder(const FolderChooserRequest& request) override;
     MessageChoice showMessage(QWidget* within, const MessageRequest& request) override;
+    std::optional<QString> chooseSaveFile(QWidget* within, const SaveFileRequest& request) override;
 };

@@ -45,11 +45,16 @@ void TestCliRuns::renamePrintsJson()
     QCOMPARE(run.exitCode, 0);
     const QJsonObject report = run.json();
 
-    // In list order, each where it was before the run.
-    QCOMPARE(
-        report[u"renamed"_s].toArray(),
-        (QJsonArray{QJsonObject{{u"path"_s, u"≈rsplan/k¯kken.doc"_s}, {u"name"_s, u"køkken.doc"_s}},
-                    QJsonObject{{u"path"_s, u"≈rsplan"_s}, {u"name"_s, u"Årsplan"_s}}}));
+    // In list order, each where it was before the run, with what an undo needs.
+    QCOMPARE(report[u"folder"_s].toString(), QFileInfo(tree.root()).canonicalFilePath());
+    QStringList renamed;
+    for (const QJsonValue& item : report[u"renamed"_s].toArray()) {
+        renamed << item[u"path"_s].toString() + u" | "_s + item[u"previousName"_s].toString() +
+                       u" | "_s + item[u"name"_s].toString();
+        QVERIFY(item[u"id"_s][u"ino"_s].toInteger() > 0);
+    }
+    QCOMPARE(renamed, (QStringList{u"≈rsplan/k¯kken.doc | k¯kken.doc | køkken.doc"_s,
+                                   u"≈rsplan | ≈rsplan | Årsplan"_s}));
     QCOMPARE(report[u"refused"_s].toArray(), QJsonArray{});
     const QJsonObject after = report[u"after"_s].toObject();
     QCOMPARE(after[u"rows"_s].toArray().size(), 1);
@@ -66,7 +71,7 @@ void TestCliRuns::renameReportsRefusals()
     tree.makeFile("Årsplan", "taken"); // the repair leaves "Å" alone, so this is not renamed
     tree.makeFile(QByteArray("Ä").repeated(100), "long"); // its hundred "Ä" make it look repaired
     tree.makeFile("CafÈ.doc");
-    const CliRun run = runCli({u"rename"_s, u"--json"_s, u"--force"_s, tree.root()});
+    const CliRun run = runCli({u"rename"_s, u"--json"_s, u"--include-correct"_s, tree.root()});
     QCOMPARE(run.exitCode, 4);
     const QJsonObject report = run.json();
     QCOMPARE(report[u"renamed"_s].toArray().size(), 1);
@@ -89,10 +94,13 @@ void TestCliRuns::renamePrintsTextForAPerson()
     tree.makeFile("≈rsplan");
     tree.makeFile("Årsplan");
     tree.makeFile("sub/k¯kken.doc");
+    tree.makeFile("two\nlines ¯");
     const CliRun run = runCli({u"rename"_s, tree.root()});
     QCOMPARE(run.exitCode, 4);
     const QString text = QString::fromUtf8(run.out);
-    QVERIFY2(text.contains(u"Renamed 1 item:\n  sub/k¯kken.doc → køkken.doc\n"_s), run.out);
+    QVERIFY2(text.contains(u"Renamed 2 items:\n  sub/k¯kken.doc → køkken.doc\n"_s), run.out);
+    // Every item on a line of its own, whatever its name holds.
+    QVERIFY2(text.contains(u"\n  two\\nlines ¯ → two\\nlines ø\n"_s), run.out);
     QVERIFY2(text.contains(u"Could not rename 1 item:\n  ≈rsplan → Årsplan: Another item"_s),
              run.out);
     QVERIFY2(text.contains(u"sub/køkken.doc → k¿kken.doc"_s), run.out); // the scan after the run
@@ -101,45 +109,50 @@ void TestCliRuns::renamePrintsTextForAPerson()
 void TestCliRuns::renameDeclinesWhenNamesLookRepaired_data()
 {
     QTest::addColumn<QByteArrayList>("names");
-    QTest::addColumn<bool>("force");
+    QTest::addColumn<QStringList>("options");
     QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("after");
 
-    // Typical characters in the repaired names against those in the present names.
-    const QByteArrayList threeAndThree{"k¯kken", "Sm¯rrebr¯d", "bør", "sø", "ø"};
-    QTest::newRow("3 and 3: no warning") << threeAndThree << false << 0;
-    QTest::newRow("3 and 4: declined") << threeAndThree + QByteArrayList{"øl"} << false << 3;
-    QTest::newRow("3 and 4 with --force") << threeAndThree + QByteArrayList{"øl"} << true << 0;
-    QTest::newRow("nothing to rename") << QByteArrayList{"plain"} << false << 0;
+    // Rows that look correct are left alone; a folder of nothing else looks repaired already.
+    const QByteArrayList mixed{"k¯kken", "Sm¯rrebr¯d", "bør", "sø"};
+    QTest::newRow("mixed: correct names skipped")
+        << mixed << QStringList{} << 0
+        << QStringList{u"Smørrebrød"_s, u"bør"_s, u"køkken"_s, u"sø"_s};
+    QTest::newRow("mixed, --include-correct")
+        << mixed << QStringList{u"--include-correct"_s} << 0
+        << QStringList{u"Smørrebrød"_s, u"b¿r"_s, u"køkken"_s, u"s¿"_s};
+    const QByteArrayList correct{"bør", "sø"};
+    QTest::newRow("all correct: declined")
+        << correct << QStringList{} << 3 << QStringList{u"bør"_s, u"sø"_s};
+    QTest::newRow("all correct, --force: still skipped")
+        << correct << QStringList{u"--force"_s} << 0 << QStringList{u"bør"_s, u"sø"_s};
+    QTest::newRow("all correct, --include-correct")
+        << correct << QStringList{u"--include-correct"_s} << 0 << QStringList{u"b¿r"_s, u"s¿"_s};
+    QTest::newRow("nothing to rename")
+        << QByteArrayList{"plain"} << QStringList{} << 0 << QStringList{u"plain"_s};
 }
 
 void TestCliRuns::renameDeclinesWhenNamesLookRepaired()
 {
     QFETCH(QByteArrayList, names);
-    QFETCH(bool, force);
+    QFETCH(QStringList, options);
     QFETCH(int, exitCode);
+    QFETCH(QStringList, after);
     TreeFixture tree;
     for (const QByteArray& name : names)
         tree.makeFile(name);
-    QStringList arguments{u"rename"_s, tree.root()};
-    if (force)
-        arguments.insert(1, u"--force"_s);
 
-    const CliRun run = runCli(arguments);
+    const CliRun run = runCli(QStringList{u"rename"_s} + options + QStringList{tree.root()});
     QCOMPARE(run.exitCode, exitCode);
-    const QStringList after = entriesOf(tree);
+    QCOMPARE(entriesOf(tree), after);
     if (exitCode == 3) {
         QVERIFY2(run.err.contains("Rename? It looks as if the file names are already corrected."),
                  run.err);
         QVERIFY(run.out.isEmpty());
-        QStringList before;
-        for (const QByteArray& name : names)
-            before << QString::fromUtf8(name);
-        before.sort();
-        QCOMPARE(after, before);
-    } else if (names.size() > 1) {
-        QVERIFY2(after.contains(u"køkken"_s) && after.contains(u"s¿"_s),
-                 qPrintable(after.join(u' ')));
     }
+    const bool skipped = !options.contains(u"--include-correct"_s) && names.contains("bør");
+    QCOMPARE(run.err.contains("look correct already and were left alone"),
+             skipped && exitCode == 0);
 }
 
 void TestCliRuns::deleteImagesPrintsJson()
@@ -197,6 +210,12 @@ void TestCliRuns::exitStatus_data()
         << QStringList{u"delete-images"_s, u"@"_s, u"@"_s} << 2 << u"one folder"_s;
     QTest::newRow("--force with scan")
         << QStringList{u"scan"_s, u"--force"_s, u"@"_s} << 2 << u"--force"_s;
+    QTest::newRow("--include-correct with scan")
+        << QStringList{u"scan"_s, u"--include-correct"_s, u"@"_s} << 2 << u"--include-correct"_s;
+    QTest::newRow("--include-correct with undo")
+        << QStringList{u"undo"_s, u"--include-correct"_s, u"@/file.txt"_s} << 2
+        << u"--include-correct"_s;
+    QTest::newRow("undo, no report") << QStringList{u"undo"_s} << 2 << u"one report"_s;
     QTest::newRow("--force with delete-images")
         << QStringList{u"delete-images"_s, u"--force"_s, u"@"_s} << 2 << u"--force"_s;
 }

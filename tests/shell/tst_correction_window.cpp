@@ -3,6 +3,7 @@
 #include "shell/folder_to_be_corrected_window.h"
 #include "shell/main_menu_bar.h"
 
+#include "engine/undo_report.h"
 #include "platform/core/file_system_error.h"
 #include "platform/widgets/elided_label.h"
 #include "platform/widgets/row_list_view.h"
@@ -17,6 +18,9 @@
 #include <QDirIterator>
 #include <QFrame>
 #include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLayout>
 #include <QMimeData>
@@ -119,6 +123,7 @@ private Q_SLOTS:
     void failedDeletionGoesToTheErrorMessage();
 
     void undoTakesBackTheLastRenameRun();
+    void saveUndoReportWritesWhatUndoTakesBack();
     void undoReportsWhatCannotBeTakenBack();
     void rowsAreTickedAndSpaceToggles();
     void untickedRowsAreNotRenamed();
@@ -923,6 +928,50 @@ void TestCorrectionWindow::undoTakesBackTheLastRenameRun()
     window->EditUndo()->trigger();
     QVERIFY(!window->_EditUndo_Action());
     QCOMPARE(tree.contents(), before);
+}
+
+void TestCorrectionWindow::saveUndoReportWritesWhatUndoTakesBack()
+{
+    TreeFixture tree;
+    tree.makeFile("\xE2\x89\x88rsplan/k\xC2\xAF"
+                  "kken.doc",
+                  "kitchen");
+    tree.makeFile("b\xC3\xB8r.doc", "correct already: unticked");
+    wFolderToBeCorrectedWindow* window = openActive(tree.root());
+    MenuHandling& menus = MainMenuBar::instance().handling();
+    menus.refresh();
+    QVERIFY(!window->FileSaveUndoReport()->isEnabled()); // no run yet
+
+    click(window->RenameButton());
+    menus.refresh();
+    QVERIFY(window->FileSaveUndoReport()->isEnabled());
+    const QString path = tree.path("report.json");
+    m_dialogs.saveAnswers = {std::nullopt, path};
+    window->FileSaveUndoReport()->trigger(); // cancelled: nothing written
+    QVERIFY(!QFile::exists(path));
+    window->FileSaveUndoReport()->trigger();
+    QCOMPARE(m_dialogs.saveRequests.size(), 2);
+    QCOMPARE(m_dialogs.saveRequests[0].title, u"Save Undo Report"_s);
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray json = file.readAll();
+    const QJsonObject report = QJsonDocument::fromJson(json).object();
+    QCOMPARE(report[u"folder"_s].toString(), QFileInfo(tree.root()).canonicalFilePath());
+    QCOMPARE(report[u"renamed"_s].toArray().size(), 2);
+    QCOMPARE(report[u"skipped"_s][0][u"name"_s].toString(), u"b\u00F8r.doc"_s);
+    QVERIFY(report.contains(u"after"_s));
+    // What the command line's undo reads: every item found where the run left it.
+    const auto read = readUndoReport(json);
+    QVERIFY(std::holds_alternative<UndoReport>(read));
+    const UndoPlan plan = planUndo(window->state().Folder.value(), std::get<UndoReport>(read));
+    QCOMPARE(plan.items.size(), 2);
+    QVERIFY(plan.refused.isEmpty());
+
+    // Once the run is taken back there is nothing left to save.
+    window->EditUndo()->trigger();
+    menus.refresh();
+    QVERIFY(!window->FileSaveUndoReport()->isEnabled());
 }
 
 void TestCorrectionWindow::undoReportsWhatCannotBeTakenBack()

@@ -24,6 +24,9 @@ public:
     QList<ShownMessage> messages;
     QList<MessageChoice> messageAnswers;
 
+    QList<SaveFileRequest> saveRequests;
+    QList<std::optional<QString>> saveAnswers;
+
     // Run while the chooser or a message is up, before it answers.
     std::function<void()> whileChooserShown;
     std::function<void(const MessageRequest&)> whileMessageShown;
@@ -42,5 +45,11 @@ public:
         if (whileMessageShown)
             whileMessageShown(request);
         return messageAnswers.isEmpty() ? MessageChoice::Action : messageAnswers.takeFirst();
+    }
+
+    std::optional<QString> chooseSaveFile(QWidget*, const SaveFileRequest& request) override
+    {
+        saveRequests.push_back(request);
+        return saveAnswers.isEmpty() ? std::nullopt : saveAnswers.takeFirst();
     }
 };

@@ -64,6 +64,12 @@ void JsonWriter::value(bool truth)
     m_text += truth ? "true" : "false";
 }
 
+void JsonWriter::nullValue()
+{
+    separate();
+    m_text += "null";
+}
+
 void JsonWriter::writeString(QStringView text)
 {
     const bool plain = std::none_of(text.begin(), text.end(), [](QChar c) {

@@ -29,6 +29,7 @@ public:
     void value(QStringView text);
     void value(qint64 number);
     void value(bool truth);
+    void nullValue();
 
     // What was written and not yet sent to the file.
     const QByteArray& text() const { return m_text; }

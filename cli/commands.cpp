@@ -1,0 +1,320 @@
+#include "commands.h"
+
+#include "command_line.h"
+#include "interruption.h"
+#include "run_report.h"
+#include "scan_report.h"
+
+#include "engine/deletion_run.h"
+#include "engine/folder_scanner.h"
+#include "engine/rename_report.h"
+#include "engine/rename_undo_run.h"
+#include "engine/renaming_run.h"
+#include "engine/undo_report.h"
+#include "platform/core/file_system_error.h"
+#include "platform/core/interface_texts.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+void writeOut(const QByteArray& bytes)
+{
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
+}
+
+void writeError(const QString& message)
+{
+    const QByteArray line =
+        (QStringLiteral("namemender-cli: ") + message + QLatin1Char('\n')).toUtf8();
+    std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
+}
+
+// One JSON object on standard output, written as it is made.
+template <typename Write> void writeJson(const Write& write)
+{
+    JsonWriter json(stdout);
+    write(json);
+    json.flush();
+    writeOut("\n");
+}
+
+// A failure: its message on standard error and, for a script, the object that says it.
+int fail(const ReportedError& error, const CommandOptions& options)
+{
+    writeError(error.path.isEmpty() ? error.reason
+                                    : QStringLiteral("%1: %2").arg(error.path, error.reason));
+    if (options.json) {
+        RenameReport report;
+        report.error = error;
+        writeJson([&report](JsonWriter& json) { writeRenameReport(json, report); });
+    }
+    return ExitFolderUnusable;
+}
+
+ReportedError errorOf(const FileSystemError& error)
+{
+    return {error.path(), error.reason()};
+}
+
+ReportedError interrupted()
+{
+    return {QString(), QStringLiteral("interrupted")};
+}
+
+// The folder to work on, or the reason it cannot be.
+std::variant<FolderItem, ReportedError> openFolder(const QByteArray& path)
+{
+    try {
+        FolderItem folder = FolderItem::fromNativePath(path);
+        if (!folder.Directory())
+            return ReportedError{QString::fromUtf8(path), QStringLiteral("Not a folder")};
+        return folder;
+    } catch (const FileSystemError& error) {
+        return errorOf(error);
+    }
+}
+
+std::variant<CorrectionState, ReportedError> scan(const FolderItem& folder)
+{
+    try {
+        return scanFolder(folder);
+    } catch (const FileSystemError& error) {
+        return errorOf(error);
+    }
+}
+
+// Each step of a run asks this whether to go on.
+bool goOn()
+{
+    waitForTestHook();
+    return !interruptionAsked();
+}
+
+RenameReport startReport(const FolderItem& folder)
+{
+    RenameReport report;
+    report.folder = folder.path();
+    report.nativeFolder = folder.nativePath();
+    return report;
+}
+
+// Prints a rename or undo report, JSON or text, and gives the exit status it comes to.
+int finish(const RenameReport& report, const CommandOptions& options, const char* doneHeading,
+           const char* refusedHeading)
+{
+    if (options.json)
+        writeJson([&report](JsonWriter& json) { writeRenameReport(json, report); });
+    else
+        writeOut(renameToText(report, doneHeading, refusedHeading).toUtf8());
+    if (report.error) {
+        const ReportedError& error = *report.error;
+        writeError(error.path.isEmpty() ? error.reason
+                                        : QStringLiteral("%1: %2").arg(error.path, error.reason));
+        return ExitFolderUnusable;
+    }
+    return report.refused.isEmpty() ? ExitDone : ExitSomeRefused;
+}
+
+// Runs a renaming or undo run until its end, an interruption or a failure, then rescans unless it
+// was stopped. Fills in report.error, or after.
+template <typename Run>
+void runThenRescan(Run& run, const FolderItem& folder, RenameReport& report,
+                   std::optional<CorrectionState>& after)
+{
+    try {
+        if (!interruptionAsked())
+            run.run([](qsizetype, qsizetype) { return goOn(); });
+        if (interruptionAsked()) {
+            report.error = interrupted();
+            return;
+        }
+        after = scanFolder(folder);
+    } catch (const FileSystemError& error) {
+        report.error = errorOf(error);
+    }
+}
+
+std::optional<QByteArray> readWhole(const QByteArray& path, QString& why)
+{
+    std::FILE* file = path == "-" ? stdin : std::fopen(path.constData(), "rb");
+    if (!file) {
+        why = QString::fromLocal8Bit(std::strerror(errno));
+        return std::nullopt;
+    }
+    QByteArray content;
+    char buffer[65536];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        content.append(buffer, qsizetype(got));
+    const bool failed = std::ferror(file) != 0;
+    const int error = errno;
+    if (file != stdin)
+        std::fclose(file);
+    if (failed) {
+        why = QString::fromLocal8Bit(std::strerror(error));
+        return std::nullopt;
+    }
+    return content;
+}
+
+} // namespace
+
+int runScan(const QByteArray& path, const CommandOptions& options)
+{
+    const auto folder = openFolder(path);
+    if (const auto* error = std::get_if<ReportedError>(&folder))
+        return fail(*error, options);
+    const auto state = scan(std::get<FolderItem>(folder));
+    if (const auto* error = std::get_if<ReportedError>(&state))
+        return fail(*error, options);
+    const auto& scanned = std::get<CorrectionState>(state);
+    if (options.json)
+        writeJson([&scanned](JsonWriter& json) { writeScanJson(json, scanned); });
+    else
+        writeOut(scanToText(scanned).toUtf8());
+    return ExitDone;
+}
+
+int runRename(const QByteArray& path, const CommandOptions& options)
+{
+    const auto opened = openFolder(path);
+    if (const auto* error = std::get_if<ReportedError>(&opened))
+        return fail(*error, options);
+    const FolderItem& folder = std::get<FolderItem>(opened);
+    const auto scanned = scan(folder);
+    if (const auto* error = std::get_if<ReportedError>(&scanned))
+        return fail(*error, options);
+    const auto& state = std::get<CorrectionState>(scanned);
+    if (interruptionAsked())
+        return fail(interrupted(), options);
+
+    RenameReport report = startReport(folder);
+    // Rows that look correct already are garbled only at the user's word (--include-correct).
+    // When every row looks so, the folder looks repaired already: nothing is renamed, and the
+    // warning says why, unless --force answers it.
+    for (const CorrectionRow& row : state.rows) {
+        if (row.flagged() && !options.includeCorrect)
+            report.skipped.push_back(row);
+    }
+    const bool allLookCorrect = !state.rows.isEmpty() && report.skipped.size() == state.rows.size();
+    if (allLookCorrect && !options.force) {
+        writeError(Texts::kWindowRenameWarningHeading() + QLatin1Char(' ') +
+                   Texts::kWindowRenameWarningExplanation() +
+                   QStringLiteral(" (Nothing was renamed; --include-correct renames them all the "
+                                  "same.)"));
+        if (options.json) {
+            report.skipped.clear();
+            report.declined = {Texts::kWindowRenameWarningHeading(),
+                               Texts::kWindowRenameWarningExplanation()};
+            report.after = &state;
+            writeJson([&report](JsonWriter& json) { writeRenameReport(json, report); });
+        }
+        return ExitDeclinedLooksRepaired;
+    }
+
+    RenamingRun run(state.rows, [&options](qsizetype, const CorrectionRow& row) {
+        return options.includeCorrect || !row.flagged();
+    });
+    std::optional<CorrectionState> after;
+    runThenRescan(run, folder, report, after);
+    report.renamed = run.result().renamed;
+    report.refused = reportedRefusals(run.result().refused);
+    report.after = after ? &*after : nullptr;
+    if (!report.skipped.isEmpty()) {
+        const qsizetype n = report.skipped.size();
+        writeError(n == 1 ? QStringLiteral("1 name looks correct already and was left alone; "
+                                           "--include-correct renames it")
+                          : QStringLiteral("%1 names look correct already and were left alone; "
+                                           "--include-correct renames them")
+                                .arg(n));
+    }
+    return finish(report, options, "Renamed", "Could not rename");
+}
+
+int runDeleteImages(const QByteArray& path, const CommandOptions& options)
+{
+    const auto opened = openFolder(path);
+    if (const auto* error = std::get_if<ReportedError>(&opened))
+        return fail(*error, options);
+    const FolderItem& folder = std::get<FolderItem>(opened);
+    const auto scanned = scan(folder);
+    if (const auto* error = std::get_if<ReportedError>(&scanned))
+        return fail(*error, options);
+    DeletionRun run(std::get<CorrectionState>(scanned).EmptyImagesFolders);
+    std::optional<CorrectionState> after;
+    std::optional<ReportedError> failure;
+    try {
+        if (!interruptionAsked())
+            run.run([](qsizetype, qsizetype) { return goOn(); });
+        if (interruptionAsked())
+            failure = interrupted();
+        else
+            after = scanFolder(folder);
+    } catch (const FileSystemError& error) {
+        failure = errorOf(error);
+    }
+    if (options.json)
+        writeJson([&](JsonWriter& json) { writeDeletionJson(json, run.result(), after, failure); });
+    else
+        writeOut(deletionToText(run.result(), after).toUtf8());
+    if (failure) {
+        writeError(failure->path.isEmpty()
+                       ? failure->reason
+                       : QStringLiteral("%1: %2").arg(failure->path, failure->reason));
+        return ExitFolderUnusable;
+    }
+    return run.result().refused.isEmpty() ? ExitDone : ExitSomeRefused;
+}
+
+int runUndo(const QByteArray& reportPath, const QByteArray& folderPath,
+            const CommandOptions& options)
+{
+    const QString shownReport =
+        reportPath == "-" ? QStringLiteral("standard input") : QString::fromUtf8(reportPath);
+    QString why;
+    const auto text = readWhole(reportPath, why);
+    if (!text)
+        return fail({shownReport, why}, options);
+    const auto read = readUndoReport(*text);
+    if (const auto* invalid = std::get_if<QString>(&read))
+        return fail({shownReport, QStringLiteral("Not a rename report: %1").arg(*invalid)},
+                    options);
+    const UndoReport& undoReport = std::get<UndoReport>(read);
+    const QByteArray where = folderPath.isEmpty() ? undoReport.folder : folderPath;
+    if (where.isEmpty())
+        return fail({shownReport, QStringLiteral("The report names no folder; give one")}, options);
+    const auto opened = openFolder(where);
+    if (const auto* error = std::get_if<ReportedError>(&opened))
+        return fail(*error, options);
+    const FolderItem& folder = std::get<FolderItem>(opened);
+
+    RenameReport report = startReport(folder);
+    UndoPlan plan;
+    try {
+        plan = planUndo(folder, undoReport);
+    } catch (const FileSystemError& error) {
+        return fail(errorOf(error), options);
+    }
+    RenameUndoRun run(plan.items);
+    std::optional<CorrectionState> after;
+    runThenRescan(run, folder, report, after);
+
+    // The undo's own report has the shape of a rename's, so that it can be taken back in turn:
+    // each item where the undo found it, the name it had then and the name it has now.
+    for (const RenamedItem& item : run.result().restored) {
+        report.renamed.push_back({item.pathBefore, item.newName, item.previousName, item.locator,
+                                  item.nativePathBefore, item.newNativeName,
+                                  item.previousNativeName});
+    }
+    for (const QList<RefusedUndo>* refused :
+         {&std::as_const(plan.refused), &run.result().refused}) {
+        for (const RefusedUndo& item : *refused)
+            report.refused.push_back({item.item.pathBefore, item.item.nativePathBefore,
+                                      refusalText(item.reason), item.item.previousName});
+    }
+    report.after = after ? &*after : nullptr;
+    return finish(report, options, "Gave back the previous name of", "Could not undo");
+}

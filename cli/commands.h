@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+
+// The commands of namemender-cli, once their arguments are known to be right. Paths arrive as
+// the bytes of argv, so that a folder whose name is not UTF-8 works. Each returns the exit status.
+struct CommandOptions
+{
+    bool json = false;
+    bool force = false;          // rename: answers the warning
+    bool includeCorrect = false; // rename: renames the rows that look correct already too
+};
+
+int runScan(const QByteArray& folder, const CommandOptions& options);
+int runRename(const QByteArray& folder, const CommandOptions& options);
+int runDeleteImages(const QByteArray& folder, const CommandOptions& options);
+// report: a file, or "-" for standard input; folder: empty for the report's own.
+int runUndo(const QByteArray& report, const QByteArray& folder, const CommandOptions& options);

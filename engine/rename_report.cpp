@@ -1,0 +1,288 @@
+#include "rename_report.h"
+
+#include "platform/core/interface_texts.h"
+
+namespace {
+
+bool isPlainByte(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x21 && byte <= 0x7E && c != '%';
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// Text gives the bytes back when it is their UTF-8 reading as it is: valid UTF-8, and in the
+// normal form the file system stores.
+bool textGivesBytes(QStringView text, QByteArrayView bytes)
+{
+    // Most names are ASCII: no conversion needed to tell.
+    if (text.size() == bytes.size()) {
+        bool same = true;
+        for (qsizetype i = 0; i < text.size() && same; ++i)
+            same = text[i].unicode() == static_cast<unsigned char>(bytes[i]) &&
+                   text[i].unicode() < 0x80;
+        if (same)
+            return true;
+    }
+    return text.toUtf8() == bytes;
+}
+
+void writeIdentity(JsonWriter& json, const FileLocator& locator)
+{
+    const auto identity = locator.recordedIdentity();
+    if (!identity)
+        return;
+    json.key("id");
+    json.beginObject();
+    json.key("ino");
+    json.value(qint64(identity->inode));
+    json.key("birth");
+    if (identity->birth) {
+        // Seconds and nanoseconds exactly, which a JSON number would round.
+        json.value(QStringLiteral("%1.%2")
+                       .arg(identity->birth->seconds)
+                       .arg(identity->birth->nanoseconds, 9, 10, QLatin1Char('0')));
+    } else {
+        json.nullValue();
+    }
+    json.endObject();
+}
+
+QString damageName(NameDamage damage)
+{
+    return damage == NameDamage::Windows1252Bytes ? QStringLiteral("windows-1252-bytes")
+                                                  : QStringLiteral("mac-roman");
+}
+
+void writeFolder(JsonWriter& json, const QString& folder, const QByteArray& nativeFolder)
+{
+    writeNameMember(json, "folder", "folderBytes", folder, nativeFolder);
+}
+
+// A list of paths, and beside it the same list of bytes where any of them needs it (null for
+// those whose text is exact).
+void writePaths(JsonWriter& json, const char* key, const char* bytesKey,
+                const QList<FolderItem>& items)
+{
+    json.key(key);
+    json.beginArray();
+    bool inexact = false;
+    QList<QByteArray> bytes;
+    bytes.reserve(items.size());
+    for (const FolderItem& item : items) {
+        const QString path = item.relativePath();
+        bytes.push_back(item.nativeRelativePath());
+        inexact = inexact || !textGivesBytes(path, bytes.back());
+        json.value(path);
+    }
+    json.endArray();
+    if (!inexact)
+        return;
+    json.key(bytesKey);
+    json.beginArray();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (textGivesBytes(items.at(i).relativePath(), bytes.at(i)))
+            json.nullValue();
+        else
+            json.value(QString::fromLatin1(percentEncodedBytes(bytes.at(i))));
+    }
+    json.endArray();
+}
+
+} // namespace
+
+QByteArray percentEncodedBytes(QByteArrayView bytes)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    QByteArray text;
+    text.reserve(bytes.size() * 3);
+    for (const char c : bytes) {
+        if (isPlainByte(c)) {
+            text += c;
+        } else {
+            const auto byte = static_cast<unsigned char>(c);
+            text += '%';
+            text += hex[byte >> 4];
+            text += hex[byte & 0xF];
+        }
+    }
+    return text;
+}
+
+std::optional<QByteArray> percentDecodedBytes(QByteArrayView text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '%') {
+            if (!isPlainByte(c))
+                return std::nullopt;
+            bytes += c;
+            continue;
+        }
+        if (i + 2 >= text.size())
+            return std::nullopt;
+        const int high = hexValue(text[i + 1]);
+        const int low = hexValue(text[i + 2]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        bytes += char(high * 16 + low);
+        i += 2;
+    }
+    return bytes;
+}
+
+void writeNameMember(JsonWriter& json, const char* key, const char* bytesKey, QStringView text,
+                     const QByteArrayView bytes)
+{
+    json.key(key);
+    json.value(text);
+    if (!textGivesBytes(text, bytes)) {
+        json.key(bytesKey);
+        json.value(QString::fromLatin1(percentEncodedBytes(bytes)));
+    }
+}
+
+void writeScanJson(JsonWriter& json, const CorrectionState& state)
+{
+    json.beginObject();
+    writeFolder(json, state.Folder ? state.Folder->path() : QString(),
+                state.Folder ? state.Folder->nativePath() : QByteArray());
+    json.key("rows");
+    json.beginArray();
+    for (const CorrectionRow& row : state.rows) {
+        const QByteArray nativePath = row.locator.nativeRelativePath();
+        json.beginObject();
+        writeNameMember(json, "name", "nameBytes", row.name,
+                        QByteArrayView(nativePath).sliced(nativePath.lastIndexOf('/') + 1));
+        json.key("repaired");
+        json.value(row.repairedName);
+        writeNameMember(json, "path", "pathBytes", row.locator.relativePath(), nativePath);
+        json.key("looksCorrect");
+        json.value(row.flagged());
+        json.key("conflict");
+        json.value(row.conflict);
+        json.key("damage");
+        json.value(damageName(row.damage));
+        json.endObject();
+    }
+    json.endArray();
+    json.key("charactersToBeCorrected");
+    json.value(qint64(state.NumberOfCharactersToBeCorrected));
+    json.key("charactersAlreadyCorrected");
+    json.value(qint64(state.NumberOfCharactersAlreadyCorrected));
+    json.key("looksAlreadyRepaired");
+    json.value(looksAlreadyRepaired(state));
+    writePaths(json, "emptyImagesFolders", "emptyImagesFoldersBytes", state.EmptyImagesFolders);
+    json.key("notEntered");
+    json.beginArray();
+    for (const NotEntered& folder : state.notEntered) {
+        json.beginObject();
+        json.key("path");
+        json.value(folder.path);
+        json.key("reason");
+        json.value(notEnteredText(folder.reason));
+        json.endObject();
+    }
+    json.endArray();
+    json.key("label");
+    json.value(emptyImagesSection(state).labelText);
+    json.endObject();
+}
+
+QList<ReportedRefusal> reportedRefusals(const QList<RefusedRename>& refused)
+{
+    QList<ReportedRefusal> reported;
+    reported.reserve(refused.size());
+    for (const RefusedRename& item : refused)
+        reported.push_back(
+            {item.path, item.nativePath, refusalText(item.reason), item.repairedName});
+    return reported;
+}
+
+void writeRenameReport(JsonWriter& json, const RenameReport& report)
+{
+    json.beginObject();
+    const bool startedAtAll = !report.nativeFolder.isEmpty();
+    if (startedAtAll)
+        writeFolder(json, report.folder, report.nativeFolder);
+    if (report.declined) {
+        json.key("declined");
+        json.beginObject();
+        json.key("heading");
+        json.value(report.declined->first);
+        json.key("explanation");
+        json.value(report.declined->second);
+        json.endObject();
+    } else if (startedAtAll) {
+        json.key("renamed");
+        json.beginArray();
+        for (const RenamedItem& item : report.renamed) {
+            json.beginObject();
+            writeNameMember(json, "path", "pathBytes", item.pathBefore, item.nativePathBefore);
+            writeNameMember(json, "previousName", "previousNameBytes", item.previousName,
+                            item.previousNativeName);
+            writeNameMember(json, "name", "nameBytes", item.newName, item.newNativeName);
+            writeIdentity(json, item.locator);
+            json.endObject();
+        }
+        json.endArray();
+        json.key("refused");
+        json.beginArray();
+        for (const ReportedRefusal& item : report.refused) {
+            json.beginObject();
+            writeNameMember(json, "path", "pathBytes", item.path, item.nativePath);
+            json.key("reason");
+            json.value(item.reason);
+            json.endObject();
+        }
+        json.endArray();
+        json.key("skipped");
+        json.beginArray();
+        for (const CorrectionRow& row : report.skipped) {
+            const QByteArray nativePath = row.locator.nativeRelativePath();
+            json.beginObject();
+            writeNameMember(json, "path", "pathBytes", row.locator.relativePath(), nativePath);
+            writeNameMember(json, "name", "nameBytes", row.name,
+                            QByteArrayView(nativePath).sliced(nativePath.lastIndexOf('/') + 1));
+            json.key("repaired");
+            json.value(row.repairedName);
+            json.endObject();
+        }
+        json.endArray();
+    }
+    if (report.error) {
+        json.key("error");
+        json.beginObject();
+        if (!report.error->path.isEmpty()) {
+            json.key("path");
+            json.value(report.error->path);
+        }
+        json.key("reason");
+        json.value(report.error->reason);
+        json.endObject();
+    }
+    if (report.after && !report.error) {
+        json.key("after");
+        writeScanJson(json, *report.after);
+    }
+    json.endObject();
+}
+
+QByteArray renameReportJson(const RenameReport& report)
+{
+    JsonWriter json;
+    writeRenameReport(json, report);
+    return json.text() + '\n';
+}

@@ -1,0 +1,252 @@
+#include "undo_report.h"
+
+#include "rename_report.h"
+
+#include "platform/core/file_system_error.h"
+#include "platform/core/folder_handles.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+#include <cerrno>
+
+namespace {
+
+struct Invalid
+{
+    QString why;
+};
+
+bool isPlainName(const QByteArray& name)
+{
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') &&
+           !name.contains('\0');
+}
+
+// The bytes of a name or path member: from its companion where there is one, which is exact.
+QByteArray bytesOf(const QJsonObject& object, const char* key, const char* bytesKey,
+                   const QString& where)
+{
+    const QJsonValue exact = object.value(QLatin1String(bytesKey));
+    if (!exact.isUndefined()) {
+        const auto bytes =
+            exact.isString() ? percentDecodedBytes(exact.toString().toLatin1()) : std::nullopt;
+        if (!bytes || exact.toString().contains(QChar(0xFFFD)) ||
+            exact.toString().toLatin1() != exact.toString().toUtf8())
+            throw Invalid{QStringLiteral("%1: \"%2\" is not percent-encoded bytes")
+                              .arg(where, QLatin1String(bytesKey))};
+        return *bytes;
+    }
+    const QJsonValue text = object.value(QLatin1String(key));
+    if (!text.isString())
+        throw Invalid{
+            QStringLiteral("%1: \"%2\" is missing or not text").arg(where, QLatin1String(key))};
+    return text.toString().toUtf8();
+}
+
+std::optional<Timestamp> birthOf(const QJsonValue& value, const QString& where)
+{
+    if (value.isNull() || value.isUndefined())
+        return std::nullopt;
+    const QString text = value.toString();
+    const qsizetype dot = text.indexOf(QLatin1Char('.'));
+    bool secondsOk = false;
+    bool nanosecondsOk = false;
+    const qint64 seconds = dot > 0 ? text.left(dot).toLongLong(&secondsOk) : 0;
+    const QString fraction = dot > 0 ? text.mid(dot + 1) : QString();
+    const qint64 nanoseconds = fraction.toLongLong(&nanosecondsOk);
+    if (!value.isString() || !secondsOk || !nanosecondsOk || fraction.size() != 9 ||
+        !fraction.front().isDigit())
+        throw Invalid{QStringLiteral("%1: \"birth\" is not seconds.nanoseconds").arg(where)};
+    return Timestamp{seconds, nanoseconds};
+}
+
+UndoReportEntry entryOf(const QJsonValue& value, qsizetype index)
+{
+    const QString where = QStringLiteral("renamed[%1]").arg(index);
+    if (!value.isObject())
+        throw Invalid{QStringLiteral("%1 is not an object").arg(where)};
+    const QJsonObject object = value.toObject();
+    UndoReportEntry entry;
+    entry.path = bytesOf(object, "path", "pathBytes", where);
+    entry.previousName = bytesOf(object, "previousName", "previousNameBytes", where);
+    entry.name = bytesOf(object, "name", "nameBytes", where);
+    // Only plain names below the folder: nothing absolute, no "..", no name with "/" in it.
+    if (entry.path.isEmpty() || entry.path.startsWith('/'))
+        throw Invalid{QStringLiteral("%1: \"path\" is not a path below the folder").arg(where)};
+    const QByteArrayList parts = entry.path.split('/');
+    for (const QByteArray& part : parts) {
+        if (!isPlainName(part))
+            throw Invalid{QStringLiteral("%1: \"path\" is not a path below the folder").arg(where)};
+    }
+    if (!isPlainName(entry.previousName) || parts.last() != entry.previousName)
+        throw Invalid{
+            QStringLiteral("%1: \"previousName\" is not the last part of \"path\"").arg(where)};
+    if (!isPlainName(entry.name))
+        throw Invalid{QStringLiteral("%1: \"name\" is not a name").arg(where)};
+    const QJsonValue id = object.value(QLatin1String("id"));
+    if (!id.isUndefined()) {
+        const QJsonValue inode = id.toObject().value(QLatin1String("ino"));
+        const qint64 number = inode.toInteger(-1);
+        if (!id.isObject() || !inode.isDouble() || number < 0)
+            throw Invalid{QStringLiteral("%1: \"id\" has no \"ino\" number").arg(where)};
+        entry.inode = quint64(number);
+        entry.birth = birthOf(id.toObject().value(QLatin1String("birth")), where);
+    }
+    return entry;
+}
+
+UndoReport reportOf(const QByteArray& json)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        throw Invalid{
+            QStringLiteral("not JSON: %1 at %2").arg(error.errorString()).arg(error.offset)};
+    if (!document.isObject())
+        throw Invalid{QStringLiteral("not one JSON object")};
+    const QJsonObject top = document.object();
+    UndoReport report;
+    if (top.contains(QLatin1String("folder")) || top.contains(QLatin1String("folderBytes"))) {
+        report.folder = bytesOf(top, "folder", "folderBytes", QStringLiteral("the report"));
+        if (!report.folder.startsWith('/') || report.folder.contains('\0'))
+            throw Invalid{QStringLiteral("\"folder\" is not an absolute path")};
+    }
+    const QJsonValue renamed = top.value(QLatin1String("renamed"));
+    if (renamed.isUndefined())
+        return report; // a declined run, or one that failed before it renamed anything
+    if (!renamed.isArray())
+        throw Invalid{QStringLiteral("\"renamed\" is not a list")};
+    const QJsonArray items = renamed.toArray();
+    QHash<QByteArray, qsizetype> byPath;
+    for (qsizetype index = 0; index < items.size(); ++index) {
+        UndoReportEntry entry = entryOf(items.at(index), index);
+        if (byPath.contains(entry.path))
+            throw Invalid{QStringLiteral("renamed[%1]: the same \"path\" as renamed[%2]")
+                              .arg(index)
+                              .arg(byPath.value(entry.path))};
+        byPath.insert(entry.path, index);
+        report.entries.push_back(std::move(entry));
+    }
+    // The run leaves every folder it renamed under its new name; paths in the report are those
+    // from before the run.
+    for (UndoReportEntry& entry : report.entries) {
+        const QByteArrayList parts = entry.path.split('/');
+        QByteArray before;
+        QByteArray after;
+        for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+            before += (i ? "/" : "") + parts.at(i);
+            const auto folder = byPath.constFind(before);
+            after += (i ? "/" : "") +
+                     (folder != byPath.cend() ? report.entries.at(*folder).name : parts.at(i));
+        }
+        entry.pathAfterRun = after.isEmpty() ? entry.name : after + '/' + entry.name;
+    }
+    return report;
+}
+
+// Walks down from the folder, one name at a time, keeping every folder met for the next entry.
+class FolderWalk
+{
+public:
+    explicit FolderWalk(const FolderItem& root) { m_folders.insert(QByteArray(), root); }
+
+    // The folder at path below the root, when every part of the way is a folder of the same file
+    // system (never a link).
+    std::optional<FolderItem> folder(const QByteArray& path)
+    {
+        if (const auto known = m_folders.constFind(path); known != m_folders.cend())
+            return *known;
+        const qsizetype slash = path.lastIndexOf('/');
+        const auto parent = folder(slash < 0 ? QByteArray() : path.left(slash));
+        std::optional<FolderItem> found;
+        if (parent) {
+            found = parent->child(path.mid(slash + 1));
+            if (found && (!found->Directory() || found->isMountPoint()))
+                found.reset();
+        }
+        m_folders.insert(path, found);
+        return found;
+    }
+
+private:
+    QHash<QByteArray, std::optional<FolderItem>> m_folders;
+};
+
+bool sameIdentity(const FolderItem& item, const UndoReportEntry& entry)
+{
+    const auto present = item.GetSaveInfo().recordedIdentity();
+    if (!entry.inode)
+        return true;
+    if (!present || present->inode != *entry.inode)
+        return false;
+    return !entry.birth || !present->birth || *present->birth == *entry.birth;
+}
+
+// Whether the item of the entry is in folder under yet another name.
+bool renamedAgain(const FolderItem& folder, const UndoReportEntry& entry)
+{
+    if (!entry.inode)
+        return false;
+    const FolderItem listed = folder.fresh();
+    for (int index = 1; index <= listed.Count(); ++index) {
+        const FolderItem candidate = listed.Item(index);
+        const quint64 inode = candidate.GetSaveInfo().key().inode;
+        if (inode != 0 && inode != *entry.inode)
+            continue;
+        const auto looked = folder.child(candidate.nativeName());
+        if (looked && sameIdentity(*looked, entry))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::variant<UndoReport, QString> readUndoReport(const QByteArray& json)
+{
+    try {
+        return reportOf(json);
+    } catch (const Invalid& invalid) {
+        return invalid.why;
+    }
+}
+
+UndoPlan planUndo(const FolderItem& folder, const UndoReport& report)
+{
+    const FolderHandleScope handles;
+    FolderWalk walk(folder);
+    UndoPlan plan;
+    for (const UndoReportEntry& entry : report.entries) {
+        RenamedItem item{QString::fromUtf8(entry.pathAfterRun),
+                         QString::fromUtf8(entry.previousName),
+                         QString::fromUtf8(entry.name),
+                         {},
+                         entry.pathAfterRun,
+                         entry.previousName,
+                         entry.name};
+        const qsizetype slash = entry.pathAfterRun.lastIndexOf('/');
+        try {
+            const auto parent =
+                walk.folder(slash < 0 ? QByteArray() : entry.pathAfterRun.left(slash));
+            const auto found = parent ? parent->child(entry.name) : std::nullopt;
+            if (!found || !sameIdentity(*found, entry)) {
+                const bool again = parent && !found && renamedAgain(*parent, entry);
+                plan.refused.push_back(
+                    {item, again ? UndoRefusal::RenamedSince : UndoRefusal::Gone});
+                continue;
+            }
+            item.locator = found->GetSaveInfo();
+        } catch (const FileSystemError& error) {
+            if (error.errorNumber() != EACCES && error.errorNumber() != EPERM)
+                throw;
+            plan.refused.push_back({item, UndoRefusal::NoPermission});
+            continue;
+        }
+        plan.items.push_back(item);
+    }
+    return plan;
+}
