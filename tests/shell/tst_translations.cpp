@@ -193,7 +193,8 @@ void TestTranslations::cleanup()
 
 void TestTranslations::userLanguageComesFromTheSystemLocale()
 {
-    // The test runs with LANG=da_DK.UTF-8 and nothing overriding it.
+    // The test runs with LANG=da_DK.UTF-8 and nothing overriding it (on macOS, whose Qt ignores
+    // LANG, with NAMEMENDER_LANGUAGE=da).
     QCOMPARE(QLocale().language(), QLocale::Danish);
 }
 
