@@ -263,6 +263,11 @@ void App::showError(QWidget* within, const ErrorReport& report)
     message.icon = MessageRequest::Icon::Stop;
     message.message = report.heading.isEmpty() ? ShellTexts::kErrorHeading() : report.heading;
     message.explanation = report.detail;
+#if defined(Q_OS_MACOS)
+    // The system's privacy protection refuses with EPERM: say where the user lets NameMender in.
+    if (report.errorNumber == EPERM)
+        message.explanation += QStringLiteral("\n\n") + ShellTexts::kErrorPrivacyAdvice();
+#endif
     message.actionButtonCaption = ShellTexts::kMessageOkCaption();
     dialogs().showMessage(within, message);
 }
