@@ -48,8 +48,8 @@ QString kErrorNoFolderAt(const QString& path)
 QString kErrorPrivacyAdvice()
 {
     //% "If the folder is in Documents, Downloads or Desktop, or on a removable volume, allow
-    //NameMender to reach it in System Settings > Privacy & Security > Files and Folders, then open
-    //the folder again."
+    // NameMender to reach it in System Settings > Privacy & Security > Files and Folders, then
+    // open the folder again."
     return SystemGetLocalizedString(
         QT_TRID_NOOP("NameMender.kErrorPrivacyAdvice"),
         u"If the folder is in Documents, Downloads or Desktop, or on a removable volume, allow "
