@@ -78,6 +78,7 @@ const QStringList expectedIds{
     u"Engine.kJudgementOpen"_s,
     u"NameMender.kErrorNotAFolder"_s,
     u"NameMender.kErrorNoFolderAt"_s,
+    u"NameMender.kErrorPrivacyAdvice"_s,
     u"NameMender.kRowPartlyRepaired"_s,
     u"NameMender.kRowNameTaken"_s,
     u"NameMender.kRowTicked"_s,
