@@ -35,8 +35,7 @@ public:
         // Give back what a test took away, so that the temporary folder can go.
         for (const QByteArray& path : m_lockedFolders)
             chmod(path.constData(), 0755);
-        if (m_deep)
-            removeThroughHandles();
+        removeThroughHandles();
     }
 
     QString root() const { return m_root; }
@@ -166,8 +165,6 @@ private:
     {
         QByteArrayList parts = relative.split('/');
         *last = parts.takeLast();
-        if (nativePath(relative).size() >= 1000)
-            m_deep = true;
         int fd = open(nativePath().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         for (const QByteArray& part : std::as_const(parts)) {
             if (fd < 0)
@@ -197,9 +194,10 @@ private:
         QFAIL(qPrintable(message));
     }
 
-    // Empties the root one folder at a time through handles: QTemporaryDir removes by whole
-    // paths, which stop at PATH_MAX. The path down is kept as names, so that only one handle is
-    // open at any time, however deep the tree.
+    // Empties the root one folder at a time through handles and raw names: QTemporaryDir removes
+    // by whole paths, which stop at PATH_MAX, and decodes names, which loses those that are not
+    // UTF-8. The path down is kept as names, so that only one handle is open at any time, however
+    // deep the tree.
     void removeThroughHandles() const
     {
         int fd = open(nativePath().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -251,7 +249,6 @@ private:
     QTemporaryDir m_dir;
     QString m_root;
     QList<QByteArray> m_lockedFolders;
-    mutable bool m_deep = false;
 };
 
 // Skips the test where the file system refuses names that are not UTF-8 (APFS), with the reason.
