@@ -8,17 +8,29 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/scripts/install-dependencies.sh"
 (cd "$here" && install_dependencies && configure_and_build) >&2
 
-if [ "$(uname -s)" = Darwin ]; then
-  app="$here/build/app/namemender.app/Contents/MacOS/namemender"
-else
-  app="$here/build/app/namemender"
-fi
+# On macOS the bundle is started as the Finder starts it, through Launch Services (open -a): a
+# binary executed from Terminal may never become the active application. -n starts a new instance
+# with these folders, -W keeps the terminal waiting until it quits. Its working folder is not this
+# one, so the folders go as absolute paths.
+start() {
+  if [ "$(uname -s)" = Darwin ]; then
+    local folders=()
+    for folder in "$@"; do
+      case "$folder" in
+        /*) folders+=("$folder") ;;
+        *) folders+=("$PWD/$folder") ;;
+      esac
+    done
+    exec open -n -W -a "$here/build/app/namemender.app" --args ${folders[@]+"${folders[@]}"}
+  fi
+  exec "$here/build/app/namemender" "$@"
+}
 
 if [ "${1:-}" = "--demo" ]; then
   [ $# -eq 1 ] || { echo "usage: ./run.sh --demo" >&2; exit 2; }
   demo="$(mktemp -d "${TMPDIR:-/tmp}/namemender-demo.XXXXXX")"
   "$here/scripts/make-demo-export.sh" "$demo/Lessonbay export"
   echo "Sample export: $demo/Lessonbay export" >&2
-  exec "$app" "$demo/Lessonbay export"
+  start "$demo/Lessonbay export"
 fi
-exec "$app" "$@"
+start "$@"

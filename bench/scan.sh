@@ -7,7 +7,8 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 tree="${1:-${TMPDIR:-/tmp}/namemender-bench-tree}"
 cli="$here/build/cli/namemender-cli"
 source "$here/scripts/install-dependencies.sh"
-(cd "$here" && install_dependencies hyperfine time python3 && configure_and_build) >&2
+(cd "$here" && install_dependencies hyperfine python3 && configure_and_build) >&2
+if [ "$(uname -s)" = Darwin ]; then command -v hyperfine >/dev/null || brew install hyperfine; fi
 
 [ -d "$tree" ] || python3 "$here/bench/make_tree.py" "$tree"
 echo "tree: $(find "$tree" -mindepth 1 | wc -l) items, $("$cli" scan --json "$tree" | python3 -c 'import json,sys; d=json.load(sys.stdin); print(len(d["rows"]), "rows,", len(d["emptyImagesFolders"]), "empty images folders")')"
@@ -17,4 +18,4 @@ hyperfine --warmup 3 --runs 20 -N \
   -n find "find $tree" \
   -n "namemender-cli scan --json" "$cli scan --json $tree"
 
-/usr/bin/time -f "peak memory of the scan: %M KiB" "$cli" scan --json "$tree" >/dev/null
+python3 "$here/bench/peak_memory.py" "the scan" "$cli" scan --json "$tree"

@@ -10,7 +10,8 @@ tree="${1:-${TMPDIR:-/tmp}/namemender-bench-tree}"
 cli="$here/build/cli/namemender-cli"
 window="$here/build/bench/namemender-window-bench"
 source "$here/scripts/install-dependencies.sh"
-(cd "$here" && install_dependencies hyperfine time python3 && configure_and_build) >&2
+(cd "$here" && install_dependencies hyperfine python3 && configure_and_build) >&2
+if [ "$(uname -s)" = Darwin ]; then command -v hyperfine >/dev/null || brew install hyperfine; fi
 
 [ -d "$tree" ] || python3 "$here/bench/make_tree.py" "$tree"
 echo "tree: $(find "$tree" -mindepth 1 | wc -l) items; window: $(QT_QPA_PLATFORM=offscreen "$window" "$tree" 2>/dev/null)"
@@ -22,9 +23,5 @@ hyperfine --warmup 3 --runs 20 -N \
   -n "window shown and filled" "$window $tree"
 
 QT_QPA_PLATFORM=offscreen "$window" --scroll "$tree" 2>/dev/null | tail -1
-memory="$(mktemp)"
-/usr/bin/time -f "peak memory of the scan: %M KiB" -o "$memory" "$cli" scan --json "$tree" >/dev/null
-cat "$memory"
-/usr/bin/time -f "peak memory of the window: %M KiB" -o "$memory" "$window" "$tree" >/dev/null 2>&1
-cat "$memory"
-rm -f "$memory"
+python3 "$here/bench/peak_memory.py" "the scan" "$cli" scan --json "$tree"
+python3 "$here/bench/peak_memory.py" "the window" "$window" "$tree" 2>/dev/null

@@ -15,12 +15,19 @@
 #include <QFileOpenEvent>
 #include <QIcon>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <memory>
 
 namespace {
+
+#if defined(Q_OS_MACOS)
+// How long the start-up waits for the application to become active before it opens its windows.
+constexpr auto startUpActivationWait = std::chrono::milliseconds(1500);
+#endif
 
 QString documentsFolder()
 {
@@ -111,15 +118,25 @@ void App::OpenStartUpDocumentsOnceRunning(const QStringList& paths)
 {
 #if defined(Q_OS_MACOS)
     // The Finder's documents come as file-open events before the application becomes active;
-    // only then is it known whether a document came.
+    // only then is it known whether a document came. Started from Terminal or with open -g, the
+    // application may never become active under macOS's cooperative activation: after a short
+    // wait the chooser or the windows come all the same.
     auto connection = std::make_shared<QMetaObject::Connection>();
+    const auto openOnce = [this, paths, connection] {
+        if (!*connection)
+            return;
+        disconnect(*connection);
+        *connection = {};
+        OpenStartUpDocuments(paths);
+    };
     *connection = connect(this, &QGuiApplication::applicationStateChanged, this,
-                          [this, paths, connection](Qt::ApplicationState state) {
-                              if (state != Qt::ApplicationActive)
-                                  return;
-                              disconnect(*connection);
-                              OpenStartUpDocuments(paths);
+                          [openOnce](Qt::ApplicationState state) {
+                              if (state == Qt::ApplicationActive)
+                                  openOnce();
                           });
+    QTimer::singleShot(startUpActivationWait, this, openOnce);
+    if (applicationState() == Qt::ApplicationActive)
+        QMetaObject::invokeMethod(this, openOnce, Qt::QueuedConnection);
 #else
     QMetaObject::invokeMethod(
         this, [this, paths] { OpenStartUpDocuments(paths); }, Qt::QueuedConnection);
@@ -246,6 +263,11 @@ void App::showError(QWidget* within, const ErrorReport& report)
     message.icon = MessageRequest::Icon::Stop;
     message.message = report.heading.isEmpty() ? ShellTexts::kErrorHeading() : report.heading;
     message.explanation = report.detail;
+#if defined(Q_OS_MACOS)
+    // The system's privacy protection refuses with EPERM: say where the user lets NameMender in.
+    if (report.errorNumber == EPERM)
+        message.explanation += QStringLiteral("\n\n") + ShellTexts::kErrorPrivacyAdvice();
+#endif
     message.actionButtonCaption = ShellTexts::kMessageOkCaption();
     dialogs().showMessage(within, message);
 }

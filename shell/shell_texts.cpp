@@ -45,6 +45,19 @@ QString kErrorNoFolderAt(const QString& path)
         .arg(path);
 }
 
+QString kErrorPrivacyAdvice()
+{
+    //% "If the folder is in Documents, Downloads or Desktop, or on a removable volume, allow
+    // NameMender to reach it in System Settings > Privacy & Security > Files and Folders, then
+    // open the folder again."
+    return SystemGetLocalizedString(
+        QT_TRID_NOOP("NameMender.kErrorPrivacyAdvice"),
+        u"If the folder is in Documents, Downloads or Desktop, or on a removable volume, allow "
+        u"NameMender to reach it in System Settings > Privacy & Security > Files and Folders, then "
+        u"open the folder again.",
+        QString());
+}
+
 QString kMessageOkCaption()
 {
     //% "OK"

@@ -16,6 +16,9 @@ QString kErrorFolderNotOpened(const QString& folderName);
 // Headings of the message when what was given to open is not a folder, or there is nothing.
 QString kErrorNotAFolder(const QString& path);
 QString kErrorNoFolderAt(const QString& path);
+// Beneath the message when macOS refused a folder (Operation not permitted): it asks the user
+// once for Documents, Downloads, Desktop and removable volumes, and a refusal holds until changed.
+QString kErrorPrivacyAdvice();
 QString kMessageOkCaption();
 
 // The progress of a run in the folder: how many of its items are done.

@@ -279,6 +279,10 @@
         <source>There is no folder at “%1”.</source>
         <translation>Der er ingen mappe ved »%1«.</translation>
     </message>
+    <message id="NameMender.kErrorPrivacyAdvice">
+        <source>If the folder is in Documents, Downloads or Desktop, or on a removable volume, allow NameMender to reach it in System Settings &gt; Privacy &amp; Security &gt; Files and Folders, then open the folder again.</source>
+        <translation>Hvis mappen ligger i Dokumenter, Overførsler eller Skrivebord eller på et flytbart medie, skal du give NameMender adgang til den i Systemindstillinger &gt; Anonymitet og sikkerhed &gt; Filer og mapper og derefter åbne mappen igen.</translation>
+    </message>
     <message id="NameMender.kRowPartlyRepaired">
         <source>Part of this name looks repaired already. Renaming it would garble that part.</source>
         <translation>En del af dette navn ser allerede rettet ud. Omdøbes det, bliver den del forvansket.</translation>

@@ -279,6 +279,10 @@
         <source>There is no folder at “%1”.</source>
         <translation>Unter „%1“ gibt es keinen Ordner.</translation>
     </message>
+    <message id="NameMender.kErrorPrivacyAdvice">
+        <source>If the folder is in Documents, Downloads or Desktop, or on a removable volume, allow NameMender to reach it in System Settings &gt; Privacy &amp; Security &gt; Files and Folders, then open the folder again.</source>
+        <translation>Liegt der Ordner in „Dokumente“, „Downloads“ oder „Schreibtisch“ oder auf einem Wechseldatenträger, erlauben Sie NameMender den Zugriff darauf unter Systemeinstellungen &gt; Datenschutz &amp; Sicherheit &gt; Dateien und Ordner und öffnen Sie den Ordner dann erneut.</translation>
+    </message>
     <message id="NameMender.kRowPartlyRepaired">
         <source>Part of this name looks repaired already. Renaming it would garble that part.</source>
         <translation>Ein Teil dieses Namens sieht schon korrigiert aus. Umbenennen würde diesen Teil verstümmeln.</translation>

@@ -279,6 +279,10 @@
         <source>There is no folder at “%1”.</source>
         <translation>Det finnes ingen mappe ved «%1».</translation>
     </message>
+    <message id="NameMender.kErrorPrivacyAdvice">
+        <source>If the folder is in Documents, Downloads or Desktop, or on a removable volume, allow NameMender to reach it in System Settings &gt; Privacy &amp; Security &gt; Files and Folders, then open the folder again.</source>
+        <translation>Hvis mappen ligger i Dokumenter, Nedlastinger eller Skrivebord eller på et flyttbart medium, gir du NameMender tilgang til den i Systeminnstillinger &gt; Personvern og sikkerhet &gt; Filer og mapper og åpner deretter mappen på nytt.</translation>
+    </message>
     <message id="NameMender.kRowPartlyRepaired">
         <source>Part of this name looks repaired already. Renaming it would garble that part.</source>
         <translation>En del av dette navnet ser allerede rettet ut. Får det nytt navn, blir den delen forvansket.</translation>

@@ -279,6 +279,10 @@
         <source>There is no folder at “%1”.</source>
         <translation>Det finns ingen mapp vid ”%1”.</translation>
     </message>
+    <message id="NameMender.kErrorPrivacyAdvice">
+        <source>If the folder is in Documents, Downloads or Desktop, or on a removable volume, allow NameMender to reach it in System Settings &gt; Privacy &amp; Security &gt; Files and Folders, then open the folder again.</source>
+        <translation>Om mappen ligger i Dokument, Hämtade filer eller Skrivbord eller på en flyttbar enhet ger du NameMender åtkomst till den i Systeminställningar &gt; Integritet och säkerhet &gt; Filer och mappar och öppnar sedan mappen igen.</translation>
+    </message>
     <message id="NameMender.kRowPartlyRepaired">
         <source>Part of this name looks repaired already. Renaming it would garble that part.</source>
         <translation>En del av namnet ser redan rättat ut. Byts namnet, förvanskas den delen.</translation>

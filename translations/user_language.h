@@ -2,6 +2,7 @@
 
 class QCoreApplication;
 
-// Installs the catalogue of the user's language (the system locale: LANG and its kin on Linux),
-// and Qt's own texts where the system has them. Without a catalogue the texts stay English.
+// Installs the catalogue of the user's language (QLocale(): the system's, LANG and its kin on
+// Linux, unless NAMEMENDER_LANGUAGE names another; see localized_string.h), and Qt's own texts
+// where the system has them. Without a catalogue the texts stay English.
 void installUserLanguage(QCoreApplication& app);

@@ -64,8 +64,11 @@ int readDirectoryEntries(int dirFd, const std::function<void(const RawDirectoryE
 
 int readDirectoryEntries(int dirFd, const std::function<void(const RawDirectoryEntry&)>& each)
 {
-    // fdopendir takes the handle it is given, so it gets a copy; the copy shares the position,
-    // which rewinddir sets to the start.
+    // fdopendir takes the handle it is given, so it gets a copy; the copy shares the position.
+    // The position goes to the start first, since a held handle may have been read before, and a
+    // BSD rewinddir goes back to where the handle stood at fdopendir, not to the start.
+    if (lseek(dirFd, 0, SEEK_SET) < 0)
+        return errno;
     const int copy = fcntl(dirFd, F_DUPFD_CLOEXEC, 0);
     if (copy < 0)
         return errno;

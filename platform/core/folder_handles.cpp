@@ -152,7 +152,8 @@ int folderHandleBudget()
         rlimit limit{};
         if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
             return preferredBudget;
-        return std::clamp(int(limit.rlim_cur / 4), leastBudget, preferredBudget);
+        // Clamped before it is narrowed: a limit above 2^33 would turn negative as an int.
+        return int(std::clamp<rlim_t>(limit.rlim_cur / 4, leastBudget, preferredBudget));
     }();
     return budget;
 }

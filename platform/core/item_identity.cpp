@@ -67,16 +67,28 @@ std::optional<ItemStatus> statusFromStatx(int dirFd, const char* path, int flags
     return status;
 }
 #else
+#if defined(__APPLE__)
+// What macOS reports where the file system keeps no birth: 0 (stat(2): "set to 0", also what HFS+
+// makes of a creation date never set), or Windows' FILETIME 0, 1601-01-01, from SMB servers that
+// send none. Taken as exact, either would let a new item on a reused inode pass for the old one.
+bool isRecordedBirth(const timespec& birth)
+{
+    constexpr time_t windowsEpoch = -11'644'473'600; // 1601-01-01 00:00:00 UTC
+    return birth.tv_nsec != 0 || (birth.tv_sec != 0 && birth.tv_sec != windowsEpoch);
+}
+#endif
+
 ItemStatus statusFromStat(const struct stat& st)
 {
     ItemStatus status;
     status.device = quint64(st.st_dev);
     status.inode = quint64(st.st_ino);
 #if defined(__APPLE__)
-    // exFAT, FAT and SMB report a birth of 0 where they keep none: that is no birth at all.
-    if (st.st_birthtimespec.tv_sec != 0 || st.st_birthtimespec.tv_nsec != 0)
+    if (isRecordedBirth(st.st_birthtimespec))
         status.birth = Timestamp{st.st_birthtimespec.tv_sec, st.st_birthtimespec.tv_nsec};
     status.changed = Timestamp{st.st_ctimespec.tv_sec, st.st_ctimespec.tv_nsec};
+    // chflags hidden; HFS+ and APFS also report the Finder-info invisible bit as UF_HIDDEN, and
+    // FAT its hidden attribute.
     status.hiddenFlag = (st.st_flags & UF_HIDDEN) != 0;
 #else
     status.changed = Timestamp{st.st_ctim.tv_sec, st.st_ctim.tv_nsec};

@@ -37,6 +37,17 @@ private:
     QCoreApplication* m_watched = nullptr;
 };
 
+// NAMEMENDER_LANGUAGE, where set, is the user's language in place of the system's: macOS takes
+// the language from its settings and ignores LANG, so the tests (and a user who wants another
+// language for NameMender alone) set this. Texts, numbers and collation all follow it.
+void takeLanguageFromEnvironment()
+{
+    const QString language = qEnvironmentVariable("NAMEMENDER_LANGUAGE");
+    if (!language.isEmpty())
+        QLocale::setDefault(QLocale(language));
+}
+Q_COREAPP_STARTUP_FUNCTION(takeLanguageFromEnvironment)
+
 TextCache& cache()
 {
     static TextCache instance;

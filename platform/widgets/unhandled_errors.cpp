@@ -26,6 +26,7 @@ void describeInto(const std::exception_ptr& error, ErrorReport& report)
         }
     } catch (const FileSystemError& failed) {
         report.detail = QStringLiteral("\u201C%1\u201D\n%2").arg(failed.path(), failed.reason());
+        report.errorNumber = failed.errorNumber();
     } catch (const std::exception& failed) {
         report.detail = QString::fromLocal8Bit(failed.what());
     } catch (...) {

@@ -28,6 +28,7 @@ struct ErrorReport
 {
     QString heading; // empty when nothing says what was being done
     QString detail;
+    int errorNumber = 0; // the errno of the file-system error beneath, if any
 };
 
 ErrorReport describeError(const std::exception_ptr& error);

@@ -162,9 +162,10 @@ void TestFolderScan::collectsEmptyImagesFolders_data()
         << QStringList{u"images/images"_s};
     QTest::newRow("a file named images")
         << QList<QByteArray>{} << QList<QByteArray>{"images"} << QStringList{};
+    // In folders of their own: APFS and HFS+ take the two names for one.
     QTest::newRow("other letter case")
-        << QList<QByteArray>{"Images", "IMAGES"} << QList<QByteArray>{}
-        << QStringList{u"IMAGES"_s, u"Images"_s};
+        << QList<QByteArray>{"a/Images", "b/IMAGES"} << QList<QByteArray>{}
+        << QStringList{u"a/Images"_s, u"b/IMAGES"_s};
     QTest::newRow("holds a file") << QList<QByteArray>{} << QList<QByteArray>{"images/a.png"}
                                   << QStringList{};
     QTest::newRow("in walk order")
@@ -225,7 +226,8 @@ void TestFolderScan::emptyImagesLabel()
 void TestFolderScan::rowsAreSortedOnCurrentName()
 {
     TreeFixture tree;
-    for (const QByteArray name : {"b¯", "A¯", "a¯", "C¯", "z/a¯", "∆r¯", "00¯"})
+    // "A¯" and "a¯" in folders of their own, for file systems that ignore letter case.
+    for (const QByteArray name : {"b¯", "A¯", "y/a¯", "C¯", "z/a¯", "∆r¯", "00¯"})
         tree.makeFile(name);
     const CorrectionState state = scan(tree);
     QCOMPARE(state.rows.size(), 7);
@@ -278,6 +280,7 @@ void TestFolderScan::linksAreListedButNeverEntered()
 void TestFolderScan::nameThatIsNotTextIsLeftAlone()
 {
     TreeFixture tree;
+    NM_SKIP_UNLESS_RAW_NAMES(tree);
     // Not UTF-8, and not Windows-1252 text either: 0x81 is undefined there, 0x01 a control.
     tree.makeFile("bad \x81 name/k\xaf kken.doc");
     tree.makeFolder("bad \x01\xff/images");
@@ -295,6 +298,7 @@ void TestFolderScan::nameThatIsNotTextIsLeftAlone()
 void TestFolderScan::windows1252BytesAreListedAndEntered()
 {
     TreeFixture tree;
+    NM_SKIP_UNLESS_RAW_NAMES(tree);
     tree.makeFile("\xc5rsplan 2026/Sm\xf8rrebr\xf8"
                   "d og kultur.pdf");
     tree.makeFolder("\xc5rsplan 2026/images");
@@ -322,12 +326,15 @@ void TestFolderScan::decomposedNamesAreWeighedComposed()
     QVERIFY(state.rows[0].looksCorrect);
 }
 
+// Deeper than any system's PATH_MAX (1,024 bytes on macOS, 4,096 on Linux), in folders as well as
+// in bytes: every item is reached through folder handles, never a whole path.
 void TestFolderScan::veryDeepTree()
 {
     TreeFixture tree;
-    QByteArray path = "d";
+    QByteArray path = "folder";
     for (int depth = 1; depth < 1000; ++depth)
-        path += "/d";
+        path += "/folder";
+    QVERIFY(path.size() > 4096);
     tree.makeFile(path + "/k¯kken.doc");
     const CorrectionState state = scan(tree);
     QCOMPARE(state.rows.size(), 1);

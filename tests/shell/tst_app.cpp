@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -65,6 +66,8 @@ private Q_SLOTS:
     void applicationHasItsIcon();
     void withoutWindowOnlyOpenFolderAndQuitAreEnabled();
     void startWithoutDocumentShowsTheChooser();
+    void startUpOpensOnceRunningWithoutActivation_data();
+    void startUpOpensOnceRunningWithoutActivation();
     void chosenFolderOpensInAWindow();
     void handedOverFoldersOpenAWindowEach_data();
     void handedOverFoldersOpenAWindowEach();
@@ -90,7 +93,10 @@ void TestApp::initTestCase()
     QVERIFY(m_home.isValid());
     qputenv("HOME", QFile::encodeName(m_home.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.path() + u"/.config"_s));
-    m_documents = m_home.path() + u"/Documents"_s;
+    // macOS may take Documents from the user's record rather than HOME: whichever the system
+    // gives is where the chooser is to start.
+    qputenv("CFFIXED_USER_HOME", QFile::encodeName(m_home.path()));
+    m_documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QVERIFY(QDir().mkpath(m_documents));
     app().Start(false);
 }
@@ -209,6 +215,24 @@ void TestApp::startWithoutDocumentShowsTheChooser()
     QVERIFY(app().FileOpenFolder()->isEnabled());
 }
 
+void TestApp::startUpOpensOnceRunningWithoutActivation_data()
+{
+    QTest::addColumn<bool>("withFolder");
+    QTest::newRow("no folder: the chooser") << false;
+    QTest::newRow("a folder: its window") << true;
+}
+
+// Started from Terminal or with open -g, a macOS application may never become active; the start-up
+// does not wait for it for ever.
+void TestApp::startUpOpensOnceRunningWithoutActivation()
+{
+    QFETCH(bool, withFolder);
+    TreeFixture tree;
+    app().OpenStartUpDocumentsOnceRunning(withFolder ? QStringList{tree.root()} : QStringList{});
+    QTRY_COMPARE(m_dialogs.chooserRequests.size() + openWindows().size(), 1);
+    QCOMPARE(openWindows().size(), withFolder ? 1 : 0);
+}
+
 void TestApp::chosenFolderOpensInAWindow()
 {
     TreeFixture tree;
@@ -272,7 +296,13 @@ void TestApp::openFolderWhileWindowsAreOpenAddsOne()
     m_dialogs.chooserAnswers = {elsewhere.root(), second.root()};
     MainMenuBar::instance().handling().refresh();
     QVERIFY(app().FileOpenFolder()->isEnabled());
+#if defined(Q_OS_MACOS)
+    // The shared menu bar of macOS has no working shortcuts under the offscreen platform.
+    item("FileOpenFolder")->trigger();
+#else
+    // Through its shortcut, as the user would: the one key click of the menus' tests.
     QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
+#endif
     QCOMPARE(m_dialogs.chooserRequests.size(), 1);
     QCOMPARE(openWindows().size(), 2);
 

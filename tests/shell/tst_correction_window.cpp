@@ -536,7 +536,8 @@ void TestCorrectionWindow::closeClosesOnlyThatWindow()
 
     MainMenuBar::instance().handling().refresh();
     QVERIFY(closed->FileClose()->isEnabled());
-    QTest::keyClick(closed.data(), Qt::Key_W, Qt::ControlModifier);
+    // The item as the menu bar holds it, found by its name: the active window takes it.
+    MainMenuBar::instance().lookup(u"FileClose"_s)->trigger();
     QTRY_VERIFY(closed.isNull());
     QVERIFY(kept);
     QVERIFY(kept->isVisible());
@@ -913,8 +914,9 @@ void TestCorrectionWindow::undoTakesBackTheLastRenameRun()
     QVERIFY(window->EditUndo()->isEnabled());
     QCOMPARE(window->EditUndo()->text(), u"&Undo Rename"_s);
 
-    // Through its shortcut, as the user would.
-    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    // Through the menu bar's item, as the user would (a key click would not reach the shared menu
+    // bar of macOS under the offscreen platform).
+    MainMenuBar::instance().lookup(u"EditUndo"_s)->trigger();
     QCOMPARE(tree.contents(), before);
     QCOMPARE(columnTexts(*window, 0), rowsBefore); // rescanned
     QVERIFY(m_dialogs.messages.isEmpty());

@@ -82,6 +82,7 @@ const QStringList expectedIds{
     u"Engine.kJudgementOpen"_s,
     u"NameMender.kErrorNotAFolder"_s,
     u"NameMender.kErrorNoFolderAt"_s,
+    u"NameMender.kErrorPrivacyAdvice"_s,
     u"NameMender.kRowPartlyRepaired"_s,
     u"NameMender.kRowNameTaken"_s,
     u"NameMender.kRowTicked"_s,
@@ -197,7 +198,8 @@ void TestTranslations::cleanup()
 
 void TestTranslations::userLanguageComesFromTheSystemLocale()
 {
-    // The test runs with LANG=da_DK.UTF-8 and nothing overriding it.
+    // The test runs with LANG=da_DK.UTF-8 and nothing overriding it (on macOS, whose Qt ignores
+    // LANG, with NAMEMENDER_LANGUAGE=da).
     QCOMPARE(QLocale().language(), QLocale::Danish);
 }
 

@@ -23,7 +23,8 @@ struct CliRun
     }
 };
 
-// language, when given, is the user's language for that run (LANG, with LC_ALL out of the way).
+// language, when given, is the user's language for that run: LANG, with LC_ALL out of the way,
+// and NAMEMENDER_LANGUAGE, which macOS needs.
 inline CliRun runCli(const QStringList& arguments, const QString& language = QString())
 {
     QProcess process;
@@ -31,6 +32,7 @@ inline CliRun runCli(const QStringList& arguments, const QString& language = QSt
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("LC_ALL"));
         environment.insert(QStringLiteral("LANG"), language);
+        environment.insert(QStringLiteral("NAMEMENDER_LANGUAGE"), language);
         process.setProcessEnvironment(environment);
     }
     process.start(QStringLiteral(NAMEMENDER_CLI), arguments);
