@@ -1,10 +1,42 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds in build/, and runs every test headless.
+# --sanitize: builds in build-sanitize/ with AddressSanitizer and UndefinedBehaviorSanitizer
+# instead, and runs every test but the packaging checks, which test the .deb and metadata, not
+# our code; any finding fails its test.
 set -euo pipefail
 cd "$(dirname "$0")"
+
+sanitize=false
+for arg in "$@"; do
+  case "$arg" in
+    --sanitize) sanitize=true ;;
+    *) echo "usage: $0 [--sanitize]" >&2; exit 2 ;;
+  esac
+done
+
 source scripts/install-dependencies.sh
 install_dependencies
 install_test_dependencies
-configure_and_build
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure --timeout 300
+
+if ! $sanitize; then
+  configure_and_build
+  ctest --test-dir build --output-on-failure --timeout 300
+  exit
+fi
+
+sanitizer_flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
+  -DCMAKE_CXX_FLAGS="$sanitizer_flags" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+cmake --build build-sanitize --parallel "$(getconf _NPROCESSORS_ONLN 2>/dev/null || echo 2)"
+
+# Qt's libraries are not instrumented: they and fontconfig leave some allocations of their own
+# to the end of the process, which the suppression file names.
+export ASAN_OPTIONS="detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer-suppressions.txt:print_suppressions=0"
+ctest --test-dir build-sanitize --output-on-failure --timeout 900 \
+  -E '^(deb_|tst_deb_package$|appstream_|ci_workflow_yamllint$)'

@@ -64,11 +64,29 @@ void JsonWriter::value(bool truth)
     m_text += truth ? "true" : "false";
 }
 
+namespace {
+
+// A surrogate that is not half of a pair has no UTF-8 form: a converter would drop it or write
+// "?", silently changing the name.
+bool isLoneSurrogate(QStringView text, qsizetype i)
+{
+    const QChar c = text[i];
+    if (c.isHighSurrogate())
+        return i + 1 == text.size() || !text[i + 1].isLowSurrogate();
+    if (c.isLowSurrogate())
+        return i == 0 || !text[i - 1].isHighSurrogate();
+    return false;
+}
+
+} // namespace
+
 void JsonWriter::writeString(QStringView text)
 {
-    const bool plain = std::none_of(text.begin(), text.end(), [](QChar c) {
-        return c.unicode() < 0x20 || c == u'"' || c == u'\\';
-    });
+    bool plain = true;
+    for (qsizetype i = 0; plain && i < text.size(); ++i) {
+        const QChar c = text[i];
+        plain = c.unicode() >= 0x20 && c != u'"' && c != u'\\' && !isLoneSurrogate(text, i);
+    }
     m_text += '"';
     if (plain) {
         // Straight into the text: names rarely hold anything that needs escaping.
@@ -78,7 +96,22 @@ void JsonWriter::writeString(QStringView text)
         char* end = utf8.appendToBuffer(m_text.data() + start, text);
         m_text.resize(end - m_text.constData());
     } else {
-        writeEscaped(text.toUtf8());
+        // A lone surrogate is written as its \u escape, which JSON allows and which gives a
+        // reader the same UTF-16 back, while the text stays valid UTF-8.
+        static const char hex[] = "0123456789abcdef";
+        qsizetype run = 0;
+        for (qsizetype i = 0; i <= text.size(); ++i) {
+            if (i < text.size() && !isLoneSurrogate(text, i))
+                continue;
+            writeEscaped(text.sliced(run, i - run).toUtf8());
+            if (i < text.size()) {
+                const char16_t u = text[i].unicode();
+                const char escape[] = {'\\', 'u', hex[u >> 12], hex[(u >> 8) & 0xF],
+                                       hex[(u >> 4) & 0xF], hex[u & 0xF]};
+                m_text += QByteArrayView(escape, sizeof escape);
+            }
+            run = i + 1;
+        }
     }
     m_text += '"';
 }
