@@ -1,5 +1,5 @@
 // Whatever a name holds, the writer's output is valid UTF-8 that QJsonDocument reads, and gives
-// the name back unit for unit: a lone surrogate goes out as its \u escape.
+// the name back unit for unit.
 #include "fuzz_support.h"
 
 #include "cli/json_writer.h"

@@ -24,13 +24,23 @@ const QSet<char16_t>& macRomanHighCharacters()
     return characters;
 }
 
+CorrectionRow rowOf(const QString& name, const QString& repaired, NameDamage damage)
+{
+    CorrectionRow row;
+    row.name = name;
+    row.repairedName = repaired;
+    row.damage = damage;
+    return row;
+}
+
 // A name as the scan lists it: the row, or none when the repair leaves the name as it is.
 std::optional<CorrectionRow> rowOfText(const QString& read)
 {
     const QString name = read.normalized(QString::NormalizationForm_C);
     const QString repaired = RepairName(read);
     require(repaired == RepairName(name), "the repair of a name is the repair of its NFC form");
-    require(repaired.size() == name.size(), "the repair changes single UTF-16 units of the NFC form");
+    require(repaired.size() == name.size(),
+            "the repair changes single UTF-16 units of the NFC form");
     for (qsizetype i = 0; i < name.size(); ++i) {
         if (!macRomanHighCharacters().contains(name[i].unicode()))
             require(repaired[i] == name[i], "a character Mac OS Roman cannot write survives");
@@ -38,7 +48,7 @@ std::optional<CorrectionRow> rowOfText(const QString& read)
     judgeName(name, repaired);
     if (name == repaired)
         return std::nullopt;
-    return CorrectionRow{name, repaired, {}, NameDamage::MacRoman};
+    return rowOf(name, repaired, NameDamage::MacRoman);
 }
 
 std::optional<CorrectionRow> rowOfBytes(const QByteArray& bytes)
@@ -54,7 +64,7 @@ std::optional<CorrectionRow> rowOfBytes(const QByteArray& bytes)
     require(QString::fromUtf8(repaired.toUtf8()) == repaired,
             "the repair of Windows-1252 bytes is valid UTF-8 when encoded");
     judgeRawBytesReading(repaired);
-    return CorrectionRow{decoded.text, repaired, {}, NameDamage::Windows1252Bytes};
+    return rowOf(decoded.text, repaired, NameDamage::Windows1252Bytes);
 }
 
 } // namespace

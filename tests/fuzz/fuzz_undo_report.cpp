@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray report(reinterpret_cast<const char*>(data), qsizetype(size));
     for (const UndoStep& step : undoStepsOf(report)) {
         for (const QByteArray& folder : step.folderBelowReport)
-            require(isOneName(folder), "every folder on the way is one name inside the report's folder");
+            require(isOneName(folder),
+                    "every folder on the way is one name inside the report's folder");
         require(isOneName(step.presentName), "the item's present name is one name");
         require(isOneName(step.previousName), "the name given back is one name");
     }
