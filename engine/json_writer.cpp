@@ -70,11 +70,30 @@ void JsonWriter::nullValue()
     m_text += "null";
 }
 
+namespace {
+
+// Written as \u escapes: a surrogate that is not half of a pair, which has no UTF-8 form (a
+// converter would drop it or write "?"), and U+FEFF, which Qt's reader drops at the start of a
+// string when it comes as UTF-8. Either way the name would change silently.
+bool needsUnicodeEscape(QStringView text, qsizetype i)
+{
+    const QChar c = text[i];
+    if (c.isHighSurrogate())
+        return i + 1 == text.size() || !text[i + 1].isLowSurrogate();
+    if (c.isLowSurrogate())
+        return i == 0 || !text[i - 1].isHighSurrogate();
+    return c.unicode() == 0xFEFF;
+}
+
+} // namespace
+
 void JsonWriter::writeString(QStringView text)
 {
-    const bool plain = std::none_of(text.begin(), text.end(), [](QChar c) {
-        return c.unicode() < 0x20 || c == u'"' || c == u'\\';
-    });
+    bool plain = true;
+    for (qsizetype i = 0; plain && i < text.size(); ++i) {
+        const QChar c = text[i];
+        plain = c.unicode() >= 0x20 && c != u'"' && c != u'\\' && !needsUnicodeEscape(text, i);
+    }
     m_text += '"';
     if (plain) {
         // Straight into the text: names rarely hold anything that needs escaping.
@@ -84,7 +103,22 @@ void JsonWriter::writeString(QStringView text)
         char* end = utf8.appendToBuffer(m_text.data() + start, text);
         m_text.resize(end - m_text.constData());
     } else {
-        writeEscaped(text.toUtf8());
+        // The \u escapes give a reader the same UTF-16 back, while the text stays valid UTF-8.
+        static const char hex[] = "0123456789abcdef";
+        qsizetype run = 0;
+        for (qsizetype i = 0; i <= text.size(); ++i) {
+            if (i < text.size() && !needsUnicodeEscape(text, i))
+                continue;
+            writeEscaped(text.sliced(run, i - run).toUtf8());
+            if (i < text.size()) {
+                const char16_t u = text[i].unicode();
+                const char escape[] = {
+                    '\\',        'u', hex[u >> 12], hex[(u >> 8) & 0xF], hex[(u >> 4) & 0xF],
+                    hex[u & 0xF]};
+                m_text += QByteArrayView(escape, sizeof escape);
+            }
+            run = i + 1;
+        }
     }
     m_text += '"';
 }
