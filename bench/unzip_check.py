@@ -80,7 +80,8 @@ def cp1252_tree():
 
 def rename(cli, folder):
     run = subprocess.run([cli, "rename", "--json", folder], capture_output=True)
-    if run.returncode not in (0, 4):
+    # 3: every listed name looks correct already, and nothing was renamed.
+    if run.returncode not in (0, 3, 4):
         raise SystemExit(f"rename failed ({run.returncode}): {run.stderr.decode()}")
     return json.loads(run.stdout)
 
@@ -109,9 +110,9 @@ def main():
                     ok = after == expected_tree()
                     what = "bytes kept; repaired to the originals" if ok else "bytes kept; NOT repaired"
                 else:
-                    ok = not report["renamed"] and after == unpacked
+                    ok = not report.get("renamed") and after == unpacked
                     what = ("bytes lost on unpacking; nothing renamed" if ok
-                            else f"bytes lost; renamed {len(report['renamed'])} anyway")
+                            else f"bytes lost; renamed {len(report.get('renamed', []))} anyway")
                 failures += not ok
                 print(f"{tool:7} {host_name:5}: {'ok  ' if ok else 'FAIL'} {what}")
         # What macOS's Archive Utility makes of the same names: Mac OS Roman.

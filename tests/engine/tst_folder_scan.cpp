@@ -173,6 +173,9 @@ void TestFolderScan::collectsEmptyImagesFolders_data()
         << QStringList{u"a/c/images"_s, u"a/images"_s, u"b/images"_s};
     QTest::newRow("similar names")
         << QList<QByteArray>{"image", "imagesx", "ımages"} << QList<QByteArray>{} << QStringList{};
+    // A long s, which Qt's case-insensitive comparison takes for an s.
+    QTest::newRow("long s") << QList<QByteArray>{"image\xC5\xBF"} << QList<QByteArray>{}
+                            << QStringList{};
 }
 
 void TestFolderScan::collectsEmptyImagesFolders()
