@@ -74,21 +74,41 @@ void FolderScanner::AddItem(const FolderItem& folder, qint32 depth)
     // stay open for the scan's length (a few at a time) and are all closed when it ends.
     const FolderHandleScope handles;
 
+    // The walk keeps its own stack of the folders it is in, so that a tree of any depth takes
+    // memory, not the thread's stack. Each folder keeps its listing until its last entry is done,
+    // so that the check for an empty "images" folder needs no second read.
+    struct OpenFolder
+    {
+        FolderItem folder;
+        int count = 0;
+        int next = 1;
+        QList<QString> names;
+        std::vector<qsizetype> rows;
+    };
+    std::vector<OpenFolder> open;
+    const auto enter = [&open](const FolderItem& entered) {
+        OpenFolder frame{entered, entered.Count(), 1, {}, {}};
+        frame.names.reserve(frame.count);
+        open.push_back(std::move(frame));
+    };
     // The root scan reads the folder afresh, even when this item listed it before a run changed it.
-    // Other folders keep their listing on the item, so that the check for an empty "images"
-    // folder below needs no second read.
-    const std::optional<FolderItem> fresh =
-        depth == 0 ? std::optional<FolderItem>(folder.fresh()) : std::nullopt;
-    const FolderItem& listed = fresh ? *fresh : folder;
-    const int count = listed.Count();
-    QList<QString> namesInFolder;
-    namesInFolder.reserve(count);
-    std::vector<qsizetype> rowsOfFolder;
-    for (int i = 1; i <= count; ++i) {
-        const FolderItem child = listed.Item(i);
+    enter(depth == 0 ? folder.fresh() : folder);
+
+    while (!open.empty()) {
+        OpenFolder& at = open.back();
+        if (at.next > at.count) {
+            markConflicts(m_state.rows, at.rows, at.names, at.folder.ignoresCase());
+            const OpenFolder done = std::move(at);
+            open.pop_back();
+            // Collected once everything below it was walked, in the order the walk leaves them.
+            if (!open.empty() && done.count == 0 && isImagesFolderName(done.folder.Name()))
+                m_state.EmptyImagesFolders.push_back(done.folder);
+            continue;
+        }
+        const FolderItem child = at.folder.Item(at.next++);
         if (m_progress && ++m_itemsScanned % progressInterval == 0)
             m_progress(m_itemsScanned);
-        namesInFolder.push_back(child.Name());
+        at.names.push_back(child.Name());
         if (!child.Visible())
             continue;
         if (child.nameEncoding() == NameEncoding::NotText) {
@@ -99,18 +119,15 @@ void FolderScanner::AddItem(const FolderItem& folder, qint32 depth)
         const qsizetype rowsBefore = m_state.rows.size();
         AddItemToFileList(child, QString());
         if (m_state.rows.size() > rowsBefore)
-            rowsOfFolder.push_back(rowsBefore);
+            at.rows.push_back(rowsBefore);
         if (child.isLink()) {
             m_state.notEntered.push_back({child.relativePath(), NotEnteredReason::Link});
         } else if (child.isMountPoint()) {
             m_state.notEntered.push_back({child.relativePath(), NotEnteredReason::OtherFileSystem});
         } else if (child.Directory()) {
-            AddItem(child, depth + 1);
-            if (isImagesFolderName(child.Name()) && child.Count() == 0)
-                m_state.EmptyImagesFolders.push_back(child);
+            enter(child); // at is no longer valid from here
         }
     }
-    markConflicts(m_state.rows, rowsOfFolder, namesInFolder, listed.ignoresCase());
 
     if (depth == 0)
         finishRootScan();

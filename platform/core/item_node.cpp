@@ -39,6 +39,17 @@ bool isWindows1252Text(const QByteArray& bytes)
 
 } // namespace
 
+ItemNode::~ItemNode()
+{
+    // Lets go of the folders above one at a time: a chain thousands of folders deep would
+    // otherwise be released by as many nested destructors, and could run out of stack.
+    std::shared_ptr<ItemNode> above = std::move(parent);
+    while (above && above.use_count() == 1) {
+        std::shared_ptr<ItemNode> next = std::move(above->parent);
+        above = std::move(next);
+    }
+}
+
 QByteArray ItemNode::nativePath() const
 {
     const auto chain = chainTo(*this);

@@ -37,6 +37,11 @@ struct ItemNode : std::enable_shared_from_this<ItemNode>
     quint64 inodeSeen = 0;                // as the directory listing gave it
     std::optional<ItemIdentity> identity; // set once the item has been looked at itself
 
+    ItemNode() = default;
+    ItemNode(const ItemNode&) = delete;
+    ItemNode& operator=(const ItemNode&) = delete;
+    ~ItemNode();
+
     // For display and reports only: no operation reaches an item through a whole path.
     QByteArray nativePath() const;
     // The path below the root of the scan, "/"-separated; empty for the root.
