@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and starts NameMender: a correction window for each folder
 # given, or the folder chooser when none is given. --demo opens a small garbled sample export,
 # made afresh in a temporary folder.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds in build/, and runs every test headless.
 # --sanitize: builds in build-sanitize/ with AddressSanitizer and UndefinedBehaviorSanitizer
 # instead, and runs every test but the packaging checks, which test the .deb and metadata, not

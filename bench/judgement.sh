@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The per-row judgement on file-name-like strings built from Debian's word lists, per language:
 # of the correct names the scan would list, the share judged "looks correct already" (target at
 # least 99%), and of the same names garbled as the export garbles them, the share judged so as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the per-row judgement on file-name-like strings built from word lists: of the correct
 // names the scan would list, the share judged "looks correct already", and of the same names
 // garbled as the export garbles them, the share judged so too.

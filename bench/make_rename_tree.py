@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Builds the benchmark tree: a Lessonbay export whose accented names are garbled.
 
 Usage: make_rename_tree.py FOLDER [--folders N]

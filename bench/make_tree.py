@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Builds a realistic garbled Lessonbay export for benchmarks.
 
 Courses hold modules, modules hold lessons, lessons hold files and sometimes an "images" folder.

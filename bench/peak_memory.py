@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs a command, its output thrown away, and prints its peak memory (maximum resident set size).
 
 Usage: peak_memory.py LABEL COMMAND [ARGUMENT...]

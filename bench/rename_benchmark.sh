@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times `namemender-cli rename` on a Lessonbay-like tree of 10,000 garbled items, side by side with
 # the floor (a plain Python loop of os.rename over the same items, nothing else) and with the
 # peer that does the job with two passes of convmv. Every timed run gets a fresh copy of the

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The floor: renames every item listed in RENAMES (see make_tree.py), one os.rename each.
 
 Usage: rename_loop.py RENAMES FRESH_TREE PRISTINE_TREE

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times `namemender-cli scan --json` against `find` on the same 100,000-item export tree, side by
 # side in one hyperfine run with a warm cache, and measures the scan's peak memory.
 # usage: bench/scan.sh [TREE]   (the tree is generated when it does not exist)

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Unpacks exports the way each platform's tools do, then repairs them with namemender-cli.
 
 The export's zip stores its names as Windows-1252 bytes without the UTF-8 flag. This script

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times the desktop application from its start to its window shown and filled, for the
 # 100,000-item export tree, against `namemender-cli scan --json` on the same tree, side by side in
 # one hyperfine run with a warm cache; then how long the list takes to page through, and the peak

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the correction window on FOLDER as the application does when it is handed a folder, waits
 // until the window is shown with its list filled and painted, and exits. For timing the start of
 // the application against the command-line scan of the same tree (bench/window.sh).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "scan_report.h"
 
 #include "platform/core/interface_texts.h"

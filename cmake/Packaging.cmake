@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Packages made by CPack from the install rules: `cpack -G DEB` on Debian and Ubuntu,
 # `cpack -G DragNDrop` on macOS (the bundle with Qt inside, signed ad hoc; see packaging/).
 # scripts/make-packages.sh builds them as they are published.

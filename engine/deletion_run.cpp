@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "deletion_run.h"
 
 #include "folder_scanner.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "name_judgement.h"
 
 #include "platform/core/interface_texts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "name_repair.h"
 
 #include "platform/core/interface_texts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rename_undo_run.h"
 
 #include "platform/core/file_system_error.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets of tests/fuzz/ with clang in build-fuzz/ and runs each on its seed
 # corpus (tests/fuzz/corpus/TARGET/) for a bounded time. A crash or a broken property fails the
 # script; the input that caused it is kept in build-fuzz/crashes/TARGET/ and, once fixed, belongs

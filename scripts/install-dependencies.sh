@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and testing NameMender needs, when it is missing: Debian or Ubuntu
 # packages through apt-get, Homebrew formulae on macOS. Sourced by run.sh and test.sh.
 set -euo pipefail

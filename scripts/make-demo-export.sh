@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds a small sample of a garbled Lessonbay export in FOLDER: every accented letter's
 # Windows-1252 byte read as Mac OS Roman, as the export arrives on a Mac, with a few empty
 # "images" folders left behind.

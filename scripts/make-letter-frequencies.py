@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes engine/letter_frequencies.inc: how common each letter of Latin-1, Windows-1252 and
 Mac OS Roman is at the start, inside, at the end of a word and as a word of its own.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the packages NameMender is published as, in build-package/: on Debian and Ubuntu the .deb
 # (then checked by lintian), on macOS the .dmg with the bundle, Qt inside it and signed ad hoc.
 # Installs what it needs first: the build's dependencies and the tools that make icons and man

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app.h"
 
 #include "folder_to_be_corrected_window.h"

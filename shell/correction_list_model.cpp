@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "correction_list_model.h"
 
 #include "shell_texts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell_texts.h"
 
 #include "platform/core/localized_string.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Turns the Unicode Consortium's mapping files of Mac OS Roman and Windows-1252 into the arrays
 # the repair table is built from, so that the repair needs no converter of Qt's or the system's.
 #

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Install step of the macOS bundle, run after the bundle is in place: copies Qt into it with
 # macdeployqt, then signs it ad hoc. Apple silicon refuses to start an unsigned bundle, and
 # macdeployqt's changes break the linker's signature, so the signing comes last.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "directory_entries.h"
 
 #include "file_system_calls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Which calls reach the file system. Linux has faster calls of its own (statx, getdents64); every

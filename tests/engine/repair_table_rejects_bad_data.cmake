@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the repair table's generator on damaged copies of the mapping files: each must fail the
 # build with a message that names what is wrong, and the intact files must pass.
 #   cmake -DCODEPAGES=engine/codepages -DWORK=<scratch folder> -P <this>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trees whose paths pass the system's limit on a path (4,096 bytes on Linux, 1,024 on macOS),
 // and mount points inside the tree. The fixtures are built one folder at a time relative to the
 // folder above, since the system refuses the long paths themselves.

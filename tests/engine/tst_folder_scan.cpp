@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/folder_scanner.h"
 #include "engine/name_repair.h"
 #include "platform/core/file_system_error.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/folder_scanner.h"
 #include "engine/rename_undo_run.h"
 #include "engine/renaming_run.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random trees, random interference between the scan and the runs, and after each trial the
 // checks that matter to the user: no file lost, no item replaced, nothing renamed that was not
 // asked for, nothing deleted but folders that were empty "images" folders at that instant, and

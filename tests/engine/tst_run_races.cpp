@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second thread changes the tree while the runs work: it keeps exchanging a folder with a link
 // to a folder outside the chosen one, and garbled sibling folders with each other, as fast as it
 // can. Whatever the interleaving, nothing outside the chosen folder may change, no file may leave

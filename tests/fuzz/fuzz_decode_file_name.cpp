@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a file-system name: valid UTF-8 gives its text in NFC, bytes that are all
 // Windows-1252 text are classed as such, anything else as no text; the text is never broken UTF-16.
 #include "fuzz_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever a name holds, the writer's output is valid UTF-8 that QJsonDocument reads, and gives
 // the name back unit for unit.
 #include "fuzz_support.h"

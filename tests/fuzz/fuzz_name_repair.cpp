@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The repair and the judgement on any name. The first byte of the input says how the rest is
 // read: even, as UTF-16 code units; odd, as the bytes of a file-system name, decoded as a scan
 // decodes them. A line feed splits the input into the names of a few rows for the judgement of a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo report is untrusted: whatever bytes it holds, reading it never crashes, and no step it
 // yields acts on a name holding "/" or NUL, on "." or "..", or outside the report's folder.
 // Seeds (corpus/undo_report/) are reports as `namemender-cli rename --json` prints them, each a

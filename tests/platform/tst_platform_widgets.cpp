@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/core/file_system_error.h"
 #include "platform/widgets/dialogs.h"
 #include "platform/widgets/edge_locked_layout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/correction_list_model.h"
 #include "shell/correction_runs.h"
 #include "shell/folder_to_be_corrected_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/app.h"
 #include "shell/folder_to_be_corrected_window.h"
 #include "shell/main_menu_bar.h"
