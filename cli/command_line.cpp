@@ -2,6 +2,7 @@
 #include "command_line.h"
 
 #include "commands.h"
+#include "console_output.h"
 #include "interruption.h"
 
 #include <QCommandLineParser>
@@ -10,18 +11,6 @@
 #include <cstdio>
 
 namespace {
-
-void writeOut(const QByteArray& bytes)
-{
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
-}
-
-void writeError(const QString& message)
-{
-    const QByteArray line =
-        (QStringLiteral("namemender-cli: ") + message + QLatin1Char('\n')).toUtf8();
-    std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
-}
 
 int wrongUsage(const QCommandLineParser& parser, const QString& message)
 {

@@ -2,6 +2,7 @@
 #include "commands.h"
 
 #include "command_line.h"
+#include "console_output.h"
 #include "interruption.h"
 #include "run_report.h"
 #include "scan_report.h"
@@ -20,18 +21,6 @@
 #include <cstring>
 
 namespace {
-
-void writeOut(const QByteArray& bytes)
-{
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
-}
-
-void writeError(const QString& message)
-{
-    const QByteArray line =
-        (QStringLiteral("namemender-cli: ") + message + QLatin1Char('\n')).toUtf8();
-    std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
-}
 
 // One JSON object on standard output, written as it is made.
 template <typename Write> void writeJson(const Write& write)

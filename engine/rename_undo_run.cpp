@@ -14,33 +14,25 @@ namespace {
 
 std::optional<UndoRefusal> refusalOf(int errorNumber)
 {
-    switch (errorNumber) {
-    case FileSystemError::changedMeanwhile:
-        return UndoRefusal::ChangedMeanwhile;
-    case EBUSY:
-        return UndoRefusal::InUse;
-    case EINVAL:
-    case ENOSYS:
-    case ENOTSUP:
-#if EOPNOTSUPP != ENOTSUP
-    case EOPNOTSUPP:
-#endif
-        return UndoRefusal::CannotPromise;
-    case EEXIST:
-    case ENOTEMPTY:
-        return UndoRefusal::NameTaken;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return UndoRefusal::NoPermission;
-    case ENAMETOOLONG:
-        return UndoRefusal::NameTooLong;
-    case ENOENT:
-    case ENOTDIR:
+    if (errorNumber == ENOENT || errorNumber == ENOTDIR)
         return UndoRefusal::Gone;
-    default:
-        return std::nullopt;
+    switch (renameRefusalOf(errorNumber).value_or(RenameRefusal::RenamedSinceScan)) {
+    case RenameRefusal::NameTaken:
+        return UndoRefusal::NameTaken;
+    case RenameRefusal::NoPermission:
+        return UndoRefusal::NoPermission;
+    case RenameRefusal::NameTooLong:
+        return UndoRefusal::NameTooLong;
+    case RenameRefusal::ChangedMeanwhile:
+        return UndoRefusal::ChangedMeanwhile;
+    case RenameRefusal::InUse:
+        return UndoRefusal::InUse;
+    case RenameRefusal::CannotPromise:
+        return UndoRefusal::CannotPromise;
+    case RenameRefusal::RenamedSinceScan: // never an error number's: no refusal
+        break;
     }
+    return std::nullopt;
 }
 
 } // namespace

@@ -10,9 +10,7 @@
 #include <cerrno>
 #include <optional>
 
-namespace {
-
-std::optional<RenameRefusal> refusalOf(int errorNumber)
+std::optional<RenameRefusal> renameRefusalOf(int errorNumber)
 {
     switch (errorNumber) {
     case FileSystemError::changedMeanwhile:
@@ -39,6 +37,8 @@ std::optional<RenameRefusal> refusalOf(int errorNumber)
         return std::nullopt;
     }
 }
+
+namespace {
 
 // The item, or a folder on its way, went away between finding it and renaming it.
 bool isGone(int errorNumber)
@@ -154,7 +154,7 @@ void RenamingRun::renameRow(const CorrectionRow& row)
             ++m_result.passedOver;
             return;
         }
-        const auto refusal = refusalOf(error.errorNumber());
+        const auto refusal = renameRefusalOf(error.errorNumber());
         if (!refusal)
             throw;
         m_result.refused.push_back(

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // Why an item kept its name.
@@ -23,6 +24,10 @@ enum class RenameRefusal {
 
 // The reason as the user reads it, in the user's language.
 QString refusalText(RenameRefusal reason);
+
+// The refusal that a failed rename's error number stands for; nothing when the failure is no
+// refusal but an error that ends the run.
+std::optional<RenameRefusal> renameRefusalOf(int errorNumber);
 
 // An item the run renamed. With the locator and the previous name, a later run can give the item
 // its previous name back, wherever the item is then.
