@@ -270,13 +270,13 @@ QString kStatusUndone(qsizetype count)
 QString kStatusNotEntered(qsizetype count)
 {
     if (count == 1) {
-        //% "1 folder was not looked into."
+        //% "1 item was not looked into."
         return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kStatusNotEntered1"),
-                                        u"1 folder was not looked into.", QString());
+                                        u"1 item was not looked into.", QString());
     }
-    //% "%1 folders were not looked into."
+    //% "%1 items were not looked into."
     return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kStatusNotEntered"),
-                                    u"%1 folders were not looked into.", QString())
+                                    u"%1 items were not looked into.", QString())
         .arg(QLocale().toString(qint64(count)));
 }
 

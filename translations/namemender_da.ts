@@ -336,12 +336,12 @@
         <translation>%1 elementer har fået deres tidligere navne tilbage.</translation>
     </message>
     <message id="NameMender.kStatusNotEntered1">
-        <source>1 folder was not looked into.</source>
-        <translation>1 mappe blev ikke gennemset.</translation>
+        <source>1 item was not looked into.</source>
+        <translation>1 element blev ikke gennemset.</translation>
     </message>
     <message id="NameMender.kStatusNotEntered">
-        <source>%1 folders were not looked into.</source>
-        <translation>%1 mapper blev ikke gennemset.</translation>
+        <source>%1 items were not looked into.</source>
+        <translation>%1 elementer blev ikke gennemset.</translation>
     </message>
     <message id="NameMender.kStatusNotEnteredListHeading">
         <source>Not looked into:</source>

@@ -336,12 +336,12 @@
         <translation>%1 Objekte haben ihre früheren Namen zurück.</translation>
     </message>
     <message id="NameMender.kStatusNotEntered1">
-        <source>1 folder was not looked into.</source>
-        <translation>1 Ordner wurde nicht durchsucht.</translation>
+        <source>1 item was not looked into.</source>
+        <translation>1 Objekt wurde nicht durchsucht.</translation>
     </message>
     <message id="NameMender.kStatusNotEntered">
-        <source>%1 folders were not looked into.</source>
-        <translation>%1 Ordner wurden nicht durchsucht.</translation>
+        <source>%1 items were not looked into.</source>
+        <translation>%1 Objekte wurden nicht durchsucht.</translation>
     </message>
     <message id="NameMender.kStatusNotEnteredListHeading">
         <source>Not looked into:</source>

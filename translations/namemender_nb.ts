@@ -336,12 +336,12 @@
         <translation>%1 elementer har fått tilbake de tidligere navnene.</translation>
     </message>
     <message id="NameMender.kStatusNotEntered1">
-        <source>1 folder was not looked into.</source>
-        <translation>1 mappe ble ikke gjennomgått.</translation>
+        <source>1 item was not looked into.</source>
+        <translation>1 element ble ikke gjennomgått.</translation>
     </message>
     <message id="NameMender.kStatusNotEntered">
-        <source>%1 folders were not looked into.</source>
-        <translation>%1 mapper ble ikke gjennomgått.</translation>
+        <source>%1 items were not looked into.</source>
+        <translation>%1 elementer ble ikke gjennomgått.</translation>
     </message>
     <message id="NameMender.kStatusNotEnteredListHeading">
         <source>Not looked into:</source>

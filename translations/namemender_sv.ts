@@ -336,12 +336,12 @@
         <translation>%1 objekt har fått tillbaka sina tidigare namn.</translation>
     </message>
     <message id="NameMender.kStatusNotEntered1">
-        <source>1 folder was not looked into.</source>
-        <translation>1 mapp genomsöktes inte.</translation>
+        <source>1 item was not looked into.</source>
+        <translation>1 objekt genomsöktes inte.</translation>
     </message>
     <message id="NameMender.kStatusNotEntered">
-        <source>%1 folders were not looked into.</source>
-        <translation>%1 mappar genomsöktes inte.</translation>
+        <source>%1 items were not looked into.</source>
+        <translation>%1 objekt genomsöktes inte.</translation>
     </message>
     <message id="NameMender.kStatusNotEnteredListHeading">
         <source>Not looked into:</source>

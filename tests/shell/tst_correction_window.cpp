@@ -1257,7 +1257,7 @@ void TestCorrectionWindow::statusLineTellsWhatWasNotLookedInto()
     window->setNotEntered({{u"Backup"_s, NotEnteredReason::OtherFileSystem},
                            {u"Uge 1/Link"_s, NotEnteredReason::Link},
                            {u"Uge 2/\uFFFD"_s, NotEnteredReason::NameNotText}});
-    QCOMPARE(window->StatusLine()->fullText(), u"3 folders were not looked into."_s);
+    QCOMPARE(window->StatusLine()->fullText(), u"3 items were not looked into."_s);
     const QStringList toolTip = window->StatusLine()->toolTip().split(u'\n');
     QCOMPARE(toolTip.size(), 4);
     QCOMPARE(toolTip[0], u"Not looked into:"_s);
@@ -1265,7 +1265,7 @@ void TestCorrectionWindow::statusLineTellsWhatWasNotLookedInto()
     QCOMPARE(toolTip[2], u"Uge 1/Link: "_s + notEnteredText(NotEnteredReason::Link));
 
     window->setNotEntered({{u"Backup"_s, NotEnteredReason::OtherFileSystem}});
-    QCOMPARE(window->StatusLine()->fullText(), u"1 folder was not looked into."_s);
+    QCOMPARE(window->StatusLine()->fullText(), u"1 item was not looked into."_s);
     // A long list names the first and counts the rest.
     QList<NotEntered> many;
     for (int i = 0; i < 25; ++i)
