@@ -99,6 +99,8 @@ void recordIdentity(ItemNode& node, const ItemStatus& status)
     node.kind = ItemKind::Directory;
 }
 
+// The chosen folder, by the canonical path FolderItem::fromNativePath resolved: the start of
+// every walk, never followed if a link has taken its place, and checked against its identity.
 int openRoot(ItemNode& root)
 {
     ItemStatus status;

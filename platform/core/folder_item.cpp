@@ -76,6 +76,9 @@ FolderItem FolderItem::fromPath(const QString& path)
 
 FolderItem FolderItem::fromNativePath(const QByteArray& path)
 {
+    // The one place a path given from outside is resolved, links in it included: the folder the
+    // user chose. Its identity is taken from the folder opened here, and every later walk starts
+    // by opening this canonical path again, with no link followed, and checking that identity.
     const QString shown = QString::fromUtf8(path);
     char* canonical = realpath(path.constData(), nullptr);
     if (!canonical)
@@ -83,7 +86,16 @@ FolderItem FolderItem::fromNativePath(const QByteArray& path)
     auto node = std::make_shared<ItemNode>();
     node->nativeName = QByteArray(canonical);
     std::free(canonical);
-    const auto status = statusAt(node->nativeName);
+    std::optional<ItemStatus> status;
+    const int fd =
+        open(node->nativeName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0) {
+        status = statusOfOpenFile(fd);
+        close(fd);
+    } else if (errno == ENOTDIR) {
+        // Not a folder: looked at only to tell the caller what it is.
+        status = statusAt(node->nativeName);
+    }
     if (!status)
         throw FileSystemError::fromErrno(shown, errno);
     node->identity = ItemIdentity::of(*status);

@@ -59,6 +59,8 @@ struct ItemIdentity
 // The kind that a stat mode (st_mode) tells.
 ItemKind kindOfMode(unsigned mode);
 
+// By a whole path: only for the chosen folder's own look when it turns out not to be a folder,
+// and for tests. Items are looked at through their folder's handle (statusIn).
 std::optional<ItemStatus> statusAt(const QByteArray& nativePath);
 std::optional<ItemStatus> statusOfOpenFile(int fd);
 // The status of the entry name of the open folder dirFd, a link not followed.
