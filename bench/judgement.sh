@@ -10,11 +10,10 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 source "$here/scripts/install-dependencies.sh"
 wordlists=(wdanish wnorwegian wswedish wngerman wfrench wspanish wportuguese wpolish witalian wdutch)
 (cd "$here" && install_dependencies "${wordlists[@]}" \
-  && cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  && cmake --build build --target namemender-judgement-bench) >&2
+  && BUILD_DIR=build-bench BUILD_TARGETS=namemender-judgement-bench configure_and_build) >&2
 
 dict=/usr/share/dict
-"$here/build/bench/namemender-judgement-bench" \
+"$here/build-bench/bench/namemender-judgement-bench" \
   da="$dict/danish" nb="$dict/bokmaal" nn="$dict/nynorsk" sv="$dict/swedish" \
   de="$dict/ngerman" fr="$dict/french" es="$dict/spanish" pt="$dict/portuguese" \
   pl="$dict/polish" it="$dict/italian" nl="$dict/dutch"

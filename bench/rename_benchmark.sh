@@ -3,21 +3,25 @@
 # Times `namemender-cli rename` on a Lessonbay-like tree of 10,000 garbled items, side by side with
 # the floor (a plain Python loop of os.rename over the same items, nothing else) and with the
 # peer that does the job with two passes of convmv. Every timed run gets a fresh copy of the
-# tree. Needs hyperfine and convmv (Debian packages of those names) and a built namemender-cli.
+# tree. Installs hyperfine and convmv (Debian packages of those names) when they are missing.
 #
 #   bench/rename_benchmark.sh [RUNS]
 #
-# NAMEMENDER_CLI overrides the tool (default build/cli/namemender-cli), BENCH_DIR the scratch
+# The tool is built in build-bench/ unless NAMEMENDER_CLI names one; BENCH_DIR is the scratch
 # folder (default /tmp/namemender-bench; it should be on the disk the exports live on).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-cli="${NAMEMENDER_CLI:-$here/../build/cli/namemender-cli}"
 work="${BENCH_DIR:-/tmp/namemender-bench}"
 runs="${1:-20}"
-for tool in hyperfine convmv; do
-  command -v "$tool" >/dev/null || { echo "$tool is needed: apt-get install $tool" >&2; exit 1; }
-done
-[ -x "$cli" ] || { echo "no namemender-cli at $cli: build first" >&2; exit 1; }
+source "$here/../scripts/install-dependencies.sh"
+(cd "$here/.." && install_dependencies hyperfine convmv python3) >&2
+if [ -n "${NAMEMENDER_CLI:-}" ]; then
+  cli="$NAMEMENDER_CLI"
+else
+  cli="$here/../build-bench/cli/namemender-cli"
+  (cd "$here/.." && BUILD_DIR=build-bench BUILD_TARGETS=namemender-cli configure_and_build) >&2
+fi
+[ -x "$cli" ] || { echo "no namemender-cli at $cli" >&2; exit 1; }
 # The system's interpreter where there is one (the quickest to start), else the interpreter
 # itself rather than a wrapper script in front of it that would add its own start-up.
 python=/usr/bin/python3

@@ -6,9 +6,10 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 tree="${1:-${TMPDIR:-/tmp}/namemender-bench-tree}"
-cli="$here/build/cli/namemender-cli"
+cli="$here/build-bench/cli/namemender-cli"
 source "$here/scripts/install-dependencies.sh"
-(cd "$here" && install_dependencies hyperfine python3 && configure_and_build) >&2
+(cd "$here" && install_dependencies hyperfine python3 \
+  && BUILD_DIR=build-bench BUILD_TARGETS=namemender-cli configure_and_build) >&2
 if [ "$(uname -s)" = Darwin ]; then command -v hyperfine >/dev/null || brew install hyperfine; fi
 
 [ -d "$tree" ] || python3 "$here/bench/make_tree.py" "$tree"

@@ -8,10 +8,11 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 tree="${1:-${TMPDIR:-/tmp}/namemender-bench-tree}"
-cli="$here/build/cli/namemender-cli"
-window="$here/build/bench/namemender-window-bench"
+cli="$here/build-bench/cli/namemender-cli"
+window="$here/build-bench/bench/namemender-window-bench"
 source "$here/scripts/install-dependencies.sh"
-(cd "$here" && install_dependencies hyperfine python3 && configure_and_build) >&2
+(cd "$here" && install_dependencies hyperfine python3 \
+  && BUILD_DIR=build-bench BUILD_TARGETS="namemender-cli namemender-window-bench" configure_and_build) >&2
 if [ "$(uname -s)" = Darwin ]; then command -v hyperfine >/dev/null || brew install hyperfine; fi
 
 [ -d "$tree" ] || python3 "$here/bench/make_tree.py" "$tree"

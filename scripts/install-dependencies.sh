@@ -65,7 +65,11 @@ install_test_dependencies() {
   esac
 }
 
+# Builds in build/, or in the folder named by BUILD_DIR: the benchmarks keep one of their own, so
+# that they never reconfigure or rebuild a build/ that something else is using.
 configure_and_build() {
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-  cmake --build build --parallel "$(getconf _NPROCESSORS_ONLN 2>/dev/null || echo 2)"
+  local folder="${BUILD_DIR:-build}"
+  cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake --build "$folder" --parallel "$(getconf _NPROCESSORS_ONLN 2>/dev/null || echo 2)" \
+    ${BUILD_TARGETS:+--target $BUILD_TARGETS}
 }
