@@ -7,6 +7,7 @@
 
 #include "platform/core/folder_handles.h"
 #include "platform/core/interface_texts.h"
+#include "platform/core/item_node.h"
 
 #include <QCollator>
 
@@ -39,11 +40,24 @@ void sortRows(QList<CorrectionRow>& rows)
     std::stable_sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) {
         return keys[std::size_t(a)].compare(keys[std::size_t(b)]) < 0;
     });
-    QList<CorrectionRow> sorted;
-    sorted.reserve(rows.size());
-    for (const qsizetype index : order)
-        sorted.push_back(std::move(rows[index]));
-    rows = std::move(sorted);
+    // Each row is moved to its place along the cycles of the order, so that the list, the
+    // biggest thing a scan holds, is never held twice.
+    std::vector<bool> placed(order.size());
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        if (placed[start])
+            continue;
+        CorrectionRow held = std::move(rows[qsizetype(start)]);
+        for (std::size_t at = start;;) {
+            placed[at] = true;
+            const auto from = std::size_t(order[at]);
+            if (from == start) {
+                rows[qsizetype(at)] = std::move(held);
+                break;
+            }
+            rows[qsizetype(at)] = std::move(rows[qsizetype(from)]);
+            at = from;
+        }
+    }
 }
 
 } // namespace
@@ -88,7 +102,9 @@ void FolderScanner::AddItem(const FolderItem& folder, qint32 depth)
     };
     std::vector<OpenFolder> open;
     const auto enter = [&open](const FolderItem& entered) {
-        OpenFolder frame{entered, entered.Count(), 1, {}, {}};
+        // The frame's own copy reads the folder, so that its entries are read once.
+        OpenFolder frame{entered, 0, 1, {}, {}};
+        frame.count = frame.folder.Count();
         frame.names.reserve(frame.count);
         open.push_back(std::move(frame));
     };
@@ -106,27 +122,36 @@ void FolderScanner::AddItem(const FolderItem& folder, qint32 depth)
                 m_state.EmptyImagesFolders.push_back(done.folder);
             continue;
         }
-        const FolderItem child = at.folder.Item(at.next++);
+        const int index = at.next++;
+        const DirectoryEntry& entry = at.folder.entry(index);
         if (m_progress && ++m_itemsScanned % progressInterval == 0)
             m_progress(m_itemsScanned);
-        at.names.push_back(child.Name());
-        if (!child.Visible())
+        at.names.push_back(entry.name);
+        if (!entry.visible())
             continue;
-        if (child.nameEncoding() == NameEncoding::NotText) {
+        // Most entries are neither listed nor entered, and get no item of their own.
+        std::optional<FolderItem> child;
+        const FolderItem& in = at.folder;
+        const auto item = [&child, &in, index]() -> const FolderItem& {
+            if (!child)
+                child = in.Item(index);
+            return *child;
+        };
+        if (entry.encoding == NameEncoding::NotText) {
             // Left alone with everything below it, and said so.
-            m_state.notEntered.push_back({child.relativePath(), NotEnteredReason::NameNotText});
+            m_state.notEntered.push_back({item().relativePath(), NotEnteredReason::NameNotText});
             continue;
         }
-        const qsizetype rowsBefore = m_state.rows.size();
-        AddItemToFileList(child, QString());
-        if (m_state.rows.size() > rowsBefore)
-            at.rows.push_back(rowsBefore);
-        if (child.isLink()) {
-            m_state.notEntered.push_back({child.relativePath(), NotEnteredReason::Link});
-        } else if (child.isMountPoint()) {
-            m_state.notEntered.push_back({child.relativePath(), NotEnteredReason::OtherFileSystem});
-        } else if (child.Directory()) {
-            enter(child); // at is no longer valid from here
+        if (listIfGarbled(entry.name, entry.nativeName, entry.encoding, QString(),
+                          [&item] { return item().GetSaveInfo(); }))
+            at.rows.push_back(m_state.rows.size() - 1);
+        if (entry.kind == ItemKind::Link) {
+            m_state.notEntered.push_back({item().relativePath(), NotEnteredReason::Link});
+        } else if (entry.otherFileSystem) {
+            m_state.notEntered.push_back(
+                {item().relativePath(), NotEnteredReason::OtherFileSystem});
+        } else if (entry.kind == ItemKind::Directory) {
+            enter(item()); // at and entry are no longer valid from here
         }
     }
 
@@ -136,25 +161,33 @@ void FolderScanner::AddItem(const FolderItem& folder, qint32 depth)
 
 void FolderScanner::AddItemToFileList(const FolderItem& item, const QString& prefix)
 {
+    listIfGarbled(item.Name(), item.nativeName(), item.nameEncoding(), prefix,
+                  [&item] { return item.GetSaveInfo(); });
+}
+
+bool FolderScanner::listIfGarbled(const QString& name, const QByteArray& nativeName,
+                                  NameEncoding encoding, const QString& prefix,
+                                  const std::function<FileLocator()>& locator)
+{
     // The name as read, in NFC: a decomposed name is weighed like a composed one, and a name whose
     // repair differs from it only in normal form is not listed.
-    const QString name = item.Name();
-    const bool rawBytes = item.nameEncoding() == NameEncoding::Windows1252Bytes;
-    const QString repaired =
-        rawBytes ? RepairWindows1252Bytes(item.nativeName()) : RepairName(name);
-    if (rawBytes || NeedsRepair(name, repaired)) {
+    const bool rawBytes = encoding == NameEncoding::Windows1252Bytes;
+    const QString repaired = rawBytes ? RepairWindows1252Bytes(nativeName) : RepairName(name);
+    const bool listed = rawBytes || NeedsRepair(name, repaired);
+    if (listed) {
         CorrectionRow row;
         row.name = prefix + name;
         row.repairedName = prefix + repaired;
-        row.locator = item.GetSaveInfo();
+        row.locator = locator();
         row.damage = rawBytes ? NameDamage::Windows1252Bytes : NameDamage::MacRoman;
         m_state.rows.push_back(std::move(row));
     } else if (m_unchangedNamesHoldNoTypicalCharacter) {
-        return; // nothing to count, and most names of an export take this way
+        return false; // nothing to count, and most names of an export take this way
     }
     m_state.NumberOfCharactersToBeCorrected +=
         CountTypicalCharacters(repaired, m_typicalCharacters);
     m_state.NumberOfCharactersAlreadyCorrected += CountTypicalCharacters(name, m_typicalCharacters);
+    return listed;
 }
 
 void FolderScanner::finishRootScan()

@@ -26,6 +26,10 @@ public:
     void AddItemToFileList(const FolderItem& item, const QString& prefix);
 
 private:
+    // Lists the item of that name when the name needs repair (locator is asked for only then),
+    // and adds its typical characters to the counters. True when it was listed.
+    bool listIfGarbled(const QString& name, const QByteArray& nativeName, NameEncoding encoding,
+                       const QString& prefix, const std::function<FileLocator()>& locator);
     void finishRootScan();
 
     CorrectionState& m_state;

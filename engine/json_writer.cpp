@@ -1,21 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "json_writer.h"
 
-#include <QStringEncoder>
-
-#include <algorithm>
-
 void JsonWriter::flush()
 {
-    if (!m_out || m_text.isEmpty())
+    if (!m_out || m_text.empty())
         return;
-    std::fwrite(m_text.constData(), 1, std::size_t(m_text.size()), m_out);
+    std::fwrite(m_text.data(), 1, m_text.size(), m_out);
     m_text.clear();
 }
 
 void JsonWriter::separate()
 {
-    constexpr qsizetype pieceSize = 256 * 1024;
+    constexpr std::size_t pieceSize = 256 * 1024;
     if (m_out && m_text.size() >= pieceSize) {
         flush();
         m_text.reserve(pieceSize + 4096);
@@ -56,7 +52,7 @@ void JsonWriter::value(QStringView text)
 void JsonWriter::value(qint64 number)
 {
     separate();
-    m_text += QByteArray::number(number);
+    m_text += std::to_string(number);
 }
 
 void JsonWriter::value(bool truth)
@@ -73,69 +69,63 @@ void JsonWriter::nullValue()
 
 namespace {
 
-// Written as \u escapes: a surrogate that is not half of a pair, which has no UTF-8 form (a
-// converter would drop it or write "?"), and U+FEFF, which Qt's reader drops at the start of a
-// string when it comes as UTF-8. Either way the name would change silently.
-bool needsUnicodeEscape(QStringView text, qsizetype i)
+char* writeUnicodeEscape(char* out, char16_t unit)
 {
-    const QChar c = text[i];
-    if (c.isHighSurrogate())
-        return i + 1 == text.size() || !text[i + 1].isLowSurrogate();
-    if (c.isLowSurrogate())
-        return i == 0 || !text[i - 1].isHighSurrogate();
-    return c.unicode() == 0xFEFF;
+    static const char hex[] = "0123456789abcdef";
+    *out++ = '\\';
+    *out++ = 'u';
+    *out++ = hex[unit >> 12];
+    *out++ = hex[(unit >> 8) & 0xF];
+    *out++ = hex[(unit >> 4) & 0xF];
+    *out++ = hex[unit & 0xF];
+    return out;
 }
 
 } // namespace
 
 void JsonWriter::writeString(QStringView text)
 {
-    bool plain = true;
-    for (qsizetype i = 0; plain && i < text.size(); ++i) {
-        const QChar c = text[i];
-        plain = c.unicode() >= 0x20 && c != u'"' && c != u'\\' && !needsUnicodeEscape(text, i);
-    }
-    m_text += '"';
-    if (plain) {
-        // Straight into the text: names rarely hold anything that needs escaping.
-        const qsizetype start = m_text.size();
-        m_text.resize(start + text.size() * 3);
-        QStringEncoder utf8(QStringEncoder::Utf8);
-        char* end = utf8.appendToBuffer(m_text.data() + start, text);
-        m_text.resize(end - m_text.constData());
-    } else {
-        // The \u escapes give a reader the same UTF-16 back, while the text stays valid UTF-8.
-        static const char hex[] = "0123456789abcdef";
-        qsizetype run = 0;
-        for (qsizetype i = 0; i <= text.size(); ++i) {
-            if (i < text.size() && !needsUnicodeEscape(text, i))
+    // UTF-16 to UTF-8 and the escapes in one pass, straight into the text: a report holds tens of
+    // thousands of names, and a converter per name would cost more than the rest of the writing.
+    // No unit takes more than the six bytes of an escape.
+    const char16_t* const units = text.utf16();
+    const qsizetype size = text.size();
+    const std::size_t start = m_text.size();
+    m_text.resize(start + 2 + 6 * std::size_t(size));
+    char* out = m_text.data() + start;
+    *out++ = '"';
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = units[i];
+        if (c < 0x80) {
+            if (c < 0x20) {
+                out = writeUnicodeEscape(out, c);
                 continue;
-            writeEscaped(text.sliced(run, i - run).toUtf8());
-            if (i < text.size()) {
-                const char16_t u = text[i].unicode();
-                const char escape[] = {
-                    '\\',        'u', hex[u >> 12], hex[(u >> 8) & 0xF], hex[(u >> 4) & 0xF],
-                    hex[u & 0xF]};
-                m_text += QByteArrayView(escape, sizeof escape);
             }
-            run = i + 1;
-        }
-    }
-    m_text += '"';
-}
-
-void JsonWriter::writeEscaped(const QByteArray& utf8)
-{
-    static const char hex[] = "0123456789abcdef";
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20) {
-            const char escape[] = {'\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 0xF]};
-            m_text += QByteArrayView(escape, sizeof escape);
+            if (c == u'"' || c == u'\\')
+                *out++ = '\\';
+            *out++ = char(c);
+        } else if (c < 0x800) {
+            *out++ = char(0xC0 | (c >> 6));
+            *out++ = char(0x80 | (c & 0x3F));
+        } else if (QChar::isHighSurrogate(c) && i + 1 < size &&
+                   QChar::isLowSurrogate(units[i + 1])) {
+            const char32_t code = QChar::surrogateToUcs4(c, units[++i]);
+            *out++ = char(0xF0 | (code >> 18));
+            *out++ = char(0x80 | ((code >> 12) & 0x3F));
+            *out++ = char(0x80 | ((code >> 6) & 0x3F));
+            *out++ = char(0x80 | (code & 0x3F));
+        } else if (QChar::isSurrogate(c) || c == 0xFEFF) {
+            // A surrogate that is not half of a pair has no UTF-8 form (a converter would drop it
+            // or write "?"), and Qt's reader drops U+FEFF at the start of a string when it comes
+            // as UTF-8: either way the name would change silently. The escape gives a reader the
+            // same UTF-16 back, while the text stays valid UTF-8.
+            out = writeUnicodeEscape(out, c);
         } else {
-            if (c == '"' || c == '\\')
-                m_text += '\\';
-            m_text += c;
+            *out++ = char(0xE0 | (c >> 12));
+            *out++ = char(0x80 | ((c >> 6) & 0x3F));
+            *out++ = char(0x80 | (c & 0x3F));
         }
     }
+    *out++ = '"';
+    m_text.resize(std::size_t(out - m_text.data()));
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <string>
 
 // Writes compact JSON text as it goes. A scan of a big export has tens of thousands of rows,
 // and building them as QJsonObjects first costs several times what the scan itself costs.
@@ -33,7 +34,7 @@ public:
     void nullValue();
 
     // What was written and not yet sent to the file.
-    const QByteArray& text() const { return m_text; }
+    QByteArray text() const { return QByteArray(m_text.data(), qsizetype(m_text.size())); }
     void flush();
 
 private:
@@ -41,9 +42,10 @@ private:
     void close(char bracket);
     void separate();
     void writeString(QStringView text);
-    void writeEscaped(const QByteArray& utf8);
 
     std::FILE* m_out = nullptr;
-    QByteArray m_text;
+    // A plain string: a report is made of many small pieces, and appending to a std::string
+    // costs a fraction of what it costs on a QByteArray.
+    std::string m_text;
     bool m_needsComma = false;
 };

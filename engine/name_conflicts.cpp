@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "name_conflicts.h"
 
+#include "platform/core/composed_form.h"
+
 #include <QHash>
 #include <QSet>
 
@@ -8,7 +10,7 @@ namespace {
 
 QString comparable(const QString& name, bool ignoresCase)
 {
-    const QString composed = name.normalized(QString::NormalizationForm_C);
+    const QString composed = composedForm(name);
     return ignoresCase ? composed.toCaseFolded() : composed;
 }
 

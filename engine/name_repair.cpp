@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "name_repair.h"
 
+#include "platform/core/composed_form.h"
 #include "platform/core/interface_texts.h"
 
 #include "repair_table_data.h"
@@ -92,7 +93,7 @@ QString RepairName(const QString& name)
     if (isAscii(name))
         return name;
     const RepairTable& table = repairTable();
-    QString repaired = name.normalized(QString::NormalizationForm_C);
+    QString repaired = composedForm(name);
     for (QChar& c : repaired) {
         if (const char16_t to = table[c.unicode()])
             c = QChar(to);
@@ -137,5 +138,5 @@ QString RepairWindows1252Bytes(const QByteArray& nativeName)
         const char16_t character = byte < 0x80 ? char16_t(byte) : windows1252Character(byte);
         *out++ = QChar(character ? character : char16_t(QChar::ReplacementCharacter));
     }
-    return text.normalized(QString::NormalizationForm_C);
+    return composedForm(text);
 }

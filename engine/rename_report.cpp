@@ -3,6 +3,9 @@
 
 #include "platform/core/interface_texts.h"
 
+#include <QStringEncoder>
+#include <QVarLengthArray>
+
 namespace {
 
 bool isPlainByte(char c)
@@ -35,7 +38,11 @@ bool textGivesBytes(QStringView text, QByteArrayView bytes)
         if (same)
             return true;
     }
-    return text.toUtf8() == bytes;
+    // Into a buffer on the stack: a report asks this of every name and path it holds.
+    QVarLengthArray<char, 1024> utf8(text.size() * 3);
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    const char* end = encoder.appendToBuffer(utf8.data(), text);
+    return QByteArrayView(utf8.data(), end - utf8.data()) == bytes;
 }
 
 void writeIdentity(JsonWriter& json, const FileLocator& locator)

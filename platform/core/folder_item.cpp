@@ -144,6 +144,14 @@ const DirectoryListing& FolderItem::listing() const
     return *m_listing;
 }
 
+const DirectoryEntry& FolderItem::entry(int index) const
+{
+    const DirectoryListing& folder = listing();
+    if (index < 1 || index > int(folder.entries.size()))
+        throw FileSystemError(path(), QStringLiteral("No item number %1").arg(index));
+    return folder.entries[std::size_t(index - 1)];
+}
+
 int FolderItem::Count() const
 {
     return int(listing().entries.size());
@@ -157,7 +165,9 @@ FolderItem FolderItem::Item(int index) const
     const DirectoryEntry& entry = folder.entries[std::size_t(index - 1)];
     auto child = std::make_shared<ItemNode>();
     child->parent = m_node;
-    child->setNativeName(entry.nativeName);
+    child->nativeName = entry.nativeName;
+    child->name = entry.name;
+    child->encoding = entry.encoding;
     child->kind = entry.kind;
     child->otherFileSystem = entry.otherFileSystem;
     child->hiddenFlag = entry.hiddenFlag;

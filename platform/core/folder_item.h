@@ -11,6 +11,7 @@
 #include <optional>
 
 struct ItemNode;
+struct DirectoryEntry;
 struct DirectoryListing;
 
 // A file or folder on disk. Children are numbered from 1; the first Count() or Item() reads the
@@ -41,6 +42,10 @@ public:
     int Count() const;
     // The index-th entry, from 1. Throws FileSystemError when index is out of range.
     FolderItem Item(int index) const;
+    // The same entry as the listing tells it, without making an item of it: a scan looks at
+    // every entry but needs an item only of those it lists or enters. Valid while this item or
+    // a copy of it keeps its listing.
+    const DirectoryEntry& entry(int index) const;
 
     bool Directory() const;
     bool isLink() const;

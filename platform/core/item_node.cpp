@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "item_node.h"
 
+#include "composed_form.h"
 #include "directory_entries.h"
 #include "file_system_error.h"
 #include "folder_handles.h"
@@ -112,8 +113,7 @@ DecodedName decodeFileName(const QByteArray& nativeName)
     if (QByteArrayView(nativeName).isValidUtf8()) {
         // One normal form for every name, whatever the file system stores: a decomposed name is
         // weighed and shown like a composed one.
-        return {QString::fromUtf8(nativeName).normalized(QString::NormalizationForm_C),
-                NameEncoding::Utf8};
+        return {composedForm(QString::fromUtf8(nativeName)), NameEncoding::Utf8};
     }
     return {QString::fromUtf8(nativeName),
             isWindows1252Text(nativeName) ? NameEncoding::Windows1252Bytes : NameEncoding::NotText};
@@ -233,31 +233,46 @@ DirectoryListing readDirectory(ItemNode& node)
     }
     listing.ignoresCase = folderIgnoresCase(fd);
 
-    const int readError = readDirectoryEntries(fd, [&](const RawDirectoryEntry& raw) {
-        DirectoryEntry entry{
-            QByteArray(raw.name), kindOfType(raw.type), raw.inode, std::nullopt, false, false};
-        const bool lookAtIt = !listing.entriesBornBefore || entry.kind == ItemKind::Directory ||
-                              entry.kind == ItemKind::Unknown;
-        if (lookAtIt) {
-            if (const auto status = statusIn(fd, raw.name)) {
-                entry.kind = status->kind;
-                entry.hiddenFlag = status->hiddenFlag;
-                // A mount point lists as the folder underneath; its status is the mounted root's.
-                if (entry.kind == ItemKind::Directory || status->inode == entry.inode) {
-                    entry.identity = ItemIdentity::of(*status);
-                    entry.otherFileSystem =
-                        entry.kind == ItemKind::Directory && status->device != listing.device;
-                }
-            }
-        }
-        listing.entries.push_back(std::move(entry));
+    // What the read gives is put in byte order while it is small; each entry is then decoded and
+    // looked at, in that order.
+    struct ReadEntry
+    {
+        QByteArray nativeName;
+        unsigned char type;
+        quint64 inode;
+    };
+    std::vector<ReadEntry> read;
+    const int readError = readDirectoryEntries(fd, [&read](const RawDirectoryEntry& raw) {
+        read.push_back({QByteArray(raw.name), raw.type, raw.inode});
     });
     if (readError != 0)
         throw FileSystemError::fromErrno(QString::fromUtf8(node.nativePath()), readError);
+    std::sort(read.begin(), read.end(),
+              [](const ReadEntry& a, const ReadEntry& b) { return a.nativeName < b.nativeName; });
 
-    std::sort(listing.entries.begin(), listing.entries.end(),
-              [](const DirectoryEntry& a, const DirectoryEntry& b) {
-                  return a.nativeName < b.nativeName;
-              });
+    listing.entries.resize(read.size());
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        DirectoryEntry& entry = listing.entries[i];
+        entry.nativeName = std::move(read[i].nativeName);
+        DecodedName decoded = decodeFileName(entry.nativeName);
+        entry.name = std::move(decoded.text);
+        entry.encoding = decoded.encoding;
+        entry.kind = kindOfType(read[i].type);
+        entry.inode = read[i].inode;
+        const bool lookAtIt = !listing.entriesBornBefore || entry.kind == ItemKind::Directory ||
+                              entry.kind == ItemKind::Unknown;
+        if (!lookAtIt)
+            continue;
+        if (const auto status = statusIn(fd, entry.nativeName.constData())) {
+            entry.kind = status->kind;
+            entry.hiddenFlag = status->hiddenFlag;
+            // A mount point lists as the folder underneath; its status is the mounted root's.
+            if (entry.kind == ItemKind::Directory || status->inode == entry.inode) {
+                entry.identity = ItemIdentity::of(*status);
+                entry.otherFileSystem =
+                    entry.kind == ItemKind::Directory && status->device != listing.device;
+            }
+        }
+    }
     return listing;
 }

@@ -63,6 +63,8 @@ bool resolveNode(ItemNode& node, ItemStatus* found = nullptr);
 struct DirectoryEntry
 {
     QByteArray nativeName;
+    QString name; // decodeFileName(nativeName), once, for every use of the entry
+    NameEncoding encoding = NameEncoding::Utf8;
     ItemKind kind = ItemKind::Unknown;
     quint64 inode = 0;
     // Where the listing alone does not identify the entry, the entry was looked at while the
@@ -71,6 +73,9 @@ struct DirectoryEntry
     std::optional<ItemIdentity> identity;
     bool otherFileSystem = false;
     bool hiddenFlag = false;
+
+    // The dot rule, and on macOS the file system's hidden flag.
+    bool visible() const { return !nativeName.startsWith('.') && !hiddenFlag; }
 };
 
 struct DirectoryListing

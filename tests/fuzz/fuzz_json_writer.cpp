@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     writer.endArray();
     writer.endObject();
 
-    const QByteArray& text = writer.text();
+    const QByteArray text = writer.text();
     require(QString::fromUtf8(text).toUtf8() == text, "the output is valid UTF-8");
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
