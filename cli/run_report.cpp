@@ -44,7 +44,8 @@ QString renameToText(const RenameReport& report, const char* doneHeading,
                         : QStringLiteral("  %1 \u2192 %2: %3\n")
                               .arg(lineSafe(item.path), lineSafe(item.wantedName), item.reason);
     }
-    return text + afterToText(report.error ? nullptr : report.after);
+    text += afterToText(report.error ? nullptr : report.after);
+    return text;
 }
 
 void writeDeletionJson(JsonWriter& json, const DeletionRunResult& result,

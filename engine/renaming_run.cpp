@@ -7,7 +7,9 @@
 #include "platform/core/folder_handles.h"
 #include "platform/core/localized_string.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <numeric>
 #include <optional>
 
 std::optional<RenameRefusal> renameRefusalOf(int errorNumber)
@@ -95,6 +97,18 @@ RenamingRun::RenamingRun(const QList<CorrectionRow>& rows, const RowFilter& incl
         if (!include || include(index, rows.at(index)))
             m_chosen.push_back(index);
     }
+    // Folder by folder in the order of the tree, the list's order kept within each folder: the
+    // handles of the folders on the way then stay open from one row to the next, where the list's
+    // own order (by name) would walk down to a different folder for nearly every row.
+    std::vector<QByteArray> folderOf(std::size_t(rows.size()));
+    for (const qsizetype index : m_chosen) {
+        QByteArray path = rows.at(index).locator.nativeRelativePath();
+        path.truncate(std::max<qsizetype>(path.lastIndexOf('/'), 0));
+        folderOf[std::size_t(index)] = std::move(path);
+    }
+    std::stable_sort(m_chosen.begin(), m_chosen.end(), [&folderOf](qsizetype a, qsizetype b) {
+        return folderOf[std::size_t(a)] < folderOf[std::size_t(b)];
+    });
     m_result.renamed.reserve(total());
 }
 
@@ -102,11 +116,11 @@ void RenamingRun::step()
 {
     if (atEnd())
         return;
-    const CorrectionRow& row = m_rows.at(m_chosen[std::size_t(m_next)]);
+    const qsizetype index = m_chosen[std::size_t(m_next)];
     ++m_next;
     const FolderHandleScope handles;
     try {
-        renameRow(row);
+        renameRow(index);
     } catch (...) {
         m_next = total();
         throw;
@@ -124,8 +138,44 @@ void RenamingRun::run(const Progress& progress)
     }
 }
 
-void RenamingRun::renameRow(const CorrectionRow& row)
+namespace {
+
+// Puts list in the order of the rows its entries came from.
+template <typename Entry> void putInRowOrder(QList<Entry>& list, std::vector<qsizetype>& rows)
 {
+    std::vector<qsizetype> order(rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&rows](qsizetype a, qsizetype b) {
+        return rows[std::size_t(a)] < rows[std::size_t(b)];
+    });
+    QList<Entry> sorted;
+    sorted.reserve(list.size());
+    std::vector<qsizetype> sortedRows;
+    sortedRows.reserve(rows.size());
+    for (const qsizetype at : order) {
+        sorted.push_back(std::move(list[at]));
+        sortedRows.push_back(rows[std::size_t(at)]);
+    }
+    list = std::move(sorted);
+    rows = std::move(sortedRows);
+}
+
+} // namespace
+
+const RenameRunResult& RenamingRun::result() const
+{
+    if (!m_resultInRowOrder) {
+        putInRowOrder(m_result.renamed, m_renamedRows);
+        putInRowOrder(m_result.refused, m_refusedRows);
+        m_resultInRowOrder = true;
+    }
+    return m_result;
+}
+
+void RenamingRun::renameRow(qsizetype index)
+{
+    const CorrectionRow& row = m_rows.at(index);
+    m_resultInRowOrder = false;
     // Found only when the very item of the scan is there now; a replacement is never found.
     const auto item = GetFolderItem(row.locator);
     if (!item) {
@@ -143,6 +193,7 @@ void RenamingRun::renameRow(const CorrectionRow& row)
     if (renamedSince) {
         m_result.refused.push_back({before, nativeBefore, present, row.repairedName,
                                     RenameRefusal::RenamedSinceScan, row.locator});
+        m_refusedRows.push_back(index);
         return;
     }
     const QByteArray previousNative = item->nativeName();
@@ -159,12 +210,14 @@ void RenamingRun::renameRow(const CorrectionRow& row)
             throw;
         m_result.refused.push_back(
             {before, nativeBefore, present, row.repairedName, *refusal, row.locator});
+        m_refusedRows.push_back(index);
         return;
     }
     if (item->Directory())
         m_previousFolderNames.insert(item->nodeId(), {present, previousNative});
     m_result.renamed.push_back(
         {before, present, row.repairedName, row.locator, nativeBefore, previousNative, newNative});
+    m_renamedRows.push_back(index);
 }
 
 QString RenamingRun::pathBeforeRun(const FolderItem& item) const

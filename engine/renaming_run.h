@@ -93,17 +93,22 @@ public:
     // Steps to the end, or until progress says stop. Throws as step() does.
     void run(const Progress& progress = {});
 
-    const RenameRunResult& result() const { return m_result; }
+    const RenameRunResult& result() const;
 
 private:
-    void renameRow(const CorrectionRow& row);
+    void renameRow(qsizetype index);
     QString pathBeforeRun(const FolderItem& item) const;
     QByteArray nativePathBeforeRun(const FolderItem& item) const;
 
     QList<CorrectionRow> m_rows;
     std::vector<qsizetype> m_chosen;
     qsizetype m_next = 0;
-    RenameRunResult m_result;
+    // Kept in the order the items were renamed in, and put in the order of the rows when asked
+    // for; beside each entry, the index of its row.
+    mutable RenameRunResult m_result;
+    mutable std::vector<qsizetype> m_renamedRows;
+    mutable std::vector<qsizetype> m_refusedRows;
+    mutable bool m_resultInRowOrder = true;
     // The names that the folders renamed by this run had before it, so that the items below them
     // are reported where they were.
     QHash<const void*, QPair<QString, QByteArray>> m_previousFolderNames;
