@@ -99,7 +99,6 @@ FolderItem FolderItem::fromNativePath(const QByteArray& path)
     if (!status)
         throw FileSystemError::fromErrno(shown, errno);
     node->identity = ItemIdentity::of(*status);
-    node->inodeSeen = status->inode;
     node->kind = status->kind;
     const qsizetype slash = node->nativeName.lastIndexOf('/');
     const DecodedName last = decodeFileName(node->nativeName.mid(slash + 1));
@@ -171,7 +170,6 @@ FolderItem FolderItem::Item(int index) const
     child->kind = entry.kind;
     child->otherFileSystem = entry.otherFileSystem;
     child->hiddenFlag = entry.hiddenFlag;
-    child->inodeSeen = entry.inode;
     if (entry.identity)
         child->identity = entry.identity;
     else if (folder.entriesBornBefore)
@@ -242,7 +240,6 @@ std::optional<FolderItem> FolderItem::child(const QByteArray& name) const
     node->parent = m_node;
     node->setNativeName(name);
     node->kind = status->kind;
-    node->inodeSeen = status->inode;
     node->identity = ItemIdentity::of(*status);
     node->otherFileSystem = status->kind == ItemKind::Directory && m_node->identity &&
                             status->device != m_node->identity->device;

@@ -27,7 +27,7 @@ ItemIdentity ItemIdentity::of(const ItemStatus& status)
 ItemIdentity ItemIdentity::bornBefore(quint64 device, quint64 inode, Timestamp moment,
                                       ItemKind kind)
 {
-    return {device, inode, Birth::Before, moment, kind};
+    return {device, inode, moment, Birth::Before, kind};
 }
 
 bool ItemIdentity::matches(const ItemStatus& candidate) const

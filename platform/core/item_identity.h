@@ -43,11 +43,12 @@ struct ItemIdentity
 
     quint64 device = 0;
     quint64 inode = 0;
-    Birth birthKind = Birth::Unrecorded; // Unrecorded where the file system keeps no birth time
     Timestamp birth;
+    Birth birthKind = Birth::Unrecorded; // Unrecorded where the file system keeps no birth time
     // An item never changes kind: a file in a deleted folder's place is another item, whatever
     // its inode. Unknown where the listing did not say.
     ItemKind kind = ItemKind::Unknown;
+    // (The one-byte members come last: a scan keeps an identity for every item it lists.)
 
     static ItemIdentity of(const ItemStatus& status);
     static ItemIdentity bornBefore(quint64 device, quint64 inode, Timestamp moment,

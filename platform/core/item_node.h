@@ -35,7 +35,6 @@ struct ItemNode : std::enable_shared_from_this<ItemNode>
     // A folder on another file system than its parent folder: a mount point, never entered.
     bool otherFileSystem = false;
     bool hiddenFlag = false;              // the file system's own hidden flag (macOS)
-    quint64 inodeSeen = 0;                // as the directory listing gave it
     std::optional<ItemIdentity> identity; // set once the item has been looked at itself
 
     ItemNode() = default;
