@@ -95,10 +95,12 @@ RenameReport startReport(const FolderItem& folder)
 int finish(const RenameReport& report, const CommandOptions& options, const char* doneHeading,
            const char* refusedHeading)
 {
-    if (options.json)
+    if (options.json) {
         writeJson([&report](JsonWriter& json) { writeRenameReport(json, report); });
-    else
-        writeOut(renameToText(report, doneHeading, refusedHeading).toUtf8());
+    } else {
+        TextOut text;
+        writeRenameText(text, report, doneHeading, refusedHeading);
+    }
     if (report.error) {
         const ReportedError& error = *report.error;
         writeError(error.path.isEmpty() ? error.reason
@@ -161,10 +163,12 @@ int runScan(const QByteArray& path, const CommandOptions& options)
     if (const auto* error = std::get_if<ReportedError>(&state))
         return fail(*error, options);
     const auto& scanned = std::get<CorrectionState>(state);
-    if (options.json)
+    if (options.json) {
         writeJson([&scanned](JsonWriter& json) { writeScanJson(json, scanned); });
-    else
-        writeOut(scanToText(scanned).toUtf8());
+    } else {
+        TextOut text;
+        writeScanText(text, scanned);
+    }
     return ExitDone;
 }
 
@@ -246,10 +250,12 @@ int runDeleteImages(const QByteArray& path, const CommandOptions& options)
     } catch (const FileSystemError& error) {
         failure = errorOf(error);
     }
-    if (options.json)
+    if (options.json) {
         writeJson([&](JsonWriter& json) { writeDeletionJson(json, run.result(), after, failure); });
-    else
-        writeOut(deletionToText(run.result(), after).toUtf8());
+    } else {
+        TextOut text;
+        writeDeletionText(text, run.result(), after);
+    }
     if (failure) {
         writeError(failure->path.isEmpty()
                        ? failure->reason

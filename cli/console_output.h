@@ -8,3 +8,23 @@
 // tool, in UTF-8.
 void writeOut(const QByteArray& bytes);
 void writeError(const QString& message);
+
+// Text for standard output, written out in pieces as it is made: the report on a big export runs
+// to megabytes, and is never held whole, once as text and once more as UTF-8.
+class TextOut
+{
+public:
+    TextOut() = default;
+    TextOut(const TextOut&) = delete;
+    TextOut& operator=(const TextOut&) = delete;
+    ~TextOut() { flush(); }
+
+    TextOut& append(QStringView text);
+    TextOut& append(QChar c) { return append(QStringView(&c, 1)); }
+    TextOut& operator+=(QStringView text) { return append(text); }
+    TextOut& operator+=(QChar c) { return append(c); }
+    void flush();
+
+private:
+    QString m_text;
+};

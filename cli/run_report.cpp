@@ -10,22 +10,24 @@ QString count(qsizetype n, const char* one, const char* many)
     return n == 1 ? QString::fromUtf8(one) : QString::fromUtf8(many).arg(n);
 }
 
-QString afterToText(const CorrectionState* after)
+void writeAfter(TextOut& text, const CorrectionState* after)
 {
-    return after ? QStringLiteral("Now:\n") + scanToText(*after) : QString();
+    if (!after)
+        return;
+    text += u"Now:\n";
+    writeScanText(text, *after);
 }
 
 } // namespace
 
-QString renameToText(const RenameReport& report, const char* doneHeading,
+void writeRenameText(TextOut& text, const RenameReport& report, const char* doneHeading,
                      const char* refusedHeading)
 {
     const qsizetype done = report.renamed.size();
-    QString text = done == 0 ? QStringLiteral("%1 nothing.\n").arg(QLatin1String(doneHeading))
-                   : done == 1
-                       ? QStringLiteral("%1 1 item:\n").arg(QLatin1String(doneHeading))
-                       : QStringLiteral("%1 %2 items:\n").arg(QLatin1String(doneHeading)).arg(done);
-    text.reserve(text.size() + done * 64);
+    text += done == 0 ? QStringLiteral("%1 nothing.\n").arg(QLatin1String(doneHeading))
+            : done == 1
+                ? QStringLiteral("%1 1 item:\n").arg(QLatin1String(doneHeading))
+                : QStringLiteral("%1 %2 items:\n").arg(QLatin1String(doneHeading)).arg(done);
     for (const RenamedItem& item : report.renamed)
         text.append(u"  ")
             .append(lineSafe(item.pathBefore))
@@ -44,8 +46,7 @@ QString renameToText(const RenameReport& report, const char* doneHeading,
                         : QStringLiteral("  %1 \u2192 %2: %3\n")
                               .arg(lineSafe(item.path), lineSafe(item.wantedName), item.reason);
     }
-    text += afterToText(report.error ? nullptr : report.after);
-    return text;
+    writeAfter(text, report.error ? nullptr : report.after);
 }
 
 void writeDeletionJson(JsonWriter& json, const DeletionRunResult& result,
@@ -86,11 +87,12 @@ void writeDeletionJson(JsonWriter& json, const DeletionRunResult& result,
     json.endObject();
 }
 
-QString deletionToText(const DeletionRunResult& result, const std::optional<CorrectionState>& after)
+void writeDeletionText(TextOut& text, const DeletionRunResult& result,
+                       const std::optional<CorrectionState>& after)
 {
-    QString text = result.deleted.isEmpty() ? QStringLiteral("Deleted nothing.\n")
-                                            : count(result.deleted.size(), "Deleted 1 folder:\n",
-                                                    "Deleted %1 folders:\n");
+    text += result.deleted.isEmpty()
+                ? QStringLiteral("Deleted nothing.\n")
+                : count(result.deleted.size(), "Deleted 1 folder:\n", "Deleted %1 folders:\n");
     for (const QString& path : result.deleted)
         text += QStringLiteral("  %1\n").arg(lineSafe(path));
     if (!result.refused.isEmpty()) {
@@ -100,5 +102,5 @@ QString deletionToText(const DeletionRunResult& result, const std::optional<Corr
             text +=
                 QStringLiteral("  %1: %2\n").arg(lineSafe(folder.path), refusalText(folder.reason));
     }
-    return text + afterToText(after ? &*after : nullptr);
+    writeAfter(text, after ? &*after : nullptr);
 }

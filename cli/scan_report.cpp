@@ -34,13 +34,11 @@ QString lineSafe(const QString& text)
     return safe;
 }
 
-QString scanToText(const CorrectionState& state)
+void writeScanText(TextOut& text, const CorrectionState& state)
 {
-    QString text;
     const QStringList headings = Texts::kWindowRenameFilesListHeading().split(QLatin1Char('\t'));
     if (!state.rows.isEmpty())
         text += headings.join(QStringLiteral(" \u2192 ")) + QLatin1Char('\n');
-    text.reserve(state.rows.size() * 64);
     for (const CorrectionRow& row : state.rows) {
         // The path ends in the row's name: the name of the item as the scan found it.
         const QString path = lineSafe(row.locator.relativePath());
@@ -64,5 +62,4 @@ QString scanToText(const CorrectionState& state)
             text += QStringLiteral("  %1: %2\n")
                         .arg(lineSafe(folder.path), notEnteredText(folder.reason));
     }
-    return text;
 }
