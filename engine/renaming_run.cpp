@@ -7,6 +7,8 @@
 #include "platform/core/folder_handles.h"
 #include "platform/core/localized_string.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cerrno>
 #include <numeric>
@@ -183,8 +185,7 @@ void RenamingRun::renameRow(qsizetype index)
         return;
     }
     const QString present = item->Name();
-    const QString before = pathBeforeRun(*item);
-    const QByteArray nativeBefore = nativePathBeforeRun(*item);
+    const auto [before, nativeBefore] = pathsBeforeRun(*item);
     // The row's repair belongs to the row's name only. Someone may have renamed the item since the
     // scan, perhaps mending it by hand: the repair of that new name would garble it.
     const bool renamedSince =
@@ -220,30 +221,28 @@ void RenamingRun::renameRow(qsizetype index)
     m_renamedRows.push_back(index);
 }
 
-QString RenamingRun::pathBeforeRun(const FolderItem& item) const
+std::pair<QString, QByteArray> RenamingRun::pathsBeforeRun(const FolderItem& item) const
 {
     if (m_previousFolderNames.isEmpty())
-        return item.relativePath();
-    // The item's own present name, and above it each folder under the name it had before the run.
-    QString path = item.Name();
+        return {item.relativePath(), item.nativeRelativePath()};
+    // The item's own present name, and above it each folder under the name it had before the run:
+    // gathered from the item up in one walk, then joined from the top.
+    QVarLengthArray<std::pair<QString, QByteArray>, 16> names;
+    names.append({item.Name(), item.nativeName()});
     for (auto folder = item.Parent(); folder && folder->Parent(); folder = folder->Parent()) {
         const auto previous = m_previousFolderNames.constFind(folder->nodeId());
-        path = (previous != m_previousFolderNames.cend() ? previous->first : folder->Name()) +
-               QLatin1Char('/') + path;
+        names.append(previous != m_previousFolderNames.cend()
+                         ? std::pair(previous->first, previous->second)
+                         : std::pair(folder->Name(), folder->nativeName()));
     }
-    return path;
-}
-
-QByteArray RenamingRun::nativePathBeforeRun(const FolderItem& item) const
-{
-    if (m_previousFolderNames.isEmpty())
-        return item.nativeRelativePath();
-    QByteArray path = item.nativeName();
-    for (auto folder = item.Parent(); folder && folder->Parent(); folder = folder->Parent()) {
-        const auto previous = m_previousFolderNames.constFind(folder->nodeId());
-        path =
-            (previous != m_previousFolderNames.cend() ? previous->second : folder->nativeName()) +
-            '/' + path;
+    std::pair<QString, QByteArray> paths;
+    for (auto name = names.crbegin(); name != names.crend(); ++name) {
+        if (name != names.crbegin()) {
+            paths.first += QLatin1Char('/');
+            paths.second += '/';
+        }
+        paths.first += name->first;
+        paths.second += name->second;
     }
-    return path;
+    return paths;
 }

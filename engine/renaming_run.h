@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // Why an item kept its name.
@@ -97,8 +98,8 @@ public:
 
 private:
     void renameRow(qsizetype index);
-    QString pathBeforeRun(const FolderItem& item) const;
-    QByteArray nativePathBeforeRun(const FolderItem& item) const;
+    // Where the item was just before the run, as text and as the bytes on disk.
+    std::pair<QString, QByteArray> pathsBeforeRun(const FolderItem& item) const;
 
     QList<CorrectionRow> m_rows;
     std::vector<qsizetype> m_chosen;
