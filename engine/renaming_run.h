@@ -64,12 +64,12 @@ struct RenameRunResult
     qsizetype passedOver = 0;
 };
 
-// The renaming run: gives the item of each chosen row the row's repaired name, in the order of the
-// rows, as long as the item still has the row's name; an item renamed since the scan keeps its
-// new name and is refused, so that a name mended by hand is never garbled again. Each item is found
-// again through its locator, so a folder renamed earlier in the run does not hide the items below
-// it, whatever the order of the rows. A rename never replaces an existing item; a refusal is
-// recorded and the run goes on.
+// The renaming run: gives the item of each chosen row the row's repaired name, folder by folder
+// (its result is in the order of the rows all the same), as long as the item still has the row's
+// name; an item renamed since the scan keeps its new name and is refused, so that a name mended by
+// hand is never garbled again. Each item is found again through its locator, so a folder renamed
+// earlier in the run does not hide the items below it, whatever the order of the rows. A rename
+// never replaces an existing item; a refusal is recorded and the run goes on.
 //
 // The run goes one item per step(), so that a window can show its progress and stop it between
 // two items; run() takes all steps at once. It does not rescan: the caller does.
