@@ -67,10 +67,14 @@ std::variant<FolderItem, ReportedError> openFolder(const QByteArray& path)
     }
 }
 
-std::variant<CorrectionState, ReportedError> scan(const FolderItem& folder)
+// The folder at path scanned (the state's Folder is the folder), or the reason it cannot be.
+std::variant<CorrectionState, ReportedError> openAndScan(const QByteArray& path)
 {
+    const auto opened = openFolder(path);
+    if (const auto* error = std::get_if<ReportedError>(&opened))
+        return *error;
     try {
-        return scanFolder(folder);
+        return scanFolder(std::get<FolderItem>(opened));
     } catch (const FileSystemError& error) {
         return errorOf(error);
     }
@@ -156,10 +160,7 @@ std::optional<QByteArray> readWhole(const QByteArray& path, QString& why)
 
 int runScan(const QByteArray& path, const CommandOptions& options)
 {
-    const auto folder = openFolder(path);
-    if (const auto* error = std::get_if<ReportedError>(&folder))
-        return fail(*error, options);
-    const auto state = scan(std::get<FolderItem>(folder));
+    const auto state = openAndScan(path);
     if (const auto* error = std::get_if<ReportedError>(&state))
         return fail(*error, options);
     const auto& scanned = std::get<CorrectionState>(state);
@@ -174,14 +175,11 @@ int runScan(const QByteArray& path, const CommandOptions& options)
 
 int runRename(const QByteArray& path, const CommandOptions& options)
 {
-    const auto opened = openFolder(path);
-    if (const auto* error = std::get_if<ReportedError>(&opened))
-        return fail(*error, options);
-    const FolderItem& folder = std::get<FolderItem>(opened);
-    const auto scanned = scan(folder);
+    const auto scanned = openAndScan(path);
     if (const auto* error = std::get_if<ReportedError>(&scanned))
         return fail(*error, options);
     const auto& state = std::get<CorrectionState>(scanned);
+    const FolderItem& folder = *state.Folder;
     if (interruptionAsked())
         return fail(interrupted(), options);
 
@@ -230,14 +228,12 @@ int runRename(const QByteArray& path, const CommandOptions& options)
 
 int runDeleteImages(const QByteArray& path, const CommandOptions& options)
 {
-    const auto opened = openFolder(path);
-    if (const auto* error = std::get_if<ReportedError>(&opened))
-        return fail(*error, options);
-    const FolderItem& folder = std::get<FolderItem>(opened);
-    const auto scanned = scan(folder);
+    const auto scanned = openAndScan(path);
     if (const auto* error = std::get_if<ReportedError>(&scanned))
         return fail(*error, options);
-    DeletionRun run(std::get<CorrectionState>(scanned).EmptyImagesFolders);
+    const auto& state = std::get<CorrectionState>(scanned);
+    const FolderItem& folder = *state.Folder;
+    DeletionRun run(state.EmptyImagesFolders);
     std::optional<CorrectionState> after;
     std::optional<ReportedError> failure;
     try {

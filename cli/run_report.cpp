@@ -71,15 +71,7 @@ void writeDeletionJson(JsonWriter& json, const DeletionRunResult& result,
     }
     json.endArray();
     if (error) {
-        json.key("error");
-        json.beginObject();
-        if (!error->path.isEmpty()) {
-            json.key("path");
-            json.value(error->path);
-        }
-        json.key("reason");
-        json.value(error->reason);
-        json.endObject();
+        writeErrorMember(json, *error);
     } else if (after) {
         json.key("after");
         writeScanJson(json, *after);

@@ -209,6 +209,19 @@ void writeScanJson(JsonWriter& json, const CorrectionState& state)
     json.endObject();
 }
 
+void writeErrorMember(JsonWriter& json, const ReportedError& error)
+{
+    json.key("error");
+    json.beginObject();
+    if (!error.path.isEmpty()) {
+        json.key("path");
+        json.value(error.path);
+    }
+    json.key("reason");
+    json.value(error.reason);
+    json.endObject();
+}
+
 QList<ReportedRefusal> reportedRefusals(const QList<RefusedRename>& refused)
 {
     QList<ReportedRefusal> reported;
@@ -270,17 +283,8 @@ void writeRenameReport(JsonWriter& json, const RenameReport& report)
         }
         json.endArray();
     }
-    if (report.error) {
-        json.key("error");
-        json.beginObject();
-        if (!report.error->path.isEmpty()) {
-            json.key("path");
-            json.value(report.error->path);
-        }
-        json.key("reason");
-        json.value(report.error->reason);
-        json.endObject();
-    }
+    if (report.error)
+        writeErrorMember(json, *report.error);
     if (report.after && !report.error) {
         json.key("after");
         writeScanJson(json, *report.after);

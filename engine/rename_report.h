@@ -46,6 +46,9 @@ struct ReportedError
     QString reason;
 };
 
+// The failure as the "error" member of a report: {"path", "reason"}, without "path" when empty.
+void writeErrorMember(JsonWriter& json, const ReportedError& error);
+
 struct RenameReport
 {
     // The chosen folder's real path; empty when the failure came before it was known.

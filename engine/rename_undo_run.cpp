@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rename_undo_run.h"
 
+#include "platform/core/composed_form.h"
 #include "platform/core/file_system_error.h"
 #include "platform/core/folder_handles.h"
 #include "platform/core/localized_string.h"
@@ -106,10 +107,9 @@ void RenameUndoRun::restore(const RenamedItem& renamed)
     }
     // Only what the run did is taken back; a name given since is the user's. Compared as bytes
     // where the run recorded them, else in one normal form (names are read in NFC).
-    const bool renamedSince =
-        renamed.newNativeName.isEmpty()
-            ? item->Name() != renamed.newName.normalized(QString::NormalizationForm_C)
-            : item->nativeName() != renamed.newNativeName;
+    const bool renamedSince = renamed.newNativeName.isEmpty()
+                                  ? item->Name() != composedForm(renamed.newName)
+                                  : item->nativeName() != renamed.newNativeName;
     if (renamedSince) {
         m_result.refused.push_back({renamed, UndoRefusal::RenamedSince});
         return;

@@ -3,6 +3,7 @@
 
 #include "name_repair.h"
 
+#include "platform/core/composed_form.h"
 #include "platform/core/file_system_error.h"
 #include "platform/core/folder_handles.h"
 #include "platform/core/localized_string.h"
@@ -198,7 +199,7 @@ void RenamingRun::renameRow(qsizetype index)
         return;
     }
     const QByteArray previousNative = item->nativeName();
-    const QByteArray newNative = row.repairedName.normalized(QString::NormalizationForm_C).toUtf8();
+    const QByteArray newNative = composedForm(row.repairedName).toUtf8();
     try {
         item->setNativeName(newNative);
     } catch (const FileSystemError& error) {

@@ -100,7 +100,11 @@ void recordIdentity(ItemNode& node, const ItemStatus& status)
 }
 
 // The chosen folder, by the canonical path FolderItem::fromNativePath resolved: the start of
-// every walk, never followed if a link has taken its place, and checked against its identity.
+// every walk, and the one open by a whole path, since no handle is kept between scans and runs
+// (an open handle keeps a USB stick from being ejected). The folder itself is never followed if a
+// link has taken its place, and whatever the path leads to is checked against the identity
+// recorded when the user chose it: a folder moved, or a link put above it, ends the walk, and
+// never leads into another folder.
 int openRoot(ItemNode& root)
 {
     ItemStatus status;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "folder_item.h"
 
+#include "composed_form.h"
 #include "file_system_error.h"
 #include "folder_handles.h"
 #include "item_node.h"
@@ -264,7 +265,7 @@ void FolderItem::Delete() const
 
 void FolderItem::setName(const QString& newName) const
 {
-    setNativeName(newName.normalized(QString::NormalizationForm_C).toUtf8());
+    setNativeName(composedForm(newName).toUtf8());
 }
 
 void FolderItem::setNativeName(const QByteArray& newNativeName) const
