@@ -70,7 +70,10 @@ bool isImagesFolderName(const QString& name)
 }
 
 FolderScanner::FolderScanner(CorrectionState& state, Progress progress)
-    : m_state(state), m_progress(std::move(progress))
+    : m_state(state), m_progress(std::move(progress)),
+      m_typicalCharacters(Texts::kCharactersTypicallyNeedingConversion()),
+      m_unchangedNamesHoldNoTypicalCharacter(
+          repairChangesEach(Texts::kCharactersTypicallyNeedingConversion()))
 {
 }
 
@@ -81,8 +84,6 @@ void FolderScanner::AddItem(const FolderItem& folder, qint32 depth)
         m_state.EmptyImagesFolders.clear();
         m_state.notEntered.clear();
         m_state.scanComplete = false;
-        m_typicalCharacters = Texts::kCharactersTypicallyNeedingConversion();
-        m_unchangedNamesHoldNoTypicalCharacter = repairChangesEach(m_typicalCharacters);
         m_itemsScanned = 0;
     }
     // Every folder of the scan is reached through the handles of the folders above it, which
@@ -184,9 +185,8 @@ bool FolderScanner::listIfGarbled(const QString& name, const QByteArray& nativeN
     } else if (m_unchangedNamesHoldNoTypicalCharacter) {
         return false; // nothing to count, and most names of an export take this way
     }
-    m_state.NumberOfCharactersToBeCorrected +=
-        CountTypicalCharacters(repaired, m_typicalCharacters);
-    m_state.NumberOfCharactersAlreadyCorrected += CountTypicalCharacters(name, m_typicalCharacters);
+    m_state.NumberOfCharactersToBeCorrected += m_typicalCharacters.count(repaired);
+    m_state.NumberOfCharactersAlreadyCorrected += m_typicalCharacters.count(name);
     return listed;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "correction_state.h"
+#include "name_repair.h"
 
 #include <functional>
 
@@ -34,7 +35,7 @@ private:
 
     CorrectionState& m_state;
     Progress m_progress;
-    QString m_typicalCharacters;
+    TypicalCharacterCounter m_typicalCharacters;
     bool m_unchangedNamesHoldNoTypicalCharacter = false;
     qint64 m_itemsScanned = 0;
 };

@@ -46,7 +46,18 @@ void JsonWriter::key(const char* name)
 void JsonWriter::value(QStringView text)
 {
     separate();
-    writeString(text);
+    m_text += '"';
+    writeEscaped(text);
+    m_text += '"';
+}
+
+void JsonWriter::value(std::initializer_list<QStringView> pieces)
+{
+    separate();
+    m_text += '"';
+    for (const QStringView piece : pieces)
+        writeEscaped(piece);
+    m_text += '"';
 }
 
 void JsonWriter::value(qint64 number)
@@ -83,7 +94,7 @@ char* writeUnicodeEscape(char* out, char16_t unit)
 
 } // namespace
 
-void JsonWriter::writeString(QStringView text)
+void JsonWriter::writeEscaped(QStringView text)
 {
     // UTF-16 to UTF-8 and the escapes in one pass, straight into the text: a report holds tens of
     // thousands of names, and a converter per name would cost more than the rest of the writing.
@@ -91,9 +102,8 @@ void JsonWriter::writeString(QStringView text)
     const char16_t* const units = text.utf16();
     const qsizetype size = text.size();
     const std::size_t start = m_text.size();
-    m_text.resize(start + 2 + 6 * std::size_t(size));
+    m_text.resize(start + 6 * std::size_t(size));
     char* out = m_text.data() + start;
-    *out++ = '"';
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = units[i];
         if (c < 0x80) {
@@ -126,6 +136,5 @@ void JsonWriter::writeString(QStringView text)
             *out++ = char(0x80 | (c & 0x3F));
         }
     }
-    *out++ = '"';
     m_text.resize(std::size_t(out - m_text.data()));
 }

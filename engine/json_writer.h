@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 // Writes compact JSON text as it goes. A scan of a big export has tens of thousands of rows,
@@ -29,6 +30,9 @@ public:
     void key(const char* name);
 
     void value(QStringView text);
+    // One string made of the pieces, none of which may end in half a surrogate pair: a path
+    // written from its folder's path and its name, without joining them first.
+    void value(std::initializer_list<QStringView> pieces);
     void value(qint64 number);
     void value(bool truth);
     void nullValue();
@@ -41,7 +45,8 @@ private:
     void open(char bracket);
     void close(char bracket);
     void separate();
-    void writeString(QStringView text);
+    // The text's UTF-8, escaped, without the quotes.
+    void writeEscaped(QStringView text);
 
     std::FILE* m_out = nullptr;
     // A plain string: a report is made of many small pieces, and appending to a std::string

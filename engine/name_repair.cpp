@@ -124,6 +124,29 @@ qint32 CountTypicalCharacters(const QString& text, const QString& typicalCharact
     return total;
 }
 
+TypicalCharacterCounter::TypicalCharacterCounter(const QString& typicalCharacters)
+{
+    for (const QChar character : typicalCharacters) {
+        if (character.unicode() < m_belowU0100.size())
+            ++m_belowU0100[character.unicode()];
+        else
+            m_fromU0100 += character;
+    }
+}
+
+qint32 TypicalCharacterCounter::count(QStringView text) const
+{
+    qint32 total = 0;
+    for (const QChar character : text) {
+        const char16_t c = character.unicode();
+        if (c < m_belowU0100.size())
+            total += m_belowU0100[c];
+        else if (!m_fromU0100.isEmpty())
+            total += qint32(std::count(m_fromU0100.cbegin(), m_fromU0100.cend(), character));
+    }
+    return total;
+}
+
 qint32 CountTypicalCharacters(const QString& text)
 {
     return CountTypicalCharacters(text, Texts::kCharactersTypicallyNeedingConversion());

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <array>
+
 // Undoes the export's misreading of a name: every character that was a Windows-1252 byte read as
 // Mac OS Roman becomes the Windows-1252 character again. The name is brought to NFC first. A
 // character without a Mac OS Roman byte, or whose byte Windows-1252 leaves undefined (Å ç è ê ù),
@@ -17,6 +19,19 @@ bool NeedsRepair(const QString& name, const QString& repairedName);
 qint32 CountTypicalCharacters(const QString& text);
 // The same count against a set of typical characters looked up once by the caller.
 qint32 CountTypicalCharacters(const QString& text, const QString& typicalCharacters);
+
+// The typical characters looked up once, for counting them in the many names of a scan. Counts
+// exactly what CountTypicalCharacters counts.
+class TypicalCharacterCounter
+{
+public:
+    explicit TypicalCharacterCounter(const QString& typicalCharacters);
+    qint32 count(QStringView text) const;
+
+private:
+    std::array<quint8, 256> m_belowU0100{}; // how often the set names each character below U+0100
+    QString m_fromU0100;                    // the rest of the set, as it names them
+};
 
 // The repair of a name stored as raw Windows-1252 bytes (not valid UTF-8): the bytes read as
 // Windows-1252, in NFC. Each byte must be Windows-1252 text.

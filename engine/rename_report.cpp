@@ -3,6 +3,7 @@
 
 #include "platform/core/interface_texts.h"
 
+#include <QHash>
 #include <QStringEncoder>
 #include <QVarLengthArray>
 
@@ -43,6 +44,56 @@ bool textGivesBytes(QStringView text, QByteArrayView bytes)
     QStringEncoder encoder(QStringEncoder::Utf8);
     const char* end = encoder.appendToBuffer(utf8.data(), text);
     return QByteArrayView(utf8.data(), end - utf8.data()) == bytes;
+}
+
+// The path of each folder that holds listed items, built once for all of them: the rows of a big
+// export share a few thousand folders.
+class FolderPaths
+{
+public:
+    struct Path
+    {
+        QString text; // below the scanned folder, "/"-separated; empty for the folder itself
+        QByteArray bytes;
+        bool exact = true; // the text gives the bytes back
+    };
+
+    const Path& of(const FileLocator& folder)
+    {
+        auto at = m_paths.find(folder);
+        if (at == m_paths.end()) {
+            Path path{folder.relativePath(), folder.nativeRelativePath()};
+            path.exact = textGivesBytes(path.text, path.bytes);
+            at = m_paths.insert(folder, std::move(path));
+        }
+        return *at;
+    }
+
+private:
+    QHash<FileLocator, Path> m_paths;
+};
+
+// "path", and "pathBytes" where the text does not give the bytes back.
+void writePathMember(JsonWriter& json, FolderPaths& paths, const FileLocator& item)
+{
+    const FileLocator folder = item.folder();
+    if (folder.isNull()) {
+        writeNameMember(json, "path", "pathBytes", item.relativePath(), item.nativeRelativePath());
+        return;
+    }
+    const FolderPaths::Path& folderPath = paths.of(folder);
+    const QString name = item.name();
+    const QByteArray nativeName = item.nativeName();
+    json.key("path");
+    if (folderPath.bytes.isEmpty())
+        json.value(name);
+    else
+        json.value({folderPath.text, u"/", name});
+    if (folderPath.exact && textGivesBytes(name, nativeName))
+        return;
+    json.key("pathBytes");
+    json.value(QString::fromLatin1(percentEncodedBytes(
+        folderPath.bytes.isEmpty() ? nativeName : folderPath.bytes + '/' + nativeName)));
 }
 
 void writeIdentity(JsonWriter& json, const FileLocator& locator)
@@ -169,14 +220,13 @@ void writeScanJson(JsonWriter& json, const CorrectionState& state)
                 state.Folder ? state.Folder->nativePath() : QByteArray());
     json.key("rows");
     json.beginArray();
+    FolderPaths paths;
     for (const CorrectionRow& row : state.rows) {
-        const QByteArray nativePath = row.locator.nativeRelativePath();
         json.beginObject();
-        writeNameMember(json, "name", "nameBytes", row.name,
-                        QByteArrayView(nativePath).sliced(nativePath.lastIndexOf('/') + 1));
+        writeNameMember(json, "name", "nameBytes", row.name, row.locator.nativeName());
         json.key("repaired");
         json.value(row.repairedName);
-        writeNameMember(json, "path", "pathBytes", row.locator.relativePath(), nativePath);
+        writePathMember(json, paths, row.locator);
         json.key("looksCorrect");
         json.value(row.flagged());
         json.key("conflict");
@@ -271,12 +321,11 @@ void writeRenameReport(JsonWriter& json, const RenameReport& report)
         json.endArray();
         json.key("skipped");
         json.beginArray();
+        FolderPaths paths;
         for (const CorrectionRow& row : report.skipped) {
-            const QByteArray nativePath = row.locator.nativeRelativePath();
             json.beginObject();
-            writeNameMember(json, "path", "pathBytes", row.locator.relativePath(), nativePath);
-            writeNameMember(json, "name", "nameBytes", row.name,
-                            QByteArrayView(nativePath).sliced(nativePath.lastIndexOf('/') + 1));
+            writePathMember(json, paths, row.locator);
+            writeNameMember(json, "name", "nameBytes", row.name, row.locator.nativeName());
             json.key("repaired");
             json.value(row.repairedName);
             json.endObject();

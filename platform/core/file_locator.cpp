@@ -19,6 +19,21 @@ QByteArray FileLocator::nativeRelativePath() const
     return m_node ? m_node->nativeRelativePath() : QByteArray();
 }
 
+FileLocator FileLocator::folder() const
+{
+    return m_node ? FileLocator(m_node->parent) : FileLocator();
+}
+
+QString FileLocator::name() const
+{
+    return m_node ? m_node->name : QString();
+}
+
+QByteArray FileLocator::nativeName() const
+{
+    return m_node ? m_node->nativeName : QByteArray();
+}
+
 ItemKey FileLocator::key() const
 {
     if (!m_node || !m_node->identity)

@@ -46,10 +46,25 @@ public:
     QString path() const;
     QString relativePath() const;
     QByteArray nativeRelativePath() const;
+    // The folder that holds the item (null for the root) and the item's name in it, as last found:
+    // a report builds each folder's path once for all the items in it.
+    FileLocator folder() const;
+    QString name() const;
+    QByteArray nativeName() const;
     // The item's identity as the scan recorded it; all zero when it has none.
     ItemKey key() const;
     // The same as a report keeps it; nothing when the item has none.
     std::optional<RecordedIdentity> recordedIdentity() const;
+
+    // The same locator: made for the same item by the same scan.
+    friend bool operator==(const FileLocator& a, const FileLocator& b)
+    {
+        return a.m_node == b.m_node;
+    }
+    friend size_t qHash(const FileLocator& locator, size_t seed = 0) noexcept
+    {
+        return qHash(locator.m_node.get(), seed);
+    }
 
 private:
     friend class FolderItem;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/name_repair.h"
+#include "platform/core/interface_texts.h"
 
 #include <QTest>
 
@@ -22,6 +23,8 @@ private Q_SLOTS:
     void secondPassGarblesAgain();
     void countsCharactersNotBytes_data();
     void countsCharactersNotBytes();
+    void counterCountsAsTheFunction_data();
+    void counterCountsAsTheFunction();
 };
 
 void TestNameRepair::repairsExportNames_data()
@@ -141,6 +144,25 @@ void TestNameRepair::countsCharactersNotBytes()
     QFETCH(QString, text);
     QFETCH(int, count);
     QCOMPARE(CountTypicalCharacters(text), count);
+    QCOMPARE(TypicalCharacterCounter(Texts::kCharactersTypicallyNeedingConversion()).count(text),
+             count);
+}
+
+void TestNameRepair::counterCountsAsTheFunction_data()
+{
+    QTest::addColumn<QString>("typical");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("beyond Latin-1") << u"Œœš€"_s << u"Œuvre œil €5 šŠ"_s;
+    QTest::newRow("named twice") << u"øŒøŒ"_s << u"øŒ"_s;
+    QTest::newRow("empty set") << QString() << u"øŒ"_s;
+}
+
+void TestNameRepair::counterCountsAsTheFunction()
+{
+    QFETCH(QString, typical);
+    QFETCH(QString, text);
+    QCOMPARE(TypicalCharacterCounter(typical).count(text), CountTypicalCharacters(text, typical));
 }
 
 QTEST_GUILESS_MAIN(TestNameRepair)
