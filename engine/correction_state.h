@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "name_verdict.h"
+
 #include "platform/core/file_locator.h"
 #include "platform/core/folder_item.h"
 
@@ -28,8 +30,10 @@ struct CorrectionRow
     bool looksCorrect = false;
     // Part of the name looks repaired and part garbled; flagged like looksCorrect.
     bool partlyRepaired = false;
-    // Why the row is flagged, in the user's language; empty when it is not.
-    QString judgementReason;
+    // What decided the flag, kept rather than its wording: the reason is worded only when it is
+    // shown (judgementReason), and a big list flags thousands of rows.
+    NameJudgement judgement;
+    FlagGround flagGround = FlagGround::None;
     // The repaired name is taken in the item's folder, by another item or another row's repair.
     bool conflict = false;
 

@@ -410,7 +410,7 @@ QString reasonText(const NameJudgement& judgement)
     const QString decisive = charText(judgement.decisive);
     if (judgement.verdict == NameVerdict::PartlyRepaired) {
         //% "Partly repaired: %1 is right already, while %2 still needs repair. Renaming would
-        //garble the part that is right."
+        // garble the part that is right."
         return SystemGetLocalizedString(
                    QT_TRID_NOOP("Engine.kJudgementPartlyRepaired"),
                    u"Partly repaired: %1 is right already, while %2 still needs repair. Renaming "
@@ -462,7 +462,7 @@ QString reasonText(const NameJudgement& judgement)
 QString rawBytesReasonText(const NameJudgement& judgement)
 {
     //% "Read as Windows-1252, this name's bytes give %1 where it does not belong: the new name
-    //would be no better."
+    // would be no better."
     return SystemGetLocalizedString(QT_TRID_NOOP("Engine.kJudgementRawBytes"),
                                     u"Read as Windows-1252, this name's bytes give %1 where it "
                                     u"does not belong: the new name would be no better.",
@@ -473,7 +473,7 @@ QString rawBytesReasonText(const NameJudgement& judgement)
 QString openReasonText()
 {
     //% "Its own letters leave it open whether this name is garbled, and most names in this folder
-    //look correct already."
+    // look correct already."
     return SystemGetLocalizedString(
         QT_TRID_NOOP("Engine.kJudgementOpen"),
         u"Its own letters leave it open whether this name is garbled, and most names in this "
@@ -549,26 +549,42 @@ void judgeRows(QList<CorrectionRow>& rows)
         const NameJudgement& judgement = judgements[std::size_t(index)];
         row.looksCorrect = false;
         row.partlyRepaired = false;
-        row.judgementReason.clear();
+        row.judgement = judgement;
+        row.flagGround = FlagGround::None;
         switch (judgement.verdict) {
         case NameVerdict::Repair:
             break;
         case NameVerdict::PartlyRepaired:
             row.partlyRepaired = true;
-            row.judgementReason = reasonText(judgement);
+            row.flagGround = FlagGround::OwnNames;
             break;
         case NameVerdict::LooksCorrect:
             row.looksCorrect = true;
-            row.judgementReason = row.damage == NameDamage::Windows1252Bytes
-                                      ? rawBytesReasonText(judgement)
-                                      : reasonText(judgement);
+            row.flagGround = row.damage == NameDamage::Windows1252Bytes
+                                 ? FlagGround::RawBytesReading
+                                 : FlagGround::OwnNames;
             break;
         case NameVerdict::Open:
             if (!folderGarbled) {
                 row.looksCorrect = true;
-                row.judgementReason = openReasonText();
+                row.flagGround = FlagGround::Folder;
             }
             break;
         }
     }
+}
+
+QString judgementReason(const CorrectionRow& row)
+{
+    switch (row.flagGround) {
+    case FlagGround::None:
+        break;
+    case FlagGround::OwnNames:
+        return reasonText(row.judgement);
+    case FlagGround::RawBytesReading:
+        return rawBytesReasonText(row.judgement);
+    case FlagGround::Folder:
+        return openReasonText();
+    }
+    return {};
 }

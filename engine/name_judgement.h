@@ -2,38 +2,10 @@
 #pragma once
 
 #include "correction_state.h"
+#include "name_verdict.h"
 
-#include <QChar>
 #include <QList>
 #include <QString>
-
-// What is wrong with a character of a name, as the reason for a verdict tells it.
-enum class NameFlaw : unsigned char {
-    None,
-    SymbolForLetter, // a symbol or punctuation mark where a letter belongs (k¿kken)
-    CaseBreak,       // a letter whose case breaks its word (CafŽ, DŸsseldorf)
-    NotTyped,        // a character no one types in a file name (ﬂ, √, ¯, the Apple logo)
-    OtherScript,     // a letter of another script beside Latin letters (π, Ω)
-    RareLetter,      // a letter hardly any language uses, where the other name has a common one
-    MisplacedMark,   // punctuation or a symbol where it does not belong (€ before a letter)
-};
-
-enum class NameVerdict : unsigned char {
-    Repair,         // the repair is the more plausible name
-    LooksCorrect,   // the present name is the more plausible name
-    PartlyRepaired, // part of the present name is right and part garbled
-    Open,           // the name's own characters leave it open
-};
-
-struct NameJudgement
-{
-    NameVerdict verdict = NameVerdict::Open;
-    // The character that decided, in the name that loses, and what is wrong with it; for a partly
-    // repaired name the right character of the present name and one that still needs repair.
-    NameFlaw flaw = NameFlaw::None;
-    QChar decisive;
-    QChar other;
-};
 
 // Weighs a present name (NFC) against its repair, which differs from it in single UTF-16 units,
 // place by place where they differ. Allocates nothing.
@@ -48,3 +20,7 @@ NameJudgement judgeRawBytesReading(QStringView repaired);
 // own names; what the other rows show only settles the rows that their own names leave open, and
 // a row still open counts as looking correct.
 void judgeRows(QList<CorrectionRow>& rows);
+
+// Why the row is flagged, in the user's language; empty when it is not, or when nothing but its
+// flag is known.
+QString judgementReason(const CorrectionRow& row);

@@ -3,6 +3,8 @@
 
 #include "shell_texts.h"
 
+#include "engine/name_judgement.h"
+
 #include <algorithm>
 
 CorrectionListModel::CorrectionListModel(const CorrectionState& state, QStringList headings,
@@ -48,8 +50,8 @@ void CorrectionListModel::replaceRows(const std::function<void()>& change)
 
 QString CorrectionListModel::flagReason(const CorrectionRow& row)
 {
-    if (!row.judgementReason.isEmpty())
-        return row.judgementReason;
+    if (const QString reason = judgementReason(row); !reason.isEmpty())
+        return reason;
     return row.partlyRepaired && !row.looksCorrect ? ShellTexts::kRowPartlyRepaired()
                                                    : ShellTexts::kRowLooksCorrectAlready();
 }

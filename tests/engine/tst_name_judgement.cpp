@@ -96,14 +96,14 @@ void TestNameJudgement::correctNamesAndTheirGarbledForms()
     if (NeedsRepair(name, repaired)) {
         const CorrectionRow row = judgedAlone(name);
         QVERIFY2(row.looksCorrect || row.partlyRepaired, qPrintable(repaired));
-        QVERIFY(!row.judgementReason.isEmpty());
+        QVERIFY(!judgementReason(row).isEmpty());
     }
     const QString garbled = garble(name);
     if (garbled.isEmpty() || RepairName(garbled) != name)
         return;
     const CorrectionRow row = judgedAlone(garbled);
-    QVERIFY2(!row.flagged(), qPrintable(garbled + u" → "_s + row.judgementReason));
-    QVERIFY(row.judgementReason.isEmpty());
+    QVERIFY2(!row.flagged(), qPrintable(garbled + u" → "_s + judgementReason(row)));
+    QVERIFY(judgementReason(row).isEmpty());
 }
 
 void TestNameJudgement::exportNamesAreRepaired_data()
@@ -130,7 +130,7 @@ void TestNameJudgement::exportNamesAreRepaired()
     QFETCH(QString, repaired);
     QCOMPARE(RepairName(name), repaired);
     const CorrectionRow row = judgedAlone(name);
-    QVERIFY2(!row.flagged(), qPrintable(row.judgementReason));
+    QVERIFY2(!row.flagged(), qPrintable(judgementReason(row)));
 }
 
 void TestNameJudgement::mixedNameIsPartlyRepaired()
@@ -138,15 +138,15 @@ void TestNameJudgement::mixedNameIsPartlyRepaired()
     const CorrectionRow row = judgedAlone(u"Smørrebr¯d"_s);
     QVERIFY(row.partlyRepaired);
     QVERIFY(!row.looksCorrect);
-    QVERIFY(row.judgementReason.contains(u"ø"_s));
-    QVERIFY(row.judgementReason.contains(u"¯"_s));
+    QVERIFY(judgementReason(row).contains(u"ø"_s));
+    QVERIFY(judgementReason(row).contains(u"¯"_s));
 }
 
 void TestNameJudgement::reasonNamesTheCharacter()
 {
-    QCOMPARE(judgedAlone(u"køkken"_s).judgementReason,
+    QCOMPARE(judgementReason(judgedAlone(u"køkken"_s)),
              u"¿ stands where a letter belongs in the new name"_s);
-    QVERIFY(judgedAlone(u"Düsseldorf"_s).judgementReason.contains(u"Ÿ"_s));
+    QVERIFY(judgementReason(judgedAlone(u"Düsseldorf"_s)).contains(u"Ÿ"_s));
 }
 
 void TestNameJudgement::folderBreaksOnlyTies()
@@ -185,7 +185,7 @@ void TestNameJudgement::rawBytesReadings()
     rows[0].damage = NameDamage::Windows1252Bytes;
     judgeRows(rows);
     QCOMPARE(!rows[0].flagged(), plausible);
-    QCOMPARE(rows[0].judgementReason.isEmpty(), plausible);
+    QCOMPARE(judgementReason(rows[0]).isEmpty(), plausible);
 }
 
 QTEST_GUILESS_MAIN(TestNameJudgement)

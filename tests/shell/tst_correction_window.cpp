@@ -1170,16 +1170,15 @@ void TestCorrectionWindow::flagTooltipIsTheJudgementsReason_data()
 {
     QTest::addColumn<bool>("looksCorrect");
     QTest::addColumn<bool>("partlyRepaired");
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("judged");
     QTest::addColumn<QString>("toolTip");
     QTest::newRow("the engine's reason")
-        << true << false << u"\u00AF stands where a letter belongs in the new name."_s
-        << u"\u00AF stands where a letter belongs in the new name."_s;
+        << true << false << true << u"\u00AF stands where a letter belongs in the new name"_s;
     QTest::newRow("looks correct, no reason given")
-        << true << false << QString()
+        << true << false << false
         << u"This name looks correct already. Renaming it would garble it."_s;
     QTest::newRow("partly repaired, no reason given")
-        << false << true << QString()
+        << false << true << false
         << u"Part of this name looks repaired already. Renaming it would garble that part."_s;
 }
 
@@ -1187,7 +1186,7 @@ void TestCorrectionWindow::flagTooltipIsTheJudgementsReason()
 {
     QFETCH(bool, looksCorrect);
     QFETCH(bool, partlyRepaired);
-    QFETCH(QString, reason);
+    QFETCH(bool, judged);
     QFETCH(QString, toolTip);
     CorrectionState state;
     CorrectionListModel model(state, {u"Original"_s, u"New Name"_s}, nullptr);
@@ -1197,7 +1196,10 @@ void TestCorrectionWindow::flagTooltipIsTheJudgementsReason()
         row.repairedName = u"Sm\u00BFrrebr\u00F8d"_s;
         row.looksCorrect = looksCorrect;
         row.partlyRepaired = partlyRepaired;
-        row.judgementReason = reason;
+        if (judged) {
+            row.judgement = {NameVerdict::LooksCorrect, NameFlaw::SymbolForLetter, QChar(0xAF), {}};
+            row.flagGround = FlagGround::OwnNames;
+        }
         state.rows = {row};
     });
     const QModelIndex cell = model.index(0, 0);
