@@ -4,15 +4,14 @@
 #include "name_conflicts.h"
 #include "name_judgement.h"
 #include "name_repair.h"
+#include "row_order.h"
 
 #include "platform/core/folder_handles.h"
 #include "platform/core/interface_texts.h"
 #include "platform/core/item_node.h"
 
-#include <QCollator>
-
 #include <algorithm>
-#include <numeric>
+#include <optional>
 
 namespace {
 
@@ -24,40 +23,6 @@ bool repairChangesEach(const QString& typicalCharacters)
 {
     return std::all_of(typicalCharacters.cbegin(), typicalCharacters.cend(),
                        [](QChar c) { return RepairName(QString(c)) != QString(c); });
-}
-
-// Stable sort on the current name with the user's collation. Sort keys are made once per row, so
-// a big list costs one collation per row, not one per comparison.
-void sortRows(QList<CorrectionRow>& rows)
-{
-    const QCollator collator;
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(std::size_t(rows.size()));
-    for (const CorrectionRow& row : rows)
-        keys.push_back(collator.sortKey(row.name));
-    std::vector<qsizetype> order(std::size_t(rows.size()));
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) {
-        return keys[std::size_t(a)].compare(keys[std::size_t(b)]) < 0;
-    });
-    // Each row is moved to its place along the cycles of the order, so that the list, the
-    // biggest thing a scan holds, is never held twice.
-    std::vector<bool> placed(order.size());
-    for (std::size_t start = 0; start < order.size(); ++start) {
-        if (placed[start])
-            continue;
-        CorrectionRow held = std::move(rows[qsizetype(start)]);
-        for (std::size_t at = start;;) {
-            placed[at] = true;
-            const auto from = std::size_t(order[at]);
-            if (from == start) {
-                rows[qsizetype(at)] = std::move(held);
-                break;
-            }
-            rows[qsizetype(at)] = std::move(rows[qsizetype(from)]);
-            at = from;
-        }
-    }
 }
 
 } // namespace
@@ -193,7 +158,7 @@ bool FolderScanner::listIfGarbled(const QString& name, const QByteArray& nativeN
 void FolderScanner::finishRootScan()
 {
     judgeRows(m_state.rows);
-    sortRows(m_state.rows);
+    sortRowsByName(m_state.rows);
     m_state.scanComplete = true;
     if (m_progress)
         m_progress(m_itemsScanned);

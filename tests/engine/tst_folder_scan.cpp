@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/folder_scanner.h"
 #include "engine/name_repair.h"
+#include "engine/row_order.h"
 #include "platform/core/file_system_error.h"
 
 #include "support/tree_fixture.h"
 
 #include <QCollator>
 #include <QTest>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -63,6 +68,8 @@ private Q_SLOTS:
     void emptyImagesLabel_data();
     void emptyImagesLabel();
     void rowsAreSortedOnCurrentName();
+    void bigListSortsAsOneSortWould_data();
+    void bigListSortsAsOneSortWould();
     void rescanStartsAfresh();
     void linksAreListedButNeverEntered();
     void nameThatIsNotTextIsLeftAlone();
@@ -238,6 +245,48 @@ void TestFolderScan::rowsAreSortedOnCurrentName()
     const QCollator collator;
     for (qsizetype i = 1; i < state.rows.size(); ++i)
         QVERIFY(collator.compare(state.rows[i - 1].name, state.rows[i].name) <= 0);
+}
+
+void TestFolderScan::bigListSortsAsOneSortWould_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("C") << u"C"_s;
+    QTest::newRow("Danish") << u"da_DK"_s;
+    QTest::newRow("German") << u"de_DE"_s;
+}
+
+// Long enough to be sorted in slices and merged; many equal names, to show that the sort is
+// stable, and characters whose order differs between UTF-8 and UTF-16 (an emoji, the Apple logo).
+void TestFolderScan::bigListSortsAsOneSortWould()
+{
+    QFETCH(QString, locale);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const QStringList pieces{u"a"_s, u"A"_s, u"å"_s, u"Å"_s, u"æ"_s,      u"ø"_s, u"o"_s, u"aa"_s,
+                             u"é"_s, u"e"_s, u" "_s, u"😀"_s, u"\uF8FF"_s, u"1"_s, u"10"_s};
+    QList<CorrectionRow> rows(20000);
+    quint32 seed = 12345;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        for (int length = 1 + int(i % 3); length > 0; --length) {
+            seed = seed * 1103515245u + 12345u;
+            rows[i].name += pieces[qsizetype((seed >> 16) % quint32(pieces.size()))];
+        }
+        rows[i].repairedName = QString::number(i);
+    }
+    const QCollator collator;
+    std::vector<QCollatorSortKey> keys;
+    for (const CorrectionRow& row : rows)
+        keys.push_back(collator.sortKey(row.name));
+    std::vector<qsizetype> expected(std::size_t(rows.size()));
+    std::iota(expected.begin(), expected.end(), 0);
+    std::stable_sort(expected.begin(), expected.end(), [&keys](qsizetype a, qsizetype b) {
+        return keys[std::size_t(a)].compare(keys[std::size_t(b)]) < 0;
+    });
+
+    sortRowsByName(rows);
+    QLocale::setDefault(before);
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        QCOMPARE(rows[i].repairedName, QString::number(expected[std::size_t(i)]));
 }
 
 void TestFolderScan::rescanStartsAfresh()
