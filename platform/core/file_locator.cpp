@@ -31,7 +31,7 @@ QString FileLocator::name() const
 
 QByteArray FileLocator::nativeName() const
 {
-    return m_node ? m_node->nativeName : QByteArray();
+    return m_node ? m_node->nativeName() : QByteArray();
 }
 
 ItemKey FileLocator::key() const

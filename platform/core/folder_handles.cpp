@@ -108,7 +108,7 @@ void recordIdentity(ItemNode& node, const ItemStatus& status)
 int openRoot(ItemNode& root)
 {
     ItemStatus status;
-    const int fd = openIfItIs(AT_FDCWD, root.nativeName.constData(),
+    const int fd = openIfItIs(AT_FDCWD, root.nativeName().constData(),
                               root.identity ? &*root.identity : nullptr, &status);
     if (fd >= 0)
         recordIdentity(root, status);
@@ -119,7 +119,7 @@ int openChild(int parentFd, ItemNode& node)
 {
     ItemStatus status;
     const ItemIdentity* identity = node.identity ? &*node.identity : nullptr;
-    int fd = openIfItIs(parentFd, node.nativeName.constData(), identity, &status);
+    int fd = openIfItIs(parentFd, node.nativeName().constData(), identity, &status);
     if (fd >= 0) {
         recordIdentity(node, status);
         return fd;

@@ -56,7 +56,7 @@ int folderHoldingItem(ItemNode& node, ItemStatus* status = nullptr)
     const int folder = folderHandle(*node.parent);
     if (folder < 0)
         return -1;
-    const auto found = statusIn(folder, node.nativeName.constData());
+    const auto found = statusIn(folder, node.nativeName().constData());
     if (!found || !node.identity->matches(*found)) {
         errno = ENOENT;
         return -1;
@@ -85,26 +85,22 @@ FolderItem FolderItem::fromNativePath(const QByteArray& path)
     if (!canonical)
         throw FileSystemError::fromErrno(shown, errno);
     auto node = std::make_shared<ItemNode>();
-    node->nativeName = QByteArray(canonical);
+    const QByteArray canonicalPath(canonical);
     std::free(canonical);
+    node->setRootPath(canonicalPath);
     std::optional<ItemStatus> status;
-    const int fd =
-        open(node->nativeName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = open(canonicalPath.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd >= 0) {
         status = statusOfOpenFile(fd);
         close(fd);
     } else if (errno == ENOTDIR) {
         // Not a folder: looked at only to tell the caller what it is.
-        status = statusAt(node->nativeName);
+        status = statusAt(canonicalPath);
     }
     if (!status)
         throw FileSystemError::fromErrno(shown, errno);
     node->identity = ItemIdentity::of(*status);
     node->kind = status->kind;
-    const qsizetype slash = node->nativeName.lastIndexOf('/');
-    const DecodedName last = decodeFileName(node->nativeName.mid(slash + 1));
-    node->name = last.text;
-    node->encoding = last.encoding;
     return FolderItem(std::move(node));
 }
 
@@ -115,9 +111,10 @@ QString FolderItem::Name() const
 
 QByteArray FolderItem::nativeName() const
 {
+    const QByteArray stored = m_node->nativeName();
     if (!m_node->parent)
-        return m_node->nativeName.mid(m_node->nativeName.lastIndexOf('/') + 1);
-    return m_node->nativeName;
+        return stored.mid(stored.lastIndexOf('/') + 1);
+    return stored;
 }
 
 NameEncoding FolderItem::nameEncoding() const
@@ -165,9 +162,7 @@ FolderItem FolderItem::Item(int index) const
     const DirectoryEntry& entry = folder.entries[std::size_t(index - 1)];
     auto child = std::make_shared<ItemNode>();
     child->parent = m_node;
-    child->nativeName = entry.nativeName;
-    child->name = entry.name;
-    child->encoding = entry.encoding;
+    child->setNames(entry.nativeName, {entry.name, entry.encoding, entry.nameGivesBytes});
     child->kind = entry.kind;
     child->otherFileSystem = entry.otherFileSystem;
     child->hiddenFlag = entry.hiddenFlag;
@@ -201,7 +196,7 @@ bool FolderItem::ignoresCase() const
 
 bool FolderItem::Visible() const
 {
-    return !m_node->nativeName.startsWith('.') && !m_node->hiddenFlag;
+    return !m_node->nativeName().startsWith('.') && !m_node->hiddenFlag;
 }
 
 bool FolderItem::Exists() const
@@ -259,7 +254,7 @@ void FolderItem::Delete() const
     if (status.kind != ItemKind::Directory)
         throw FileSystemError::fromErrno(path(), ENOTDIR);
     // Removes an empty folder only: rmdir's own check, made at the instant of removal.
-    if (unlinkat(folder, m_node->nativeName.constData(), AT_REMOVEDIR) != 0)
+    if (unlinkat(folder, m_node->nativeName().constData(), AT_REMOVEDIR) != 0)
         throw FileSystemError::fromErrno(path(), errno);
 }
 
@@ -281,7 +276,7 @@ void FolderItem::setNativeName(const QByteArray& newNativeName) const
     const int folder = folderHoldingItem(*m_node);
     if (folder < 0)
         throw FileSystemError::fromErrno(path(), errno);
-    const QByteArray oldName = m_node->nativeName;
+    const QByteArray oldName = m_node->nativeName();
     if (renameWithoutReplacing(folder, oldName.constData(), newNativeName.constData()) != 0) {
         const int error = errno;
         // Where the file system cannot promise not to replace, nothing is renamed at all.

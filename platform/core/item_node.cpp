@@ -57,13 +57,13 @@ QByteArray ItemNode::nativePath() const
     const auto chain = chainTo(*this);
     qsizetype size = 0;
     for (const ItemNode* n : chain)
-        size += n->nativeName.size() + 1;
+        size += n->name.size() * 3 + 1;
     QByteArray path;
     path.reserve(size);
     for (const ItemNode* n : chain) {
         if (!path.isEmpty() && !path.endsWith('/'))
             path += '/';
-        path += n->nativeName;
+        path += n->nativeName();
     }
     return path;
 }
@@ -91,17 +91,29 @@ QByteArray ItemNode::nativeRelativePath() const
     for (qsizetype i = 1; i < chain.size(); ++i) {
         if (i > 1)
             path += '/';
-        path += chain[i]->nativeName;
+        path += chain[i]->nativeName();
     }
     return path;
 }
 
 void ItemNode::setNativeName(const QByteArray& newName)
 {
-    nativeName = newName;
-    DecodedName decoded = decodeFileName(newName);
-    name = std::move(decoded.text);
+    setNames(newName, decodeFileName(newName));
+}
+
+void ItemNode::setNames(const QByteArray& nativeName, const DecodedName& decoded)
+{
+    m_nativeName = decoded.textGivesBytes ? QByteArray() : nativeName;
+    name = decoded.text;
     encoding = decoded.encoding;
+}
+
+void ItemNode::setRootPath(const QByteArray& path)
+{
+    const DecodedName last = decodeFileName(path.mid(path.lastIndexOf('/') + 1));
+    m_nativeName = path;
+    name = last.text;
+    encoding = last.encoding;
 }
 
 DecodedName decodeFileName(const QByteArray& nativeName)
@@ -109,14 +121,18 @@ DecodedName decodeFileName(const QByteArray& nativeName)
     const bool ascii = std::all_of(nativeName.cbegin(), nativeName.cend(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (ascii)
-        return {QString::fromLatin1(nativeName), NameEncoding::Utf8};
+        return {QString::fromLatin1(nativeName), NameEncoding::Utf8, true};
     if (QByteArrayView(nativeName).isValidUtf8()) {
         // One normal form for every name, whatever the file system stores: a decomposed name is
         // weighed and shown like a composed one.
-        return {composedForm(QString::fromUtf8(nativeName)), NameEncoding::Utf8};
+        const QString text = QString::fromUtf8(nativeName);
+        QString composed = composedForm(text);
+        const bool same = composed.constData() == text.constData() || composed == text;
+        return {std::move(composed), NameEncoding::Utf8, same};
     }
     return {QString::fromUtf8(nativeName),
-            isWindows1252Text(nativeName) ? NameEncoding::Windows1252Bytes : NameEncoding::NotText};
+            isWindows1252Text(nativeName) ? NameEncoding::Windows1252Bytes : NameEncoding::NotText,
+            false};
 }
 
 bool resolveNode(ItemNode& node, ItemStatus* found)
@@ -136,7 +152,7 @@ bool resolveNode(ItemNode& node, ItemStatus* found)
     const int folder = folderHandle(*node.parent);
     if (folder < 0)
         return false;
-    auto status = statusIn(folder, node.nativeName.constData());
+    auto status = statusIn(folder, node.nativeName().constData());
     if (!status || !node.identity->matches(*status)) {
         QByteArray newName;
         if (!findEntryByIdentity(folder, *node.identity, newName))
@@ -257,6 +273,7 @@ DirectoryListing readDirectory(ItemNode& node)
         DecodedName decoded = decodeFileName(entry.nativeName);
         entry.name = std::move(decoded.text);
         entry.encoding = decoded.encoding;
+        entry.nameGivesBytes = decoded.textGivesBytes;
         entry.kind = kindOfType(read[i].type);
         entry.inode = read[i].inode;
         const bool lookAtIt = !listing.entriesBornBefore || entry.kind == ItemKind::Directory ||

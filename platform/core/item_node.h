@@ -17,6 +17,7 @@ struct DecodedName
 {
     QString text;
     NameEncoding encoding = NameEncoding::Utf8;
+    bool textGivesBytes = false; // the text's UTF-8 is the name as stored
 };
 
 DecodedName decodeFileName(const QByteArray& nativeName);
@@ -28,8 +29,7 @@ DecodedName decodeFileName(const QByteArray& nativeName);
 struct ItemNode : std::enable_shared_from_this<ItemNode>
 {
     std::shared_ptr<ItemNode> parent; // none for the root of a scan
-    QByteArray nativeName;            // the name as stored on disk; for the root, its absolute path
-    QString name;                     // decodeFileName(nativeName).text
+    QString name;                     // decodeFileName(nativeName()).text
     NameEncoding encoding = NameEncoding::Utf8;
     ItemKind kind = ItemKind::Unknown;
     // A folder on another file system than its parent folder: a mount point, never entered.
@@ -48,8 +48,19 @@ struct ItemNode : std::enable_shared_from_this<ItemNode>
     QString relativePath() const;
     QByteArray nativeRelativePath() const;
 
+    // The name as stored on disk; for the root, its absolute path.
+    QByteArray nativeName() const { return m_nativeName.isNull() ? name.toUtf8() : m_nativeName; }
     // Takes a new name for the item, as found on disk or as given by a rename.
     void setNativeName(const QByteArray& newName);
+    // The same, from the name decoded already.
+    void setNames(const QByteArray& nativeName, const DecodedName& decoded);
+    // The root of a scan, at its absolute path; its name is the path's last part.
+    void setRootPath(const QByteArray& path);
+
+private:
+    // Kept apart from the name only where it is not the name's UTF-8 (null otherwise): nearly
+    // every name is, and a scan keeps a node for every item it lists.
+    QByteArray m_nativeName;
 };
 
 // Finds the item of node's identity as it is now, through folder handles: at its recorded place,
@@ -64,6 +75,7 @@ struct DirectoryEntry
     QByteArray nativeName;
     QString name; // decodeFileName(nativeName), once, for every use of the entry
     NameEncoding encoding = NameEncoding::Utf8;
+    bool nameGivesBytes = false; // its UTF-8 is nativeName
     ItemKind kind = ItemKind::Unknown;
     quint64 inode = 0;
     // Where the listing alone does not identify the entry, the entry was looked at while the

@@ -32,6 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const DecodedName decoded = decodeFileName(bytes);
     require(!holdsLoneSurrogate(decoded.text), "the decoded text holds no lone surrogate");
+    require(decoded.textGivesBytes == (decoded.text.toUtf8() == bytes),
+            "the text is said to give the bytes back exactly when it does");
     if (isUtf8(bytes)) {
         require(decoded.encoding == NameEncoding::Utf8, "valid UTF-8 is decoded as UTF-8");
         require(decoded.text == QString::fromUtf8(bytes).normalized(QString::NormalizationForm_C),

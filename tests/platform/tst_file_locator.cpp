@@ -162,7 +162,7 @@ void TestFileLocator::identifiesEntriesOfAQuietFolderWithoutLookingAtEach()
     const qint64 lastChange = nanoseconds(*statusAt(tree.nativePath("folder"))->changed);
     QTRY_VERIFY(nanoseconds(fileSystemClockNow()) > lastChange + 300'000'000);
     const auto folderNode = std::make_shared<ItemNode>();
-    folderNode->nativeName = tree.nativePath("folder");
+    folderNode->setRootPath(tree.nativePath("folder"));
     QVERIFY(readDirectory(*folderNode).entriesBornBefore);
 
     const FolderItem root = FolderItem::fromPath(tree.root());
