@@ -103,11 +103,15 @@ RenamingRun::RenamingRun(const QList<CorrectionRow>& rows, const RowFilter& incl
     // Folder by folder in the order of the tree, the list's order kept within each folder: the
     // handles of the folders on the way then stay open from one row to the next, where the list's
     // own order (by name) would walk down to a different folder for nearly every row.
+    // Each folder's path is built once, for all of its rows.
     std::vector<QByteArray> folderOf(std::size_t(rows.size()));
+    QHash<FileLocator, QByteArray> folderPaths;
     for (const qsizetype index : m_chosen) {
-        QByteArray path = rows.at(index).locator.nativeRelativePath();
-        path.truncate(std::max<qsizetype>(path.lastIndexOf('/'), 0));
-        folderOf[std::size_t(index)] = std::move(path);
+        const FileLocator folder = rows.at(index).locator.folder();
+        auto path = folderPaths.constFind(folder);
+        if (path == folderPaths.cend())
+            path = folderPaths.insert(folder, folder.nativeRelativePath());
+        folderOf[std::size_t(index)] = *path;
     }
     std::stable_sort(m_chosen.begin(), m_chosen.end(), [&folderOf](qsizetype a, qsizetype b) {
         return folderOf[std::size_t(a)] < folderOf[std::size_t(b)];
@@ -224,17 +228,29 @@ void RenamingRun::renameRow(qsizetype index)
 
 std::pair<QString, QByteArray> RenamingRun::pathsBeforeRun(const FolderItem& item) const
 {
-    if (m_previousFolderNames.isEmpty())
+    const auto folder = item.Parent();
+    if (!folder || !folder->Parent())
         return {item.relativePath(), item.nativeRelativePath()};
-    // The item's own present name, and above it each folder under the name it had before the run:
-    // gathered from the item up in one walk, then joined from the top.
+    if (folder->nodeId() != m_lastFolder) {
+        m_lastFolderPaths = folderPathsBeforeRun(*folder);
+        m_lastFolder = folder->nodeId();
+    }
+    return {m_lastFolderPaths.first + QLatin1Char('/') + item.Name(),
+            m_lastFolderPaths.second + '/' + item.nativeName()};
+}
+
+std::pair<QString, QByteArray> RenamingRun::folderPathsBeforeRun(const FolderItem& folder) const
+{
+    if (m_previousFolderNames.isEmpty())
+        return {folder.relativePath(), folder.nativeRelativePath()};
+    // Each folder from this one up under the name it had before the run: gathered in one walk,
+    // then joined from the top.
     QVarLengthArray<std::pair<QString, QByteArray>, 16> names;
-    names.append({item.Name(), item.nativeName()});
-    for (auto folder = item.Parent(); folder && folder->Parent(); folder = folder->Parent()) {
-        const auto previous = m_previousFolderNames.constFind(folder->nodeId());
+    for (std::optional<FolderItem> at = folder; at && at->Parent(); at = at->Parent()) {
+        const auto previous = m_previousFolderNames.constFind(at->nodeId());
         names.append(previous != m_previousFolderNames.cend()
                          ? std::pair(previous->first, previous->second)
-                         : std::pair(folder->Name(), folder->nativeName()));
+                         : std::pair(at->Name(), at->nativeName()));
     }
     std::pair<QString, QByteArray> paths;
     for (auto name = names.crbegin(); name != names.crend(); ++name) {

@@ -100,6 +100,8 @@ private:
     void renameRow(qsizetype index);
     // Where the item was just before the run, as text and as the bytes on disk.
     std::pair<QString, QByteArray> pathsBeforeRun(const FolderItem& item) const;
+    // The same for a folder, with each folder above it under the name it had before the run.
+    std::pair<QString, QByteArray> folderPathsBeforeRun(const FolderItem& folder) const;
 
     QList<CorrectionRow> m_rows;
     std::vector<qsizetype> m_chosen;
@@ -113,4 +115,9 @@ private:
     // The names that the folders renamed by this run had before it, so that the items below them
     // are reported where they were.
     QHash<const void*, QPair<QString, QByteArray>> m_previousFolderNames;
+    // The paths before the run of the folder of the last row renamed: the run goes folder by
+    // folder, so the rows of one folder share them. A folder's path before the run stays what it
+    // was, whatever the run renames later.
+    mutable const void* m_lastFolder = nullptr;
+    mutable std::pair<QString, QByteArray> m_lastFolderPaths;
 };
