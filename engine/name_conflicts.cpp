@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <vector>
+
 namespace {
 
 QString comparable(const QString& name, bool ignoresCase)
@@ -23,16 +25,23 @@ void markConflicts(QList<CorrectionRow>& rows, std::span<const qsizetype> rowsOf
         return;
     // A listed item gives its name up when it is renamed, but only if its own rename goes
     // through; its present name is taken all the same until then.
-    QSet<QString> taken;
-    taken.reserve(namesInFolder.size());
-    for (const QString& name : namesInFolder)
-        taken.insert(comparable(name, ignoresCase));
+    std::vector<QString> repaired;
+    repaired.reserve(rowsOfFolder.size());
     QHash<QString, int> repairs;
-    for (const qsizetype index : rowsOfFolder)
-        ++repairs[comparable(rows.at(index).repairedName, ignoresCase)];
     for (const qsizetype index : rowsOfFolder) {
-        CorrectionRow& row = rows[index];
-        const QString repaired = comparable(row.repairedName, ignoresCase);
-        row.conflict = taken.contains(repaired) || repairs.value(repaired) > 1;
+        repaired.push_back(comparable(rows.at(index).repairedName, ignoresCase));
+        ++repairs[repaired.back()];
+    }
+    // Only the names that some repair would take are kept: a folder holds many more names than
+    // rows.
+    QSet<QString> takenRepairs;
+    for (const QString& name : namesInFolder) {
+        QString present = comparable(name, ignoresCase);
+        if (repairs.contains(present))
+            takenRepairs.insert(std::move(present));
+    }
+    for (std::size_t i = 0; i < rowsOfFolder.size(); ++i) {
+        rows[rowsOfFolder[i]].conflict =
+            takenRepairs.contains(repaired[i]) || repairs.value(repaired[i]) > 1;
     }
 }

@@ -73,6 +73,17 @@ private:
     QHash<FileLocator, Path> m_paths;
 };
 
+// "name", and "nameBytes" where the row's name does not give the item's bytes back.
+void writeRowNameMember(JsonWriter& json, const CorrectionRow& row)
+{
+    if (row.locator.nameGivesBytes() && row.name == row.locator.name()) {
+        json.key("name");
+        json.value(row.name);
+        return;
+    }
+    writeNameMember(json, "name", "nameBytes", row.name, row.locator.nativeName());
+}
+
 // "path", and "pathBytes" where the text does not give the bytes back.
 void writePathMember(JsonWriter& json, FolderPaths& paths, const FileLocator& item)
 {
@@ -83,12 +94,14 @@ void writePathMember(JsonWriter& json, FolderPaths& paths, const FileLocator& it
     }
     const FolderPaths::Path& folderPath = paths.of(folder);
     const QString name = item.name();
-    const QByteArray nativeName = item.nativeName();
     json.key("path");
     if (folderPath.bytes.isEmpty())
         json.value(name);
     else
         json.value({folderPath.text, u"/", name});
+    if (folderPath.exact && item.nameGivesBytes())
+        return;
+    const QByteArray nativeName = item.nativeName();
     if (folderPath.exact && textGivesBytes(name, nativeName))
         return;
     json.key("pathBytes");
@@ -223,7 +236,7 @@ void writeScanJson(JsonWriter& json, const CorrectionState& state)
     FolderPaths paths;
     for (const CorrectionRow& row : state.rows) {
         json.beginObject();
-        writeNameMember(json, "name", "nameBytes", row.name, row.locator.nativeName());
+        writeRowNameMember(json, row);
         json.key("repaired");
         json.value(row.repairedName);
         writePathMember(json, paths, row.locator);
@@ -325,7 +338,7 @@ void writeRenameReport(JsonWriter& json, const RenameReport& report)
         for (const CorrectionRow& row : report.skipped) {
             json.beginObject();
             writePathMember(json, paths, row.locator);
-            writeNameMember(json, "name", "nameBytes", row.name, row.locator.nativeName());
+            writeRowNameMember(json, row);
             json.key("repaired");
             json.value(row.repairedName);
             json.endObject();

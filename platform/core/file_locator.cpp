@@ -34,6 +34,11 @@ QByteArray FileLocator::nativeName() const
     return m_node ? m_node->nativeName() : QByteArray();
 }
 
+bool FileLocator::nameGivesBytes() const
+{
+    return m_node && m_node->nameGivesBytes();
+}
+
 ItemKey FileLocator::key() const
 {
     if (!m_node || !m_node->identity)

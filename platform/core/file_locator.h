@@ -51,6 +51,8 @@ public:
     FileLocator folder() const;
     QString name() const;
     QByteArray nativeName() const;
+    // The name's UTF-8 is nativeName(), which a report then need not look at.
+    bool nameGivesBytes() const;
     // The item's identity as the scan recorded it; all zero when it has none.
     ItemKey key() const;
     // The same as a report keeps it; nothing when the item has none.

@@ -50,6 +50,8 @@ struct ItemNode : std::enable_shared_from_this<ItemNode>
 
     // The name as stored on disk; for the root, its absolute path.
     QByteArray nativeName() const { return m_nativeName.isNull() ? name.toUtf8() : m_nativeName; }
+    // The name's UTF-8 is the name as stored, as it is for nearly every name.
+    bool nameGivesBytes() const { return m_nativeName.isNull(); }
     // Takes a new name for the item, as found on disk or as given by a rename.
     void setNativeName(const QByteArray& newName);
     // The same, from the name decoded already.
