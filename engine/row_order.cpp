@@ -5,21 +5,30 @@
 
 #include <algorithm>
 #include <numeric>
-#include <optional>
 #include <vector>
 
 namespace {
 
-// The order of a stable sort of the rows on their names with the user's collation. A sort key
-// takes more room than its name, and a big list's keys would be the largest thing the scan ever
-// held at once; so keys are made for a slice of the rows at a time, each slice is sorted on its own
-// keys, and the sorted slices are merged.
+// The order of a stable sort of the rows on their names with the user's collation, in the order
+// its comparison gives. Where the collation is a real one, a name is compared faster through its
+// sort key; but a key takes more room than its name, and a big list's keys would be the largest
+// thing the scan ever held at once. So keys are made for a slice of the rows at a time, each slice
+// is sorted on its own keys, and the sorted slices are merged by the comparison itself (ICU and
+// the systems' collators order names exactly as their keys do).
 std::vector<qsizetype> sortedOrder(const QList<CorrectionRow>& rows)
 {
     constexpr qsizetype sliceSize = 4096;
     const QCollator collator;
     std::vector<qsizetype> order(std::size_t(rows.size()));
     std::iota(order.begin(), order.end(), 0);
+    const auto before = [&rows, &collator](qsizetype a, qsizetype b) {
+        return collator.compare(rows.at(a).name, rows.at(b).name) < 0;
+    };
+    // The C locale compares the UTF-16 units, for less than it takes to make a key.
+    if (collator.locale().language() == QLocale::C) {
+        std::stable_sort(order.begin(), order.end(), before);
+        return order;
+    }
     std::vector<QCollatorSortKey> keys;
     keys.reserve(std::size_t(std::min(sliceSize, rows.size())));
     for (qsizetype begin = 0; begin < rows.size(); begin += sliceSize) {
@@ -37,31 +46,19 @@ std::vector<qsizetype> sortedOrder(const QList<CorrectionRow>& rows)
     keys.clear();
     keys.shrink_to_fit();
 
-    // The merge compares the slices' heads with the collator itself: ICU and the systems'
-    // collators order names exactly as their sort keys do, and a comparison costs a fraction of a
-    // key. The C locale's keys are the names' UTF-8, whose order its comparison (of UTF-16) does
-    // not always keep; they cost next to nothing, so there the heads get keys of their own.
-    const bool keysOfHeads = collator.locale().language() == QLocale::C;
     struct Slice
     {
         qsizetype at;
         qsizetype end;
-        std::optional<QCollatorSortKey> headKey;
     };
     std::vector<Slice> slices;
-    const auto nameAt = [&](const Slice& slice) -> const QString& {
-        return rows.at(order[std::size_t(slice.at)]).name;
-    };
-    for (qsizetype begin = 0; begin < rows.size(); begin += sliceSize) {
-        slices.push_back({begin, std::min(rows.size(), begin + sliceSize), std::nullopt});
-        if (keysOfHeads)
-            slices.back().headKey = collator.sortKey(nameAt(slices.back()));
-    }
+    for (qsizetype begin = 0; begin < rows.size(); begin += sliceSize)
+        slices.push_back({begin, std::min(rows.size(), begin + sliceSize)});
     // The slice whose head comes first is on top; on equal names the earlier slice, which keeps
     // the sort stable.
     const auto later = [&](std::size_t a, std::size_t b) {
-        const int compared = keysOfHeads ? slices[a].headKey->compare(*slices[b].headKey)
-                                         : collator.compare(nameAt(slices[a]), nameAt(slices[b]));
+        const int compared = collator.compare(rows.at(order[std::size_t(slices[a].at)]).name,
+                                              rows.at(order[std::size_t(slices[b].at)]).name);
         return compared > 0 || (compared == 0 && a > b);
     };
     std::vector<std::size_t> heap(slices.size());
@@ -77,8 +74,6 @@ std::vector<qsizetype> sortedOrder(const QList<CorrectionRow>& rows)
             heap.pop_back();
             continue;
         }
-        if (keysOfHeads)
-            first.headKey = collator.sortKey(nameAt(first));
         std::push_heap(heap.begin(), heap.end(), later);
     }
     return merged;

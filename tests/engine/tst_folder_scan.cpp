@@ -257,6 +257,7 @@ void TestFolderScan::bigListSortsAsOneSortWould_data()
 
 // Long enough to be sorted in slices and merged; many equal names, to show that the sort is
 // stable, and characters whose order differs between UTF-8 and UTF-16 (an emoji, the Apple logo).
+// The order is the collator's own comparison, which the list's order must agree with.
 void TestFolderScan::bigListSortsAsOneSortWould()
 {
     QFETCH(QString, locale);
@@ -274,13 +275,10 @@ void TestFolderScan::bigListSortsAsOneSortWould()
         rows[i].repairedName = QString::number(i);
     }
     const QCollator collator;
-    std::vector<QCollatorSortKey> keys;
-    for (const CorrectionRow& row : rows)
-        keys.push_back(collator.sortKey(row.name));
     std::vector<qsizetype> expected(std::size_t(rows.size()));
     std::iota(expected.begin(), expected.end(), 0);
-    std::stable_sort(expected.begin(), expected.end(), [&keys](qsizetype a, qsizetype b) {
-        return keys[std::size_t(a)].compare(keys[std::size_t(b)]) < 0;
+    std::stable_sort(expected.begin(), expected.end(), [&](qsizetype a, qsizetype b) {
+        return collator.compare(rows[a].name, rows[b].name) < 0;
     });
 
     sortRowsByName(rows);
