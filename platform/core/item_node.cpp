@@ -103,7 +103,8 @@ void ItemNode::setNativeName(const QByteArray& newName)
 
 void ItemNode::setNames(const QByteArray& nativeName, const DecodedName& decoded)
 {
-    m_nativeName = decoded.textGivesBytes ? QByteArray() : nativeName;
+    m_nativeName =
+        decoded.textGivesBytes ? nullptr : std::make_unique<const QByteArray>(nativeName);
     name = decoded.text;
     encoding = decoded.encoding;
 }
@@ -111,7 +112,7 @@ void ItemNode::setNames(const QByteArray& nativeName, const DecodedName& decoded
 void ItemNode::setRootPath(const QByteArray& path)
 {
     const DecodedName last = decodeFileName(path.mid(path.lastIndexOf('/') + 1));
-    m_nativeName = path;
+    m_nativeName = std::make_unique<const QByteArray>(path);
     name = last.text;
     encoding = last.encoding;
 }

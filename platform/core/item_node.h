@@ -49,9 +49,9 @@ struct ItemNode : std::enable_shared_from_this<ItemNode>
     QByteArray nativeRelativePath() const;
 
     // The name as stored on disk; for the root, its absolute path.
-    QByteArray nativeName() const { return m_nativeName.isNull() ? name.toUtf8() : m_nativeName; }
+    QByteArray nativeName() const { return m_nativeName ? *m_nativeName : name.toUtf8(); }
     // The name's UTF-8 is the name as stored, as it is for nearly every name.
-    bool nameGivesBytes() const { return m_nativeName.isNull(); }
+    bool nameGivesBytes() const { return !m_nativeName; }
     // Takes a new name for the item, as found on disk or as given by a rename.
     void setNativeName(const QByteArray& newName);
     // The same, from the name decoded already.
@@ -60,9 +60,9 @@ struct ItemNode : std::enable_shared_from_this<ItemNode>
     void setRootPath(const QByteArray& path);
 
 private:
-    // Kept apart from the name only where it is not the name's UTF-8 (null otherwise): nearly
+    // Kept apart from the name only where it is not the name's UTF-8 (none otherwise): nearly
     // every name is, and a scan keeps a node for every item it lists.
-    QByteArray m_nativeName;
+    std::unique_ptr<const QByteArray> m_nativeName;
 };
 
 // Finds the item of node's identity as it is now, through folder handles: at its recorded place,
