@@ -183,47 +183,61 @@ void RenamingRun::renameRow(qsizetype index)
 {
     const CorrectionRow& row = m_rows.at(index);
     m_resultInRowOrder = false;
+    // The row's repair belongs to the row's name only. Someone may have renamed the item since the
+    // scan, perhaps mending it by hand: the repair of that new name would garble it.
+    const auto renamedSince = [&row](const FolderItem& item) {
+        return item.Name() != row.name ||
+               (row.damage == NameDamage::Windows1252Bytes &&
+                RepairWindows1252Bytes(item.nativeName()) != row.repairedName);
+    };
+    // First where the item was last found: the rename's own look, just before it acts, tells
+    // whether the very item is still there. Only when it is not is the item looked for.
+    if (const auto recorded = recordedFolderItem(row.locator);
+        recorded && !renamedSince(*recorded) && renameFound(index, *recorded))
+        return;
     // Found only when the very item of the scan is there now; a replacement is never found.
     const auto item = GetFolderItem(row.locator);
     if (!item) {
         ++m_result.passedOver;
         return;
     }
-    const QString present = item->Name();
-    const auto [before, nativeBefore] = pathsBeforeRun(*item);
-    // The row's repair belongs to the row's name only. Someone may have renamed the item since the
-    // scan, perhaps mending it by hand: the repair of that new name would garble it.
-    const bool renamedSince =
-        present != row.name || (row.damage == NameDamage::Windows1252Bytes &&
-                                RepairWindows1252Bytes(item->nativeName()) != row.repairedName);
-    if (renamedSince) {
-        m_result.refused.push_back({before, nativeBefore, present, row.repairedName,
+    if (renamedSince(*item)) {
+        const auto [before, nativeBefore] = pathsBeforeRun(*item);
+        m_result.refused.push_back({before, nativeBefore, item->Name(), row.repairedName,
                                     RenameRefusal::RenamedSinceScan, row.locator});
         m_refusedRows.push_back(index);
         return;
     }
-    const QByteArray previousNative = item->nativeName();
+    if (!renameFound(index, *item))
+        ++m_result.passedOver;
+}
+
+bool RenamingRun::renameFound(qsizetype index, const FolderItem& item)
+{
+    const CorrectionRow& row = m_rows.at(index);
+    const QString present = item.Name();
+    const auto [before, nativeBefore] = pathsBeforeRun(item);
+    const QByteArray previousNative = item.nativeName();
     const QByteArray newNative = composedForm(row.repairedName).toUtf8();
     try {
-        item->setNativeName(newNative);
+        item.setNativeName(newNative);
     } catch (const FileSystemError& error) {
-        if (isGone(error.errorNumber())) {
-            ++m_result.passedOver;
-            return;
-        }
+        if (isGone(error.errorNumber()))
+            return false;
         const auto refusal = renameRefusalOf(error.errorNumber());
         if (!refusal)
             throw;
         m_result.refused.push_back(
             {before, nativeBefore, present, row.repairedName, *refusal, row.locator});
         m_refusedRows.push_back(index);
-        return;
+        return true;
     }
-    if (item->Directory())
-        m_previousFolderNames.insert(item->nodeId(), {present, previousNative});
+    if (item.Directory())
+        m_previousFolderNames.insert(item.nodeId(), {present, previousNative});
     m_result.renamed.push_back(
         {before, present, row.repairedName, row.locator, nativeBefore, previousNative, newNative});
     m_renamedRows.push_back(index);
+    return true;
 }
 
 std::pair<QString, QByteArray> RenamingRun::pathsBeforeRun(const FolderItem& item) const

@@ -98,6 +98,9 @@ public:
 
 private:
     void renameRow(qsizetype index);
+    // Renames the row's item, or records why it was refused. False, with nothing done, when the
+    // item is not there (any more) under the name it was last found by.
+    bool renameFound(qsizetype index, const FolderItem& item);
     // Where the item was just before the run, as text and as the bytes on disk.
     std::pair<QString, QByteArray> pathsBeforeRun(const FolderItem& item) const;
     // The same for a folder, with each folder above it under the name it had before the run.

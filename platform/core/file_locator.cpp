@@ -67,3 +67,10 @@ std::optional<FolderItem> GetFolderItem(const FileLocator& locator)
     locator.m_node->kind = status.kind;
     return FolderItem(locator.m_node);
 }
+
+std::optional<FolderItem> recordedFolderItem(const FileLocator& locator)
+{
+    if (!locator.m_node || !locator.m_node->identity)
+        return std::nullopt;
+    return FolderItem(locator.m_node);
+}

@@ -71,6 +71,7 @@ public:
 private:
     friend class FolderItem;
     friend std::optional<FolderItem> GetFolderItem(const FileLocator& locator);
+    friend std::optional<FolderItem> recordedFolderItem(const FileLocator& locator);
     explicit FileLocator(std::shared_ptr<ItemNode> node) : m_node(std::move(node)) {}
 
     std::shared_ptr<ItemNode> m_node;
@@ -78,3 +79,8 @@ private:
 
 // The item the locator was made for, as it is now; nothing when it is gone or was replaced.
 std::optional<FolderItem> GetFolderItem(const FileLocator& locator);
+// The same item where it was last found, without a look: for a caller that acts on it at once
+// through an operation that first checks that the very item is there (FolderItem::setNativeName
+// fails with ENOENT when it is not), and looks for it with GetFolderItem only then. Nothing for a
+// null locator, or one whose item was listed without an identity.
+std::optional<FolderItem> recordedFolderItem(const FileLocator& locator);

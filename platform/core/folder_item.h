@@ -92,6 +92,7 @@ public:
 
 private:
     friend std::optional<FolderItem> GetFolderItem(const FileLocator& locator);
+    friend std::optional<FolderItem> recordedFolderItem(const FileLocator& locator);
     explicit FolderItem(std::shared_ptr<ItemNode> node);
     const DirectoryListing& listing() const;
 
