@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "json_writer.h"
 
+#include <array>
+
 void JsonWriter::flush()
 {
     if (!m_out || m_text.empty())
@@ -80,6 +82,15 @@ void JsonWriter::nullValue()
 
 namespace {
 
+// The ASCII characters that a JSON string takes as they are: all from the space on but the quote
+// and the backslash.
+constexpr std::array<bool, 0x80> plainAscii = [] {
+    std::array<bool, 0x80> plain{};
+    for (char16_t c = 0x20; c < 0x80; ++c)
+        plain[c] = c != u'"' && c != u'\\';
+    return plain;
+}();
+
 char* writeUnicodeEscape(char* out, char16_t unit)
 {
     static const char hex[] = "0123456789abcdef";
@@ -106,13 +117,12 @@ void JsonWriter::writeEscaped(QStringView text)
     char* out = m_text.data() + start;
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = units[i];
-        if (c < 0x80) {
-            if (c < 0x20) {
-                out = writeUnicodeEscape(out, c);
-                continue;
-            }
-            if (c == u'"' || c == u'\\')
-                *out++ = '\\';
+        if (c < 0x80 && plainAscii[c]) {
+            *out++ = char(c); // nearly every character of a name
+        } else if (c < 0x20) {
+            out = writeUnicodeEscape(out, c);
+        } else if (c < 0x80) {
+            *out++ = '\\';
             *out++ = char(c);
         } else if (c < 0x800) {
             *out++ = char(0xC0 | (c >> 6));
