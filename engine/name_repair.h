@@ -29,7 +29,7 @@ public:
     qint32 count(QStringView text) const;
 
 private:
-    std::array<quint8, 256> m_belowU0100{}; // how often the set names each character below U+0100
+    std::array<qint32, 256> m_belowU0100{}; // how often the set names each character below U+0100
     QString m_fromU0100;                    // the rest of the set, as it names them
 };
 

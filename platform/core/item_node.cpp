@@ -56,8 +56,8 @@ QByteArray ItemNode::nativePath() const
 {
     const auto chain = chainTo(*this);
     qsizetype size = 0;
-    for (const ItemNode* n : chain)
-        size += n->name.size() * 3 + 1;
+    for (const ItemNode* n : chain) // a UTF-16 unit takes at most three bytes of UTF-8
+        size += (n->nameGivesBytes() ? n->name.size() * 3 : n->nativeName().size()) + 1;
     QByteArray path;
     path.reserve(size);
     for (const ItemNode* n : chain) {
