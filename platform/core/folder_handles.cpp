@@ -20,7 +20,11 @@ constexpr int leastBudget = 4; // a folder and the one above it are needed at on
 
 struct HeldHandle
 {
-    std::shared_ptr<ItemNode> node; // kept alive, so that no other node takes its address
+    // The node is told by its address and its identity together: a node let go of during the
+    // scope may leave its address to another node, which is only the same folder if it has the
+    // same identity.
+    const ItemNode* node = nullptr;
+    ItemIdentity identity;
     int fd = -1;
     quint64 lastUse = 0;
 };
@@ -42,8 +46,10 @@ struct HandlePool
 
     int find(const ItemNode& node)
     {
+        if (!node.identity)
+            return -1;
         for (HeldHandle& handle : held) {
-            if (handle.node.get() == &node) {
+            if (handle.node == &node && handle.identity == *node.identity) {
                 handle.lastUse = ++clock;
                 return handle.fd;
             }
@@ -51,17 +57,18 @@ struct HandlePool
         return -1;
     }
 
-    void hold(ItemNode& node, int fd)
+    // Only for a node whose identity is recorded, as it is once its folder was opened.
+    void hold(const ItemNode& node, int fd)
     {
         if (int(held.size()) >= folderHandleBudget()) {
             const auto oldest = std::min_element(
                 held.begin(), held.end(),
                 [](const HeldHandle& a, const HeldHandle& b) { return a.lastUse < b.lastUse; });
             close(oldest->fd);
-            *oldest = HeldHandle{node.shared_from_this(), fd, ++clock};
+            *oldest = HeldHandle{&node, *node.identity, fd, ++clock};
             return;
         }
-        held.push_back({node.shared_from_this(), fd, ++clock});
+        held.push_back({&node, *node.identity, fd, ++clock});
     }
 };
 

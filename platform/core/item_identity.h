@@ -55,6 +55,8 @@ struct ItemIdentity
                                    ItemKind kind = ItemKind::Unknown);
 
     bool matches(const ItemStatus& candidate) const;
+
+    friend bool operator==(const ItemIdentity&, const ItemIdentity&) = default;
 };
 
 // The kind that a stat mode (st_mode) tells.

@@ -26,7 +26,7 @@ DecodedName decodeFileName(const QByteArray& nativeName);
 // chain of parents up to the scanned root lets an item be reached again through folder handles
 // (folder_handles.h), and found after a folder above it was renamed. Folder items and file
 // locators share these nodes.
-struct ItemNode : std::enable_shared_from_this<ItemNode>
+struct ItemNode
 {
     std::shared_ptr<ItemNode> parent; // none for the root of a scan
     QString name;                     // decodeFileName(nativeName()).text
