@@ -191,9 +191,10 @@ void RenamingRun::renameRow(qsizetype index)
                 RepairWindows1252Bytes(item.nativeName()) != row.repairedName);
     };
     // First where the item was last found: the rename's own look, just before it acts, tells
-    // whether the very item is still there. Only when it is not is the item looked for.
+    // whether the very item is still there. Only when it is not, or something else stopped the
+    // rename, is the item looked for; that way then meets the same obstacle and tells it as ever.
     if (const auto recorded = recordedFolderItem(row.locator);
-        recorded && !renamedSince(*recorded) && renameFound(index, *recorded))
+        recorded && !renamedSince(*recorded) && renameFound(index, *recorded, true))
         return;
     // Found only when the very item of the scan is there now; a replacement is never found.
     const auto item = GetFolderItem(row.locator);
@@ -208,11 +209,11 @@ void RenamingRun::renameRow(qsizetype index)
         m_refusedRows.push_back(index);
         return;
     }
-    if (!renameFound(index, *item))
+    if (!renameFound(index, *item, false))
         ++m_result.passedOver;
 }
 
-bool RenamingRun::renameFound(qsizetype index, const FolderItem& item)
+bool RenamingRun::renameFound(qsizetype index, const FolderItem& item, bool recordedOnly)
 {
     const CorrectionRow& row = m_rows.at(index);
     const QString present = item.Name();
@@ -222,7 +223,10 @@ bool RenamingRun::renameFound(qsizetype index, const FolderItem& item)
     try {
         item.setNativeName(newNative);
     } catch (const FileSystemError& error) {
-        if (isGone(error.errorNumber()))
+        // A rename taken back because something else took the item's place is final: trying
+        // again could rename whatever stands there now.
+        if (isGone(error.errorNumber()) ||
+            (recordedOnly && error.errorNumber() != FileSystemError::changedMeanwhile))
             return false;
         const auto refusal = renameRefusalOf(error.errorNumber());
         if (!refusal)

@@ -99,8 +99,9 @@ public:
 private:
     void renameRow(qsizetype index);
     // Renames the row's item, or records why it was refused. False, with nothing done, when the
-    // item is not there (any more) under the name it was last found by.
-    bool renameFound(qsizetype index, const FolderItem& item);
+    // item is not there (any more) under the name it was last found by, or, when the item was not
+    // looked for first (recordedOnly), when anything else stopped the rename before it was made.
+    bool renameFound(qsizetype index, const FolderItem& item, bool recordedOnly);
     // Where the item was just before the run, as text and as the bytes on disk.
     std::pair<QString, QByteArray> pathsBeforeRun(const FolderItem& item) const;
     // The same for a folder, with each folder above it under the name it had before the run.
