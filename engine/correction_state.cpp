@@ -51,7 +51,7 @@ bool looksAlreadyRepaired(const CorrectionState& state)
 bool looksAlreadyRepaired(const CorrectionState& state,
                           const std::function<bool(qsizetype index)>& chosen)
 {
-    const QString typical = Texts::kCharactersTypicallyNeedingConversion();
+    const TypicalCharacterCounter typical(Texts::kCharactersTypicallyNeedingConversion());
     qint64 toBeCorrected = state.NumberOfCharactersToBeCorrected;
     qint64 alreadyCorrected = state.NumberOfCharactersAlreadyCorrected;
     bool allChosen = true;
@@ -60,8 +60,8 @@ bool looksAlreadyRepaired(const CorrectionState& state,
             continue;
         allChosen = false;
         const CorrectionRow& row = state.rows.at(index);
-        toBeCorrected -= CountTypicalCharacters(row.repairedName, typical);
-        alreadyCorrected -= CountTypicalCharacters(row.name, typical);
+        toBeCorrected -= typical.count(row.repairedName);
+        alreadyCorrected -= typical.count(row.name);
     }
     return allChosen ? looksAlreadyRepaired(state) : toBeCorrected < alreadyCorrected;
 }

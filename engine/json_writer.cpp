@@ -47,10 +47,7 @@ void JsonWriter::key(const char* name)
 
 void JsonWriter::value(QStringView text)
 {
-    separate();
-    m_text += '"';
-    writeEscaped(text);
-    m_text += '"';
+    value({text});
 }
 
 void JsonWriter::value(std::initializer_list<QStringView> pieces)
