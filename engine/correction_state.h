@@ -12,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-// How a listed name came to be garbled.
+// How a listed name came to be garbled. (A row keeps it in one bit.)
 enum class NameDamage : unsigned char {
     MacRoman,         // each Windows-1252 byte was read as Mac OS Roman and stored as UTF-8
     Windows1252Bytes, // the Windows-1252 bytes themselves, not valid UTF-8 (Linux's unzippers)
@@ -24,18 +24,19 @@ struct CorrectionRow
     QString name;         // as the user reads it, in NFC
     QString repairedName; // in NFC
     FileLocator locator;
-    NameDamage damage = NameDamage::MacRoman;
-    // The row's present name is the more plausible text: renaming would garble it. Such a row is
-    // flagged, starts unticked, and is renamed only at the user's word.
-    bool looksCorrect = false;
-    // Part of the name looks repaired and part garbled; flagged like looksCorrect.
-    bool partlyRepaired = false;
     // What decided the flag, kept rather than its wording: the reason is worded only when it is
     // shown (judgementReason), and a big list flags thousands of rows.
     NameJudgement judgement;
-    FlagGround flagGround = FlagGround::None;
+    // The small members share a byte, which keeps a row at 64 bytes.
+    NameDamage damage : 1 = NameDamage::MacRoman;
+    // The row's present name is the more plausible text: renaming would garble it. Such a row is
+    // flagged, starts unticked, and is renamed only at the user's word.
+    bool looksCorrect : 1 = false;
+    // Part of the name looks repaired and part garbled; flagged like looksCorrect.
+    bool partlyRepaired : 1 = false;
+    FlagGround flagGround : 2 = FlagGround::None;
     // The repaired name is taken in the item's folder, by another item or another row's repair.
-    bool conflict = false;
+    bool conflict : 1 = false;
 
     bool flagged() const { return looksCorrect || partlyRepaired; }
 };

@@ -32,5 +32,5 @@ struct NameJudgement
 };
 
 // What settled a flagged row: its own names, the reading of its raw bytes, or, where its names
-// left it open, the other rows of the folder.
+// left it open, the other rows of the folder. (A row keeps it in two bits.)
 enum class FlagGround : unsigned char { None, OwnNames, RawBytesReading, Folder };

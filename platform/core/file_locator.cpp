@@ -4,6 +4,14 @@
 #include "folder_item.h"
 #include "item_node.h"
 
+FileLocator::FileLocator() = default;
+FileLocator::FileLocator(NodePointer node) : m_node(std::move(node)) {}
+FileLocator::FileLocator(const FileLocator&) = default;
+FileLocator::FileLocator(FileLocator&&) noexcept = default;
+FileLocator& FileLocator::operator=(const FileLocator&) = default;
+FileLocator& FileLocator::operator=(FileLocator&&) noexcept = default;
+FileLocator::~FileLocator() = default;
+
 QString FileLocator::path() const
 {
     return m_node ? QString::fromUtf8(m_node->nativePath()) : QString();
@@ -53,7 +61,7 @@ std::optional<RecordedIdentity> FileLocator::recordedIdentity() const
     const ItemIdentity& identity = *m_node->identity;
     RecordedIdentity recorded{identity.inode, std::nullopt};
     if (identity.birthKind == ItemIdentity::Birth::Exact)
-        recorded.birth = identity.birth;
+        recorded.birth = identity.birth();
     return recorded;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "item_identity.h"
+#include "node_pointer.h"
 
 #include <memory>
 #include <optional>
@@ -39,7 +40,12 @@ struct RecordedIdentity
 class FileLocator
 {
 public:
-    FileLocator() = default;
+    FileLocator();
+    FileLocator(const FileLocator&);
+    FileLocator(FileLocator&&) noexcept;
+    FileLocator& operator=(const FileLocator&);
+    FileLocator& operator=(FileLocator&&) noexcept;
+    ~FileLocator();
 
     bool isNull() const { return !m_node; }
     // Where the item was when it was last found, absolute and relative to the scanned folder.
@@ -65,16 +71,16 @@ public:
     }
     friend size_t qHash(const FileLocator& locator, size_t seed = 0) noexcept
     {
-        return qHash(locator.m_node.get(), seed);
+        return qHash(locator.m_node.data(), seed);
     }
 
 private:
     friend class FolderItem;
     friend std::optional<FolderItem> GetFolderItem(const FileLocator& locator);
     friend std::optional<FolderItem> recordedFolderItem(const FileLocator& locator);
-    explicit FileLocator(std::shared_ptr<ItemNode> node) : m_node(std::move(node)) {}
+    explicit FileLocator(NodePointer node);
 
-    std::shared_ptr<ItemNode> m_node;
+    NodePointer m_node;
 };
 
 // The item the locator was made for, as it is now; nothing when it is gone or was replaced.

@@ -192,7 +192,7 @@ int folderHandle(ItemNode& node)
         above = pool.find(*n->parent);
         if (above >= 0)
             break;
-        n = n->parent.get();
+        n = n->parent.data();
     }
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         ItemNode& folder = **it;

@@ -68,7 +68,17 @@ int folderHoldingItem(ItemNode& node, ItemStatus* status = nullptr)
 
 } // namespace
 
-FolderItem::FolderItem(std::shared_ptr<ItemNode> node) : m_node(std::move(node)) {}
+FolderItem::FolderItem(NodePointer node) : m_node(std::move(node)) {}
+FolderItem::FolderItem(const FolderItem&) = default;
+FolderItem::FolderItem(FolderItem&&) noexcept = default;
+FolderItem& FolderItem::operator=(const FolderItem&) = default;
+FolderItem& FolderItem::operator=(FolderItem&&) noexcept = default;
+FolderItem::~FolderItem() = default;
+
+FolderItem FolderItem::fresh() const
+{
+    return FolderItem(m_node);
+}
 
 FolderItem FolderItem::fromPath(const QString& path)
 {
@@ -84,7 +94,7 @@ FolderItem FolderItem::fromNativePath(const QByteArray& path)
     char* canonical = realpath(path.constData(), nullptr);
     if (!canonical)
         throw FileSystemError::fromErrno(shown, errno);
-    auto node = std::make_shared<ItemNode>();
+    auto node = NodePointer(new ItemNode);
     const QByteArray canonicalPath(canonical);
     std::free(canonical);
     node->setRootPath(canonicalPath);
@@ -160,7 +170,7 @@ FolderItem FolderItem::Item(int index) const
     if (index < 1 || index > int(folder.entries.size()))
         throw FileSystemError(path(), QStringLiteral("No item number %1").arg(index));
     const DirectoryEntry& entry = folder.entries[std::size_t(index - 1)];
-    auto child = std::make_shared<ItemNode>();
+    auto child = NodePointer(new ItemNode);
     child->parent = m_node;
     child->setNames(entry.nativeName, {entry.name, entry.encoding, entry.nameGivesBytes});
     child->kind = entry.kind;
@@ -232,7 +242,7 @@ std::optional<FolderItem> FolderItem::child(const QByteArray& name) const
         throw FileSystemError::fromErrno(path() + QLatin1Char('/') + QString::fromUtf8(name),
                                          errno);
     }
-    auto node = std::make_shared<ItemNode>();
+    auto node = NodePointer(new ItemNode);
     node->parent = m_node;
     node->setNativeName(name);
     node->kind = status->kind;

@@ -3,6 +3,7 @@
 
 #include "file_locator.h"
 #include "name_encoding.h"
+#include "node_pointer.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,6 +22,12 @@ struct DirectoryListing;
 class FolderItem
 {
 public:
+    FolderItem(const FolderItem&);
+    FolderItem(FolderItem&&) noexcept;
+    FolderItem& operator=(const FolderItem&);
+    FolderItem& operator=(FolderItem&&) noexcept;
+    ~FolderItem();
+
     // The folder at path, with links in the path resolved once, here. Throws FileSystemError
     // when there is no item there.
     static FolderItem fromPath(const QString& path);
@@ -36,7 +43,7 @@ public:
     QString DisplayName() const;
 
     // The same item, its entries to be read again at the next Count() or Item().
-    FolderItem fresh() const { return FolderItem(m_node); }
+    FolderItem fresh() const;
 
     // Entries of the folder, hidden ones included. Throws FileSystemError.
     int Count() const;
@@ -93,9 +100,9 @@ public:
 private:
     friend std::optional<FolderItem> GetFolderItem(const FileLocator& locator);
     friend std::optional<FolderItem> recordedFolderItem(const FileLocator& locator);
-    explicit FolderItem(std::shared_ptr<ItemNode> node);
+    explicit FolderItem(NodePointer node);
     const DirectoryListing& listing() const;
 
-    std::shared_ptr<ItemNode> m_node;
+    NodePointer m_node;
     mutable std::shared_ptr<const DirectoryListing> m_listing;
 };

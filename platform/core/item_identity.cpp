@@ -19,7 +19,8 @@ ItemIdentity ItemIdentity::of(const ItemStatus& status)
     identity.kind = status.kind;
     if (status.birth) {
         identity.birthKind = Birth::Exact;
-        identity.birth = *status.birth;
+        identity.birthSeconds = status.birth->seconds;
+        identity.birthNanoseconds = qint32(status.birth->nanoseconds);
     }
     return identity;
 }
@@ -27,7 +28,7 @@ ItemIdentity ItemIdentity::of(const ItemStatus& status)
 ItemIdentity ItemIdentity::bornBefore(quint64 device, quint64 inode, Timestamp moment,
                                       ItemKind kind)
 {
-    return {device, inode, moment, Birth::Before, kind};
+    return {device, inode, moment.seconds, qint32(moment.nanoseconds), Birth::Before, kind};
 }
 
 bool ItemIdentity::matches(const ItemStatus& candidate) const
@@ -40,9 +41,9 @@ bool ItemIdentity::matches(const ItemStatus& candidate) const
     case Birth::Unrecorded:
         return !candidate.birth;
     case Birth::Exact:
-        return candidate.birth && *candidate.birth == birth;
+        return candidate.birth && *candidate.birth == birth();
     case Birth::Before:
-        return candidate.birth && *candidate.birth < birth;
+        return candidate.birth && *candidate.birth < birth();
     }
     return false;
 }

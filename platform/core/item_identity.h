@@ -43,7 +43,10 @@ struct ItemIdentity
 
     quint64 device = 0;
     quint64 inode = 0;
-    Timestamp birth;
+    // The birth in two parts rather than as a Timestamp, which would pad the identity to 40
+    // bytes: a scan keeps one for every item it lists.
+    qint64 birthSeconds = 0;
+    qint32 birthNanoseconds = 0;
     Birth birthKind = Birth::Unrecorded; // Unrecorded where the file system keeps no birth time
     // An item never changes kind: a file in a deleted folder's place is another item, whatever
     // its inode. Unknown where the listing did not say.
@@ -54,6 +57,7 @@ struct ItemIdentity
     static ItemIdentity bornBefore(quint64 device, quint64 inode, Timestamp moment,
                                    ItemKind kind = ItemKind::Unknown);
 
+    Timestamp birth() const { return {birthSeconds, birthNanoseconds}; }
     bool matches(const ItemStatus& candidate) const;
 
     friend bool operator==(const ItemIdentity&, const ItemIdentity&) = default;

@@ -22,7 +22,7 @@ namespace {
 QVarLengthArray<const ItemNode*, 32> chainTo(const ItemNode& node)
 {
     QVarLengthArray<const ItemNode*, 32> chain;
-    for (const ItemNode* n = &node; n; n = n->parent.get())
+    for (const ItemNode* n = &node; n; n = n->parent.data())
         chain.append(n);
     std::reverse(chain.begin(), chain.end());
     return chain;
@@ -45,9 +45,9 @@ ItemNode::~ItemNode()
 {
     // Lets go of the folders above one at a time: a chain thousands of folders deep would
     // otherwise be released by as many nested destructors, and could run out of stack.
-    std::shared_ptr<ItemNode> above = std::move(parent);
-    while (above && above.use_count() == 1) {
-        std::shared_ptr<ItemNode> next = std::move(above->parent);
+    NodePointer above = std::move(parent);
+    while (above && above->ref.loadRelaxed() == 1) {
+        NodePointer next = std::move(above->parent);
         above = std::move(next);
     }
 }

@@ -3,8 +3,10 @@
 
 #include "item_identity.h"
 #include "name_encoding.h"
+#include "node_pointer.h"
 
 #include <QByteArray>
+#include <QSharedData>
 #include <QString>
 
 #include <memory>
@@ -26,15 +28,17 @@ DecodedName decodeFileName(const QByteArray& nativeName);
 // chain of parents up to the scanned root lets an item be reached again through folder handles
 // (folder_handles.h), and found after a folder above it was renamed. Folder items and file
 // locators share these nodes.
-struct ItemNode
+// Counted in the node itself (QSharedData) rather than by std::shared_ptr, whose separate count
+// and wider pointers take a quarter more memory: a scan keeps a node for every item it lists.
+struct ItemNode : QSharedData
 {
-    std::shared_ptr<ItemNode> parent; // none for the root of a scan
-    QString name;                     // decodeFileName(nativeName()).text
     NameEncoding encoding = NameEncoding::Utf8;
     ItemKind kind = ItemKind::Unknown;
     // A folder on another file system than its parent folder: a mount point, never entered.
     bool otherFileSystem = false;
     bool hiddenFlag = false;              // the file system's own hidden flag (macOS)
+    NodePointer parent;                   // none for the root of a scan
+    QString name;                         // decodeFileName(nativeName()).text
     std::optional<ItemIdentity> identity; // set once the item has been looked at itself
 
     ItemNode() = default;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/core/file_locator.h"
 #include "platform/core/file_system_error.h"
-#include "platform/core/file_system_error.h"
 #include "platform/core/folder_item.h"
 #include "platform/core/item_node.h"
 
@@ -161,7 +160,7 @@ void TestFileLocator::identifiesEntriesOfAQuietFolderWithoutLookingAtEach()
     const auto nanoseconds = [](Timestamp t) { return t.seconds * 1'000'000'000 + t.nanoseconds; };
     const qint64 lastChange = nanoseconds(*statusAt(tree.nativePath("folder"))->changed);
     QTRY_VERIFY(nanoseconds(fileSystemClockNow()) > lastChange + 300'000'000);
-    const auto folderNode = std::make_shared<ItemNode>();
+    const NodePointer folderNode(new ItemNode);
     folderNode->setRootPath(tree.nativePath("folder"));
     QVERIFY(readDirectory(*folderNode).entriesBornBefore);
 
