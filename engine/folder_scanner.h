@@ -4,6 +4,9 @@
 #include "correction_state.h"
 #include "name_repair.h"
 
+#include <atomic>
+#include <deque>
+#include <exception>
 #include <functional>
 
 // Walks a folder tree into a CorrectionState: lists every visible item whose name the repair
@@ -19,6 +22,9 @@ public:
     using Progress = std::function<void(qint64 itemsScanned)>;
 
     explicit FolderScanner(CorrectionState& state, Progress progress = {});
+    ~FolderScanner();
+    FolderScanner(const FolderScanner&) = delete;
+    FolderScanner& operator=(const FolderScanner&) = delete;
 
     // Scans folder; depth 0 is the root scan, which starts the list afresh, reads the folder
     // afresh and ends the list sorted.
@@ -27,17 +33,54 @@ public:
     void AddItemToFileList(const FolderItem& item, const QString& prefix);
 
 private:
+    // What the walk of one part of the tree found, in the order met. The parts are added to the
+    // state in the order of the tree, so that a scan finds the same, in the same order, whichever
+    // thread walked which part.
+    struct Part
+    {
+        QList<CorrectionRow> rows;
+        QList<FolderItem> emptyImagesFolders;
+        QList<NotEntered> notEntered;
+        qint32 charactersToBeCorrected = 0;
+        qint32 charactersAlreadyCorrected = 0;
+        std::exception_ptr error; // where its walk stopped
+        qsizetype addedAt = -1;   // where its rows begin in the state, once added
+        std::atomic<bool> walked = false;
+    };
+    class SecondWalker;
+
+    // Walks the tree below top into part: depth first, each folder's entries in the order of
+    // their names. With a second walker, hands a folder's whole subtree to it now and then, and
+    // goes on in a part of its own after it.
+    // top itself is collected as an empty "images" folder where it is one, unless it is the
+    // folder the scan was asked for. Only the scan's own thread tells the progress.
+    void walk(const FolderItem& top, bool collectTop, Part*& part, SecondWalker* second,
+              bool onScanThread);
+    // Hands folder's subtree to the second walker, which walks it into a part of its own, when
+    // the walker is free and the folder can be opened; part is then a new part after it.
+    bool handOver(const FolderItem& folder, Part*& part, SecondWalker& second);
     // Lists the item of that name when the name needs repair (locator is asked for only then),
     // and adds its typical characters to the counters. True when it was listed.
-    bool listIfGarbled(const QString& name, const QByteArray& nativeName, NameEncoding encoding,
-                       const QString& prefix, const std::function<FileLocator()>& locator);
+    bool listIfGarbled(Part& part, const QString& name, const QByteArray& nativeName,
+                       NameEncoding encoding, const QString& prefix,
+                       const std::function<FileLocator()>& locator) const;
+    // Adds the parts walked, in the order of the tree, from the first not added yet; stops at a
+    // part not walked yet, and at one whose walk failed, whose error it throws.
+    void addWalkedParts(bool all);
+    void reportProgress();
     void finishRootScan();
 
     CorrectionState& m_state;
     Progress m_progress;
     TypicalCharacterCounter m_typicalCharacters;
     bool m_unchangedNamesHoldNoTypicalCharacter = false;
-    qint64 m_itemsScanned = 0;
+    std::atomic<qint64> m_itemsScanned = 0;
+    qint64 m_itemsReported = 0;
+    // The parts of the scan in the order of the tree; the first m_partsAdded are in the state.
+    std::deque<Part> m_parts;
+    std::size_t m_partsAdded = 0;
+    // A walk failed: the rest of the tree, which comes after it, need not be walked.
+    std::atomic<bool> m_walkFailed = false;
 };
 
 // A whole scan of folder from nothing: what a correction window shows. Throws FileSystemError.

@@ -18,7 +18,7 @@ QString comparable(const QString& name, bool ignoresCase)
 
 } // namespace
 
-void markConflicts(QList<CorrectionRow>& rows, std::span<const qsizetype> rowsOfFolder,
+void markConflicts(std::span<CorrectionRow* const> rowsOfFolder,
                    const QList<QString>& namesInFolder, bool ignoresCase)
 {
     if (rowsOfFolder.empty())
@@ -28,8 +28,8 @@ void markConflicts(QList<CorrectionRow>& rows, std::span<const qsizetype> rowsOf
     std::vector<QString> repaired;
     repaired.reserve(rowsOfFolder.size());
     QHash<QString, int> repairs;
-    for (const qsizetype index : rowsOfFolder) {
-        repaired.push_back(comparable(rows.at(index).repairedName, ignoresCase));
+    for (const CorrectionRow* row : rowsOfFolder) {
+        repaired.push_back(comparable(row->repairedName, ignoresCase));
         ++repairs[repaired.back()];
     }
     // Only the names that some repair would take are kept: a folder holds many more names than
@@ -41,7 +41,7 @@ void markConflicts(QList<CorrectionRow>& rows, std::span<const qsizetype> rowsOf
             takenRepairs.insert(std::move(present));
     }
     for (std::size_t i = 0; i < rowsOfFolder.size(); ++i) {
-        rows[rowsOfFolder[i]].conflict =
+        rowsOfFolder[i]->conflict =
             takenRepairs.contains(repaired[i]) || repairs.value(repaired[i]) > 1;
     }
 }

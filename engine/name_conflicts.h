@@ -12,7 +12,7 @@
 // keeps its name, or by another row's repair. Where the file system ignores letter case (as APFS
 // and HFS+ do by default) names that differ only in case count as the same; names are always
 // compared in one normal form, since a name that differs only in normal form looks the same.
-// rowsOfFolder: indexes into rows of the folder's own items that are listed.
+// rowsOfFolder: the rows of the folder's own items that are listed.
 // namesInFolder: the names of every item of the folder, listed or not, as text.
-void markConflicts(QList<CorrectionRow>& rows, std::span<const qsizetype> rowsOfFolder,
+void markConflicts(std::span<CorrectionRow* const> rowsOfFolder,
                    const QList<QString>& namesInFolder, bool ignoresCase);

@@ -27,6 +27,7 @@ struct HeldHandle
     ItemIdentity identity;
     int fd = -1;
     quint64 lastUse = 0;
+    bool pinned = false; // taken over from another thread: kept until the scope ends
 };
 
 struct HandlePool
@@ -58,17 +59,21 @@ struct HandlePool
     }
 
     // Only for a node whose identity is recorded, as it is once its folder was opened.
-    void hold(const ItemNode& node, int fd)
+    void hold(const ItemNode& node, int fd, bool pinned = false)
     {
+        const HeldHandle handle{&node, *node.identity, fd, ++clock, pinned};
         if (int(held.size()) >= folderHandleBudget()) {
+            // The least recently used goes first; a pinned handle never does, and there is only
+            // ever one, so another is always there to go.
             const auto oldest = std::min_element(
-                held.begin(), held.end(),
-                [](const HeldHandle& a, const HeldHandle& b) { return a.lastUse < b.lastUse; });
+                held.begin(), held.end(), [](const HeldHandle& a, const HeldHandle& b) {
+                    return !a.pinned && (b.pinned || a.lastUse < b.lastUse);
+                });
             close(oldest->fd);
-            *oldest = HeldHandle{&node, *node.identity, fd, ++clock};
+            *oldest = handle;
             return;
         }
-        held.push_back({&node, *node.identity, fd, ++clock});
+        held.push_back(handle);
     }
 };
 
@@ -170,6 +175,17 @@ int folderHandleBudget()
         return int(std::clamp<rlim_t>(limit.rlim_cur / 4, leastBudget, preferredBudget));
     }();
     return budget;
+}
+
+int duplicateFolderHandle(ItemNode& node)
+{
+    const int fd = folderHandle(node);
+    return fd < 0 ? -1 : fcntl(fd, F_DUPFD_CLOEXEC, 0);
+}
+
+void adoptFolderHandle(const ItemNode& node, int fd)
+{
+    pool.hold(node, fd, true);
 }
 
 int openFolderHandleCount()

@@ -33,6 +33,15 @@ public:
 // the next call of this function.
 int folderHandle(ItemNode& node);
 
+// For a walk below node on another thread: a handle of its own on node's folder, reached as
+// folderHandle reaches it; -1 with errno set when the folder cannot be reached. Call only under a
+// scope; the caller owns the handle.
+int duplicateFolderHandle(ItemNode& node);
+// Under a scope of this thread, holds fd (taken over, from duplicateFolderHandle) as the handle on
+// node's folder until the scope ends, however many other handles come and go: walks below node
+// then never look above it. One at a time per scope; node's identity must be recorded.
+void adoptFolderHandle(const ItemNode& node, int fd);
+
 // How many handles a scope may keep open at most.
 int folderHandleBudget();
 // How many handles are open now (for tests).

@@ -117,6 +117,33 @@ void ItemNode::setRootPath(const QByteArray& path)
     encoding = last.encoding;
 }
 
+NodePointer ItemNode::copy() const
+{
+    NodePointer copied(new ItemNode);
+    copied->encoding = encoding;
+    copied->kind = kind;
+    copied->otherFileSystem = otherFileSystem;
+    copied->hiddenFlag = hiddenFlag;
+    copied->parent = parent;
+    copied->name = name;
+    copied->identity = identity;
+    if (m_nativeName)
+        copied->m_nativeName = std::make_unique<const QByteArray>(*m_nativeName);
+    return copied;
+}
+
+void copyFoldersAbove(ItemNode& node)
+{
+    // The originals stay alive while they are copied, however the links change.
+    const NodePointer originals = node.parent;
+    NodePointer* link = &node.parent;
+    for (const ItemNode* original = originals.data(); original;
+         original = original->parent.data()) {
+        *link = original->copy();
+        link = &(*link)->parent;
+    }
+}
+
 DecodedName decodeFileName(const QByteArray& nativeName)
 {
     const bool ascii = std::all_of(nativeName.cbegin(), nativeName.cend(),

@@ -62,12 +62,19 @@ struct ItemNode : QSharedData
     void setNames(const QByteArray& nativeName, const DecodedName& decoded);
     // The root of a scan, at its absolute path; its name is the path's last part.
     void setRootPath(const QByteArray& path);
+    // A node of its own for the same item, at the same place, with the same parent.
+    NodePointer copy() const;
 
 private:
     // Kept apart from the name only where it is not the name's UTF-8 (none otherwise): nearly
     // every name is, and a scan keeps a node for every item it lists.
     std::unique_ptr<const QByteArray> m_nativeName;
 };
+
+// Gives node copies of the folders above it, up to the root, so that node and everything below it
+// share no node with the rest of the tree: another thread may then walk below node while this one
+// goes on with the rest.
+void copyFoldersAbove(ItemNode& node);
 
 // Finds the item of node's identity as it is now, through folder handles: at its recorded place,
 // below a renamed folder, or renamed within its own folder. Heals the chain on the way, so that
