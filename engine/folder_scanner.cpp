@@ -144,6 +144,7 @@ void FolderScanner::AddItem(const FolderItem& folder, qint32 depth)
         m_state.scanComplete = false;
         m_itemsScanned = 0;
         m_itemsReported = 0;
+        m_judgements = {};
     }
     m_parts.clear();
     m_partsAdded = 0;
@@ -301,6 +302,7 @@ void FolderScanner::addWalkedParts(bool all)
         m_state.notEntered.append(std::move(part.notEntered));
         m_state.NumberOfCharactersToBeCorrected += part.charactersToBeCorrected;
         m_state.NumberOfCharactersAlreadyCorrected += part.charactersAlreadyCorrected;
+        m_judgements += part.judgements;
         ++m_partsAdded;
         if (part.error)
             std::rethrow_exception(part.error);
@@ -326,6 +328,7 @@ void FolderScanner::AddItemToFileList(const FolderItem& item, const QString& pre
     m_state.rows.append(std::move(part.rows));
     m_state.NumberOfCharactersToBeCorrected += part.charactersToBeCorrected;
     m_state.NumberOfCharactersAlreadyCorrected += part.charactersAlreadyCorrected;
+    m_judgements += part.judgements;
 }
 
 bool FolderScanner::listIfGarbled(Part& part, const QString& name, const QByteArray& nativeName,
@@ -343,6 +346,7 @@ bool FolderScanner::listIfGarbled(Part& part, const QString& name, const QByteAr
         row.repairedName = prefix + repaired;
         row.locator = locator();
         row.damage = rawBytes ? NameDamage::Windows1252Bytes : NameDamage::MacRoman;
+        m_judge.judge(row, part.judgements);
         part.rows.push_back(std::move(row));
     } else if (m_unchangedNamesHoldNoTypicalCharacter) {
         return false; // nothing to count, and most names of an export take this way
@@ -354,7 +358,7 @@ bool FolderScanner::listIfGarbled(Part& part, const QString& name, const QByteAr
 
 void FolderScanner::finishRootScan()
 {
-    judgeRows(m_state.rows);
+    flagJudgedRows(m_state.rows, m_judgements);
     sortRowsByName(m_state.rows);
     m_state.scanComplete = true;
     if (m_progress)

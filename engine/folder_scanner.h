@@ -2,6 +2,7 @@
 #pragma once
 
 #include "correction_state.h"
+#include "name_judgement.h"
 #include "name_repair.h"
 
 #include <atomic>
@@ -43,6 +44,7 @@ private:
         QList<NotEntered> notEntered;
         qint32 charactersToBeCorrected = 0;
         qint32 charactersAlreadyCorrected = 0;
+        JudgementTally judgements;
         std::exception_ptr error; // where its walk stopped
         qsizetype addedAt = -1;   // where its rows begin in the state, once added
         std::atomic<bool> walked = false;
@@ -73,6 +75,9 @@ private:
     CorrectionState& m_state;
     Progress m_progress;
     TypicalCharacterCounter m_typicalCharacters;
+    // Rows are judged on their own names as they are found; the flags are set once at the end.
+    RowJudge m_judge;
+    JudgementTally m_judgements;
     bool m_unchangedNamesHoldNoTypicalCharacter = false;
     std::atomic<qint64> m_itemsScanned = 0;
     qint64 m_itemsReported = 0;

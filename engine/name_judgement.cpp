@@ -524,34 +524,36 @@ NameJudgement judgeRawBytesReading(QStringView repaired)
     return judgeReading(repaired, typical);
 }
 
-void judgeRows(QList<CorrectionRow>& rows)
+JudgementTally& JudgementTally::operator+=(const JudgementTally& other)
 {
-    const QString typical = typicalCharacters();
-    qsizetype garbled = 0;
-    qsizetype correct = 0;
-    std::vector<NameJudgement> judgements;
-    judgements.reserve(std::size_t(rows.size()));
-    for (const CorrectionRow& row : std::as_const(rows)) {
-        const NameJudgement judgement = row.damage == NameDamage::Windows1252Bytes
-                                            ? judgeReading(row.repairedName, typical)
-                                            : judge(row.name, row.repairedName, typical);
-        if (judgement.verdict == NameVerdict::Repair)
-            ++garbled;
-        else if (judgement.verdict != NameVerdict::Open)
-            ++correct;
-        judgements.push_back(judgement);
-    }
+    garbled += other.garbled;
+    correct += other.correct;
+    return *this;
+}
+
+RowJudge::RowJudge() : m_typicalCharacters(typicalCharacters()) {}
+
+void RowJudge::judge(CorrectionRow& row, JudgementTally& tally) const
+{
+    row.judgement = row.damage == NameDamage::Windows1252Bytes
+                        ? judgeReading(row.repairedName, m_typicalCharacters)
+                        : ::judge(row.name, row.repairedName, m_typicalCharacters);
+    if (row.judgement.verdict == NameVerdict::Repair)
+        ++tally.garbled;
+    else if (row.judgement.verdict != NameVerdict::Open)
+        ++tally.correct;
+}
+
+void flagJudgedRows(QList<CorrectionRow>& rows, const JudgementTally& tally)
+{
     // Rows their own names leave open follow the folder when most of its rows are plainly garbled;
     // otherwise they stay on the safe side.
-    const bool folderGarbled = garbled > correct;
-    for (qsizetype index = 0; index < rows.size(); ++index) {
-        CorrectionRow& row = rows[index];
-        const NameJudgement& judgement = judgements[std::size_t(index)];
+    const bool folderGarbled = tally.garbled > tally.correct;
+    for (CorrectionRow& row : rows) {
         row.looksCorrect = false;
         row.partlyRepaired = false;
-        row.judgement = judgement;
         row.flagGround = FlagGround::None;
-        switch (judgement.verdict) {
+        switch (row.judgement.verdict) {
         case NameVerdict::Repair:
             break;
         case NameVerdict::PartlyRepaired:
@@ -572,6 +574,15 @@ void judgeRows(QList<CorrectionRow>& rows)
             break;
         }
     }
+}
+
+void judgeRows(QList<CorrectionRow>& rows)
+{
+    const RowJudge judge;
+    JudgementTally tally;
+    for (CorrectionRow& row : rows)
+        judge.judge(row, tally);
+    flagJudgedRows(rows, tally);
 }
 
 QString judgementReason(const CorrectionRow& row)

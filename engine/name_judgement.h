@@ -21,6 +21,28 @@ NameJudgement judgeRawBytesReading(QStringView repaired);
 // a row still open counts as looking correct.
 void judgeRows(QList<CorrectionRow>& rows);
 
+// judgeRows in two steps, for rows judged one by one as a scan finds them, on any thread: each
+// row on its own names first, then the flags of the whole list from what all the rows showed.
+struct JudgementTally
+{
+    qsizetype garbled = 0; // rows whose own names call for the repair
+    qsizetype correct = 0; // rows whose own names look right, in part or in full
+
+    JudgementTally& operator+=(const JudgementTally& other);
+};
+class RowJudge
+{
+public:
+    RowJudge();
+    // Sets row.judgement, and counts it in tally.
+    void judge(CorrectionRow& row, JudgementTally& tally) const;
+
+private:
+    QString m_typicalCharacters;
+};
+// Sets every row's flags from its judgement and the tally of all of them.
+void flagJudgedRows(QList<CorrectionRow>& rows, const JudgementTally& tally);
+
 // Why the row is flagged, in the user's language; empty when it is not, or when nothing but its
 // flag is known.
 QString judgementReason(const CorrectionRow& row);

@@ -10,13 +10,13 @@
 
 // Why an item did not get its previous name back.
 enum class UndoRefusal {
-    Gone,         // the item is no longer where the run left it, or was replaced
-    RenamedSince, // someone gave it yet another name after the run; that name is kept
-    NameTaken,    // another item in its folder has taken the previous name since
-    NoPermission, // the file system does not let the user rename it
-    NameTooLong,  // the file system no longer takes the previous name
-    InUse,        // the system holds it busy
-    CannotPromise, // the file system cannot rename without the risk of replacing an item
+    Gone,             // the item is no longer where the run left it, or was replaced
+    RenamedSince,     // someone gave it yet another name after the run; that name is kept
+    NameTaken,        // another item in its folder has taken the previous name since
+    NoPermission,     // the file system does not let the user rename it
+    NameTooLong,      // the file system no longer takes the previous name
+    InUse,            // the system holds it busy
+    CannotPromise,    // the file system cannot rename without the risk of replacing an item
     ChangedMeanwhile, // something else took its place while it was being renamed
 };
 

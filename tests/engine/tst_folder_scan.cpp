@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <numeric>
 #include <vector>
 
@@ -37,6 +38,23 @@ QStringList rowPaths(const CorrectionState& state)
         paths << row.locator.relativePath();
     paths.sort();
     return paths;
+}
+
+QStringList rowPathsInOrder(const CorrectionState& state)
+{
+    QStringList paths;
+    for (const CorrectionRow& row : state.rows)
+        paths << row.locator.relativePath();
+    return paths;
+}
+
+// Every descriptor the process has open, whichever thread opened it.
+int openDescriptors()
+{
+    int open = 0;
+    for (int fd = 0; fd < 4096; ++fd)
+        open += fcntl(fd, F_GETFD) != -1 ? 1 : 0;
+    return open;
 }
 
 QStringList emptyImagesPaths(const CorrectionState& state)
@@ -77,6 +95,8 @@ private Q_SLOTS:
     void decomposedNamesAreWeighedComposed();
     void veryDeepTree();
     void unreadableFolderStopsTheScan();
+    void partsWalkedApartJoinInTheOrderOfTheTree();
+    void failureInAnyPartKeepsWhatCameBefore();
     void rowLooksCorrectAlready_data();
     void rowLooksCorrectAlready();
     void warningFollowsTheChosenRows_data();
@@ -412,6 +432,82 @@ void TestFolderScan::unreadableFolderStopsTheScan()
     // What was found before the stop stays; the list is not finished.
     QCOMPARE(rowNames(state), QStringList{u"k¯kken.doc -> køkken.doc"_s});
     QVERIFY(!state.scanComplete);
+}
+
+// Where there are two cores a scan hands whole subtrees to a second thread, as it goes and as that
+// thread is free. Whichever thread walks what, the scan finds the same in the order of the tree:
+// rows of equal names in the order of their paths, empty "images" folders and what was not
+// entered in the order the walk meets them; and no handle stays open.
+void TestFolderScan::partsWalkedApartJoinInTheOrderOfTheTree()
+{
+    TreeFixture tree;
+    QStringList rows;
+    QStringList images;
+    QStringList links;
+    for (int course = 10; course < 30; ++course) {
+        const QByteArray top = QByteArray::number(course);
+        tree.makeFile(top + "/a/k¯kken.doc");
+        tree.makeFolder(top + "/b/images");
+        tree.makeFile(top + "/b/k¯kken.doc");
+        tree.makeFile(top + "/k¯kken.doc");
+        tree.makeLink(top + "/link", "a");
+        rows << QString::fromLatin1(top) + u"/a/k¯kken.doc"_s
+             << QString::fromLatin1(top) + u"/b/k¯kken.doc"_s
+             << QString::fromLatin1(top) + u"/k¯kken.doc"_s;
+        images << QString::fromLatin1(top) + u"/b/images"_s;
+        links << QString::fromLatin1(top) + u"/link"_s;
+    }
+    // An empty "images" folder may be handed over itself.
+    tree.makeFolder("images");
+    tree.makeFile("zz/k¯kken.doc");
+    images << u"images"_s;
+    rows << u"zz/k¯kken.doc"_s;
+    const int descriptors = openDescriptors();
+    for (int trial = 0; trial < 10; ++trial) {
+        const CorrectionState state = scan(tree);
+        QCOMPARE(rowPathsInOrder(state), rows);
+        QCOMPARE(emptyImagesPaths(state), images);
+        QStringList notEntered;
+        for (const NotEntered& item : state.notEntered)
+            notEntered << item.path;
+        QCOMPARE(notEntered, links);
+        QCOMPARE(state.NumberOfCharactersToBeCorrected, 61);
+        QVERIFY(std::all_of(state.rows.cbegin(), state.rows.cend(),
+                            [](const CorrectionRow& row) { return !row.looksCorrect; }));
+        QCOMPARE(openDescriptors(), descriptors);
+    }
+}
+
+// A failure stops the scan where the walk in the order of the tree would meet it, whichever
+// thread met it: what comes before stays in the state, nothing after it.
+void TestFolderScan::failureInAnyPartKeepsWhatCameBefore()
+{
+    TreeFixture tree;
+    QStringList before;
+    for (int course = 10; course < 30; ++course) {
+        const QByteArray top = QByteArray::number(course);
+        tree.makeFile(top + "/k¯kken.doc");
+        tree.makeFile(top + "/z/CafÈ.doc");
+        if (course <= 20)
+            before << QString::fromLatin1(top) + u"/k¯kken.doc"_s;
+        if (course < 20)
+            before << QString::fromLatin1(top) + u"/z/CafÈ.doc"_s;
+    }
+    tree.makeFile("20/m locked/∆r¯.doc");
+    tree.lockFolder("20/m locked");
+    const FolderItem root = FolderItem::fromPath(tree.root());
+    for (int trial = 0; trial < 10; ++trial) {
+        CorrectionState state;
+        state.Folder = root;
+        try {
+            FolderScanner(state).AddItem(root, 0);
+            QFAIL("the scan went past a folder it cannot read");
+        } catch (const FileSystemError& error) {
+            QCOMPARE(error.path(), tree.path("20/m locked"));
+        }
+        QCOMPARE(rowPathsInOrder(state), before);
+        QVERIFY(!state.scanComplete);
+    }
 }
 
 void TestFolderScan::rowLooksCorrectAlready_data()
