@@ -19,8 +19,23 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <type_traits>
+#include <vector>
 
 namespace {
+
+// A scan's result is the biggest thing a command holds, and the command ends soon after. Freeing
+// a hundred thousand names and items one by one takes a good part of what writing them out took,
+// while the system takes the whole memory back at once when the process ends; so the result is
+// left to it. (Still reachable, so leak checkers do not count it.)
+template <typename T> void leaveToTheSystem(T&& value)
+{
+    using Value = std::decay_t<T>;
+    // Held through a pointer that nothing destroys, so that it stays reachable to the end.
+    static auto* const kept = new std::vector<std::unique_ptr<Value>>;
+    kept->push_back(std::make_unique<Value>(std::forward<T>(value)));
+}
 
 // One JSON object on standard output, written as it is made.
 template <typename Write> void writeJson(const Write& write)
@@ -160,7 +175,7 @@ std::optional<QByteArray> readWhole(const QByteArray& path, QString& why)
 
 int runScan(const QByteArray& path, const CommandOptions& options)
 {
-    const auto state = openAndScan(path);
+    auto state = openAndScan(path);
     if (const auto* error = std::get_if<ReportedError>(&state))
         return fail(*error, options);
     const auto& scanned = std::get<CorrectionState>(state);
@@ -170,6 +185,7 @@ int runScan(const QByteArray& path, const CommandOptions& options)
         TextOut text;
         writeScanText(text, scanned);
     }
+    leaveToTheSystem(std::move(state));
     return ExitDone;
 }
 

@@ -2,47 +2,74 @@
 #include "row_order.h"
 
 #include <QCollator>
+#include <QThread>
 
 #include <algorithm>
+#include <future>
 #include <numeric>
 #include <vector>
 
 namespace {
 
-// The order of a stable sort of the rows on their names with the user's collation, in the order
-// its comparison gives. Where the collation is a real one, a name is compared faster through its
-// sort key; but a key takes more room than its name, and a big list's keys would be the largest
-// thing the scan ever held at once. So keys are made for a slice of the rows at a time, each slice
-// is sorted on its own keys, and the sorted slices are merged by the comparison itself (ICU and
-// the systems' collators order names exactly as their keys do).
-std::vector<qsizetype> sortedOrder(const QList<CorrectionRow>& rows)
+constexpr qsizetype sliceSize = 4096;
+
+// Compares names as the user's collation does. In the C locale a collator compares the UTF-16
+// units, which is done here directly, without the collator's own way there, for a third less.
+class NameOrder
 {
-    constexpr qsizetype sliceSize = 4096;
-    const QCollator collator;
-    std::vector<qsizetype> order(std::size_t(rows.size()));
-    std::iota(order.begin(), order.end(), 0);
-    const auto before = [&rows, &collator](qsizetype a, qsizetype b) {
-        return collator.compare(rows.at(a).name, rows.at(b).name) < 0;
+public:
+    NameOrder() : m_plain(m_collator.locale().language() == QLocale::C) {}
+
+    bool plain() const { return m_plain; }
+    const QCollator& collator() const { return m_collator; }
+    int compare(const QString& a, const QString& b) const
+    {
+        return m_plain ? QtPrivate::compareStrings(a, b, m_collator.caseSensitivity())
+                       : m_collator.compare(a, b);
+    }
+
+private:
+    QCollator m_collator;
+    bool m_plain;
+};
+
+// Sorts order[begin, end), indexes of rows, stably on the rows' names. Where the collation is a
+// real one, a name is compared faster through its sort key; but a key takes more room than its
+// name, and a big list's keys would be the largest thing the scan ever held at once. So keys are
+// made for a slice of the rows at a time, each slice is sorted on its own keys, and the sorted
+// slices are merged by the comparison itself (ICU and the systems' collators order names exactly
+// as their keys do).
+void sortRange(const QList<CorrectionRow>& rows, std::vector<qsizetype>& order, qsizetype begin,
+               qsizetype end)
+{
+    const NameOrder names;
+    const auto before = [&rows, &names](qsizetype a, qsizetype b) {
+        return names.compare(rows.at(a).name, rows.at(b).name) < 0;
     };
-    // The C locale compares the UTF-16 units, for less than it takes to make a key.
-    if (collator.locale().language() == QLocale::C) {
-        std::stable_sort(order.begin(), order.end(), before);
-        return order;
+    const auto at = [&order](qsizetype index) { return order.begin() + index; };
+    if (names.plain()) {
+        std::stable_sort(at(begin), at(end), before);
+        return;
     }
     std::vector<QCollatorSortKey> keys;
-    keys.reserve(std::size_t(std::min(sliceSize, rows.size())));
-    for (qsizetype begin = 0; begin < rows.size(); begin += sliceSize) {
-        const qsizetype end = std::min(rows.size(), begin + sliceSize);
+    keys.reserve(std::size_t(std::min(sliceSize, end - begin)));
+    for (qsizetype from = begin; from < end; from += sliceSize) {
+        const qsizetype to = std::min(end, from + sliceSize);
         keys.clear();
-        for (qsizetype index = begin; index < end; ++index)
-            keys.push_back(collator.sortKey(rows.at(index).name));
-        std::stable_sort(
-            order.begin() + begin, order.begin() + end, [&keys, begin](qsizetype a, qsizetype b) {
-                return keys[std::size_t(a - begin)].compare(keys[std::size_t(b - begin)]) < 0;
-            });
+        for (qsizetype index = from; index < to; ++index)
+            keys.push_back(names.collator().sortKey(rows.at(order[std::size_t(index)]).name));
+        // The keys are in the slice's order, which is the rows' own order before the sort.
+        std::vector<qsizetype> slice(at(from), at(to));
+        std::vector<qsizetype> positions(std::size_t(to - from));
+        std::iota(positions.begin(), positions.end(), qsizetype(0));
+        std::stable_sort(positions.begin(), positions.end(), [&keys](qsizetype a, qsizetype b) {
+            return keys[std::size_t(a)].compare(keys[std::size_t(b)]) < 0;
+        });
+        for (std::size_t i = 0; i < positions.size(); ++i)
+            order[std::size_t(from) + i] = slice[std::size_t(positions[i])];
     }
-    if (rows.size() <= sliceSize)
-        return order;
+    if (end - begin <= sliceSize)
+        return;
     keys.clear();
     keys.shrink_to_fit();
 
@@ -52,20 +79,20 @@ std::vector<qsizetype> sortedOrder(const QList<CorrectionRow>& rows)
         qsizetype end;
     };
     std::vector<Slice> slices;
-    for (qsizetype begin = 0; begin < rows.size(); begin += sliceSize)
-        slices.push_back({begin, std::min(rows.size(), begin + sliceSize)});
+    for (qsizetype from = begin; from < end; from += sliceSize)
+        slices.push_back({from, std::min(end, from + sliceSize)});
     // The slice whose head comes first is on top; on equal names the earlier slice, which keeps
     // the sort stable.
     const auto later = [&](std::size_t a, std::size_t b) {
-        const int compared = collator.compare(rows.at(order[std::size_t(slices[a].at)]).name,
-                                              rows.at(order[std::size_t(slices[b].at)]).name);
+        const int compared = names.compare(rows.at(order[std::size_t(slices[a].at)]).name,
+                                           rows.at(order[std::size_t(slices[b].at)]).name);
         return compared > 0 || (compared == 0 && a > b);
     };
     std::vector<std::size_t> heap(slices.size());
     std::iota(heap.begin(), heap.end(), std::size_t(0));
     std::make_heap(heap.begin(), heap.end(), later);
     std::vector<qsizetype> merged;
-    merged.reserve(order.size());
+    merged.reserve(std::size_t(end - begin));
     while (!heap.empty()) {
         std::pop_heap(heap.begin(), heap.end(), later);
         Slice& first = slices[heap.back()];
@@ -76,6 +103,30 @@ std::vector<qsizetype> sortedOrder(const QList<CorrectionRow>& rows)
         }
         std::push_heap(heap.begin(), heap.end(), later);
     }
+    std::copy(merged.cbegin(), merged.cend(), at(begin));
+}
+
+// The order of a stable sort of the rows on their names with the user's collation. A big list is
+// sorted in two halves at once, one on a thread of its own, and the halves are then merged.
+std::vector<qsizetype> sortedOrder(const QList<CorrectionRow>& rows)
+{
+    std::vector<qsizetype> order(std::size_t(rows.size()));
+    std::iota(order.begin(), order.end(), 0);
+    if (rows.size() < 2 * sliceSize || QThread::idealThreadCount() < 2) {
+        sortRange(rows, order, 0, rows.size());
+        return order;
+    }
+    const qsizetype middle = rows.size() / 2;
+    auto firstHalf = std::async(std::launch::async, [&] { sortRange(rows, order, 0, middle); });
+    sortRange(rows, order, middle, rows.size());
+    firstHalf.get();
+    const NameOrder names;
+    std::vector<qsizetype> merged(order.size());
+    // On equal names, std::merge takes the first half's row first: the sort stays stable.
+    std::merge(order.cbegin(), order.cbegin() + middle, order.cbegin() + middle, order.cend(),
+               merged.begin(), [&rows, &names](qsizetype a, qsizetype b) {
+                   return names.compare(rows.at(a).name, rows.at(b).name) < 0;
+               });
     return merged;
 }
 
