@@ -296,7 +296,12 @@ void FolderScanner::addWalkedParts(bool all)
         if (!part.walked.load(std::memory_order_acquire) || (part.error && !all))
             return;
         part.addedAt = m_state.rows.size();
-        m_state.rows.append(std::move(part.rows));
+        // The first part's list becomes the state's, rather than being copied into a new one:
+        // the rows of a whole scan may be in it.
+        if (m_state.rows.isEmpty())
+            m_state.rows = std::move(part.rows);
+        else
+            m_state.rows.append(std::move(part.rows));
         part.rows = {};
         m_state.EmptyImagesFolders.append(std::move(part.emptyImagesFolders));
         m_state.notEntered.append(std::move(part.notEntered));

@@ -55,8 +55,24 @@ void JsonWriter::value(std::initializer_list<QStringView> pieces)
     separate();
     m_text += '"';
     for (const QStringView piece : pieces)
-        writeEscaped(piece);
+        writeEscaped(m_text, piece);
     m_text += '"';
+}
+
+void JsonWriter::value(std::string_view escapedHead, QStringView text)
+{
+    separate();
+    m_text += '"';
+    m_text += escapedHead;
+    writeEscaped(m_text, text);
+    m_text += '"';
+}
+
+std::string JsonWriter::escaped(QStringView text)
+{
+    std::string out;
+    writeEscaped(out, text);
+    return out;
 }
 
 void JsonWriter::value(qint64 number)
@@ -75,6 +91,23 @@ void JsonWriter::nullValue()
 {
     separate();
     m_text += "null";
+}
+
+void JsonWriter::takeElements(JsonWriter& other)
+{
+    if (other.m_text.empty())
+        return;
+    separate();
+    if (m_out) {
+        // Sent on at once, rather than copied into this writer's text, which would then outgrow
+        // the size it keeps.
+        flush();
+        std::fwrite(other.m_text.data(), 1, other.m_text.size(), m_out);
+    } else {
+        m_text += other.m_text;
+    }
+    other.m_text.clear();
+    other.m_needsComma = false;
 }
 
 namespace {
@@ -102,16 +135,16 @@ char* writeUnicodeEscape(char* out, char16_t unit)
 
 } // namespace
 
-void JsonWriter::writeEscaped(QStringView text)
+void JsonWriter::writeEscaped(std::string& text, QStringView name)
 {
     // UTF-16 to UTF-8 and the escapes in one pass, straight into the text: a report holds tens of
     // thousands of names, and a converter per name would cost more than the rest of the writing.
     // No unit takes more than the six bytes of an escape.
-    const char16_t* const units = text.utf16();
-    const qsizetype size = text.size();
-    const std::size_t start = m_text.size();
-    m_text.resize(start + 6 * std::size_t(size));
-    char* out = m_text.data() + start;
+    const char16_t* const units = name.utf16();
+    const qsizetype size = name.size();
+    const std::size_t start = text.size();
+    text.resize(start + 6 * std::size_t(size));
+    char* out = text.data() + start;
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = units[i];
         if (c < 0x80 && plainAscii[c]) {
@@ -143,5 +176,5 @@ void JsonWriter::writeEscaped(QStringView text)
             *out++ = char(0x80 | (c & 0x3F));
         }
     }
-    m_text.resize(std::size_t(out - m_text.data()));
+    text.resize(std::size_t(out - text.data()));
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 // Writes compact JSON text as it goes. A scan of a big export has tens of thousands of rows,
 // and building them as QJsonObjects first costs several times what the scan itself costs.
@@ -33,9 +34,17 @@ public:
     // One string made of the pieces, none of which may end in half a surrogate pair: a path
     // written from its folder's path and its name, without joining them first.
     void value(std::initializer_list<QStringView> pieces);
+    // One string: a piece escaped already, as escaped() gives it, then text. For a piece that
+    // starts many strings, such as a folder's path.
+    void value(std::string_view escapedHead, QStringView text);
+    // Text as a JSON string holds it: its UTF-8, escaped, without the quotes.
+    static std::string escaped(QStringView text);
     void value(qint64 number);
     void value(bool truth);
     void nullValue();
+    // What another writer wrote, which must be elements of an array, as the next elements of the
+    // array being written here; the other writer is left empty, to write more elements.
+    void takeElements(JsonWriter& other);
 
     // What was written and not yet sent to the file.
     QByteArray text() const { return QByteArray(m_text.data(), qsizetype(m_text.size())); }
@@ -45,8 +54,8 @@ private:
     void open(char bracket);
     void close(char bracket);
     void separate();
-    // The text's UTF-8, escaped, without the quotes.
-    void writeEscaped(QStringView text);
+    // The text's UTF-8, escaped, without the quotes, at the end of out.
+    static void writeEscaped(std::string& out, QStringView text);
 
     std::FILE* m_out = nullptr;
     // A plain string: a report is made of many small pieces, and appending to a std::string

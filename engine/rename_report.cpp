@@ -5,7 +5,12 @@
 
 #include <QHash>
 #include <QStringEncoder>
+#include <QThread>
+#include <QThreadPool>
 #include <QVarLengthArray>
+
+#include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -46,28 +51,35 @@ bool textGivesBytes(QStringView text, QByteArrayView bytes)
     return QByteArrayView(utf8.data(), end - utf8.data()) == bytes;
 }
 
-// The path of each folder that holds listed items, built once for all of them: the rows of a big
-// export share a few thousand folders.
+// The path of each folder that holds the rows' items, built once for all of them: the rows of a
+// big export share a few thousand folders. Built whole at the start, so that two threads can read
+// it at once.
 class FolderPaths
 {
 public:
     struct Path
     {
-        QString text; // below the scanned folder, "/"-separated; empty for the folder itself
-        QByteArray bytes;
+        // The path below the scanned folder and a "/" after it, as a JSON string holds it; empty
+        // for the folder itself.
+        std::string escapedHead;
         bool exact = true; // the text gives the bytes back
     };
 
-    const Path& of(const FileLocator& folder)
+    explicit FolderPaths(const QList<CorrectionRow>& rows)
     {
-        auto at = m_paths.find(folder);
-        if (at == m_paths.end()) {
-            Path path{folder.relativePath(), folder.nativeRelativePath()};
-            path.exact = textGivesBytes(path.text, path.bytes);
-            at = m_paths.insert(folder, std::move(path));
+        for (const CorrectionRow& row : rows) {
+            const FileLocator folder = row.locator.folder();
+            if (folder.isNull() || m_paths.contains(folder))
+                continue;
+            const QString text = folder.relativePath();
+            Path path{text.isEmpty() ? std::string() : JsonWriter::escaped(text) + '/',
+                      textGivesBytes(text, folder.nativeRelativePath())};
+            m_paths.insert(folder, std::move(path));
         }
-        return *at;
     }
+
+    // Only for the folder of one of the rows.
+    const Path& of(const FileLocator& folder) const { return *m_paths.constFind(folder); }
 
 private:
     QHash<FileLocator, Path> m_paths;
@@ -85,7 +97,7 @@ void writeRowNameMember(JsonWriter& json, const CorrectionRow& row)
 }
 
 // "path", and "pathBytes" where the text does not give the bytes back.
-void writePathMember(JsonWriter& json, FolderPaths& paths, const FileLocator& item)
+void writePathMember(JsonWriter& json, const FolderPaths& paths, const FileLocator& item)
 {
     const FileLocator folder = item.folder();
     if (folder.isNull()) {
@@ -95,10 +107,7 @@ void writePathMember(JsonWriter& json, FolderPaths& paths, const FileLocator& it
     const FolderPaths::Path& folderPath = paths.of(folder);
     const QString name = item.name();
     json.key("path");
-    if (folderPath.bytes.isEmpty())
-        json.value(name);
-    else
-        json.value({folderPath.text, u"/", name});
+    json.value(folderPath.escapedHead, name);
     if (folderPath.exact && item.nameGivesBytes())
         return;
     const QByteArray nativeName = item.nativeName();
@@ -106,7 +115,8 @@ void writePathMember(JsonWriter& json, FolderPaths& paths, const FileLocator& it
         return;
     json.key("pathBytes");
     json.value(QString::fromLatin1(percentEncodedBytes(
-        folderPath.bytes.isEmpty() ? nativeName : folderPath.bytes + '/' + nativeName)));
+        folderPath.escapedHead.empty() ? nativeName
+                                       : folder.nativeRelativePath() + '/' + nativeName)));
 }
 
 void writeIdentity(JsonWriter& json, const FileLocator& locator)
@@ -134,6 +144,59 @@ QString damageName(NameDamage damage)
 {
     return damage == NameDamage::Windows1252Bytes ? QStringLiteral("windows-1252-bytes")
                                                   : QStringLiteral("mac-roman");
+}
+
+void writeRow(JsonWriter& json, const FolderPaths& paths, const CorrectionRow& row)
+{
+    json.beginObject();
+    writeRowNameMember(json, row);
+    json.key("repaired");
+    json.value(row.repairedName);
+    writePathMember(json, paths, row.locator);
+    json.key("looksCorrect");
+    json.value(row.flagged());
+    json.key("conflict");
+    json.value(row.conflict);
+    json.key("damage");
+    json.value(damageName(row.damage));
+    json.endObject();
+}
+
+// The rows' objects, in pieces of which every other one is written by a second thread into a
+// writer of its own: a big list takes about half the time where there are two cores.
+void writeRows(JsonWriter& json, const QList<CorrectionRow>& rows)
+{
+    constexpr qsizetype pieceSize = 256;
+    const FolderPaths paths(rows);
+    if (rows.size() <= pieceSize || QThread::idealThreadCount() < 2) {
+        for (const CorrectionRow& row : rows)
+            writeRow(json, paths, row);
+        return;
+    }
+    QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    JsonWriter second;
+    std::exception_ptr secondFailed;
+    for (qsizetype begin = 0; begin < rows.size(); begin += 2 * pieceSize) {
+        const qsizetype middle = std::min(rows.size(), begin + pieceSize);
+        const qsizetype end = std::min(rows.size(), middle + pieceSize);
+        if (middle < end) {
+            pool.start([&, middle, end] {
+                try {
+                    for (qsizetype index = middle; index < end; ++index)
+                        writeRow(second, paths, rows.at(index));
+                } catch (...) {
+                    secondFailed = std::current_exception();
+                }
+            });
+        }
+        for (qsizetype index = begin; index < middle; ++index)
+            writeRow(json, paths, rows.at(index));
+        pool.waitForDone();
+        if (secondFailed)
+            std::rethrow_exception(secondFailed);
+        json.takeElements(second);
+    }
 }
 
 void writeFolder(JsonWriter& json, const QString& folder, const QByteArray& nativeFolder)
@@ -233,21 +296,7 @@ void writeScanJson(JsonWriter& json, const CorrectionState& state)
                 state.Folder ? state.Folder->nativePath() : QByteArray());
     json.key("rows");
     json.beginArray();
-    FolderPaths paths;
-    for (const CorrectionRow& row : state.rows) {
-        json.beginObject();
-        writeRowNameMember(json, row);
-        json.key("repaired");
-        json.value(row.repairedName);
-        writePathMember(json, paths, row.locator);
-        json.key("looksCorrect");
-        json.value(row.flagged());
-        json.key("conflict");
-        json.value(row.conflict);
-        json.key("damage");
-        json.value(damageName(row.damage));
-        json.endObject();
-    }
+    writeRows(json, state.rows);
     json.endArray();
     json.key("charactersToBeCorrected");
     json.value(qint64(state.NumberOfCharactersToBeCorrected));
@@ -334,7 +383,7 @@ void writeRenameReport(JsonWriter& json, const RenameReport& report)
         json.endArray();
         json.key("skipped");
         json.beginArray();
-        FolderPaths paths;
+        const FolderPaths paths(report.skipped);
         for (const CorrectionRow& row : report.skipped) {
             json.beginObject();
             writePathMember(json, paths, row.locator);
