@@ -18,6 +18,7 @@ private Q_SLOTS:
     void initTestCase() { giveUpRoot(); }
 
     void scanPrintsJson();
+    void bigListPrintsWhole();
     void scanPrintsTextForAPerson();
     void scanChangesNothing();
     void textsFollowTheUsersLanguage();
@@ -57,6 +58,35 @@ void TestCliScan::scanPrintsJson()
     QCOMPARE(scan[u"emptyImagesFolders"_s].toArray(),
              (QJsonArray{u"week/images"_s, u"week 2/images"_s}));
     QCOMPARE(scan[u"label"_s].toString(), u"2 empty \u201Cimages\u201C folders"_s);
+}
+
+// A big list is written in pieces, every other one by a second thread: the pieces join into one
+// valid document, every row once, in the list's order.
+void TestCliScan::bigListPrintsWhole()
+{
+    TreeFixture tree;
+    const QByteArrayList folders{"a", "b", "c", "d", "e", "f", "g"};
+    for (const QByteArray& folder : folders) {
+        for (int i = 0; i < 100; ++i)
+            tree.makeFile(folder + "/k¯kken " + QByteArray::number(i).rightJustified(3, '0') +
+                          ".doc");
+    }
+    QStringList expected;
+    for (int i = 0; i < 100; ++i) {
+        for (const QByteArray& folder : folders)
+            expected << QString::fromLatin1(folder) + u"/k¯kken "_s +
+                            QString::number(i).rightJustified(3, u'0') + u".doc"_s;
+    }
+
+    const CliRun run = runCli({u"scan"_s, u"--json"_s, tree.root()});
+    QCOMPARE(run.exitCode, 0);
+    QJsonParseError error;
+    const QJsonObject scan = QJsonDocument::fromJson(run.out, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QStringList paths;
+    for (const QJsonValue& row : scan[u"rows"_s].toArray())
+        paths << row.toObject()[u"path"_s].toString();
+    QCOMPARE(paths, expected);
 }
 
 void TestCliScan::scanPrintsTextForAPerson()
