@@ -40,10 +40,11 @@ struct LinuxDirent64
 
 } // namespace
 
-int readDirectoryEntries(int dirFd, const std::function<void(const RawDirectoryEntry&)>& each)
+int readDirectoryEntries(int dirFd, const std::function<void(const RawDirectoryEntry&)>& each,
+                         bool openedNow)
 {
     // Straight on the handle: no fdopendir, which costs a status call and two fcntl per folder.
-    if (lseek(dirFd, 0, SEEK_SET) < 0)
+    if (!openedNow && lseek(dirFd, 0, SEEK_SET) < 0)
         return errno;
     alignas(8) static thread_local std::array<char, 32 * 1024> buffer;
     for (;;) {
@@ -63,12 +64,13 @@ int readDirectoryEntries(int dirFd, const std::function<void(const RawDirectoryE
 
 #else
 
-int readDirectoryEntries(int dirFd, const std::function<void(const RawDirectoryEntry&)>& each)
+int readDirectoryEntries(int dirFd, const std::function<void(const RawDirectoryEntry&)>& each,
+                         bool openedNow)
 {
     // fdopendir takes the handle it is given, so it gets a copy; the copy shares the position.
     // The position goes to the start first, since a held handle may have been read before, and a
     // BSD rewinddir goes back to where the handle stood at fdopendir, not to the start.
-    if (lseek(dirFd, 0, SEEK_SET) < 0)
+    if (!openedNow && lseek(dirFd, 0, SEEK_SET) < 0)
         return errno;
     const int copy = fcntl(dirFd, F_DUPFD_CLOEXEC, 0);
     if (copy < 0)

@@ -14,6 +14,8 @@ struct RawDirectoryEntry
 };
 
 // Calls each entry of the open folder dirFd, "." and ".." left out, from the start of the folder
-// whatever was read on the handle before. The handle is neither closed nor moved for good. 0 when
-// the whole folder was read; else the error number of the failed read.
-int readDirectoryEntries(int dirFd, const std::function<void(const RawDirectoryEntry&)>& each);
+// whatever was read on the handle before (openedNow: nothing was, the handle was just opened).
+// The handle is neither closed nor moved for good. 0 when the whole folder was read; else the
+// error number of the failed read.
+int readDirectoryEntries(int dirFd, const std::function<void(const RawDirectoryEntry&)>& each,
+                         bool openedNow = false);

@@ -117,9 +117,8 @@ void recordIdentity(ItemNode& node, const ItemStatus& status)
 // link has taken its place, and whatever the path leads to is checked against the identity
 // recorded when the user chose it: a folder moved, or a link put above it, ends the walk, and
 // never leads into another folder.
-int openRoot(ItemNode& root)
+int openRoot(ItemNode& root, ItemStatus& status)
 {
-    ItemStatus status;
     const int fd = openIfItIs(AT_FDCWD, root.nativeName().constData(),
                               root.identity ? &*root.identity : nullptr, &status);
     if (fd >= 0)
@@ -127,9 +126,8 @@ int openRoot(ItemNode& root)
     return fd;
 }
 
-int openChild(int parentFd, ItemNode& node)
+int openChild(int parentFd, ItemNode& node, ItemStatus& status)
 {
-    ItemStatus status;
     const ItemIdentity* identity = node.identity ? &*node.identity : nullptr;
     int fd = openIfItIs(parentFd, node.nativeName().constData(), identity, &status);
     if (fd >= 0) {
@@ -193,8 +191,10 @@ int openFolderHandleCount()
     return int(pool.held.size());
 }
 
-int folderHandle(ItemNode& node)
+int folderHandle(ItemNode& node, std::optional<ItemStatus>* opened)
 {
+    if (opened)
+        opened->reset();
     if (const int fd = pool.find(node); fd >= 0)
         return fd;
     // The folders from the nearest held one (or the root) down to node, opened in that order:
@@ -210,14 +210,17 @@ int folderHandle(ItemNode& node)
             break;
         n = n->parent.data();
     }
+    ItemStatus status;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         ItemNode& folder = **it;
-        const int fd = folder.parent ? openChild(above, folder) : openRoot(folder);
+        const int fd = folder.parent ? openChild(above, folder, status) : openRoot(folder, status);
         if (fd < 0)
             return -1;
         pool.hold(folder, fd);
         above = fd;
     }
+    if (opened)
+        *opened = status;
     return above;
 }
 

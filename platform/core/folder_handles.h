@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "item_identity.h"
+
 #include <QByteArray>
+
+#include <optional>
 
 struct ItemNode;
 
@@ -30,8 +34,9 @@ public:
 //
 // -1 with errno set when the folder cannot be reached: ENOENT when it, or a folder on the way, is
 // gone or is no longer the one recorded. Call only under a scope; the handle stays valid until
-// the next call of this function.
-int folderHandle(ItemNode& node);
+// the next call of this function. When opened is given, it gets the folder's status as read on
+// the handle just opened, or nothing when the handle was held already.
+int folderHandle(ItemNode& node, std::optional<ItemStatus>* opened = nullptr);
 
 // For a walk below node on another thread: a handle of its own on node's folder, reached as
 // folderHandle reaches it; -1 with errno set when the folder cannot be reached. Call only under a

@@ -267,11 +267,13 @@ DirectoryListing readDirectory(ItemNode& node)
 {
     const FolderHandleScope scope;
     const Timestamp readStarted = fileSystemClockNow();
-    const int fd = folderHandle(node);
+    // A folder opened just now was looked at as it was opened, after the read began.
+    std::optional<ItemStatus> opened;
+    const int fd = folderHandle(node, &opened);
     if (fd < 0)
         throw FileSystemError::fromErrno(QString::fromUtf8(node.nativePath()), errno);
     DirectoryListing listing;
-    if (const auto status = statusOfOpenFile(fd)) {
+    if (const auto status = opened ? opened : statusOfOpenFile(fd)) {
         listing.device = status->device;
         listing.entriesBornBefore = entriesBornBefore(*status, readStarted);
     }
@@ -286,9 +288,12 @@ DirectoryListing readDirectory(ItemNode& node)
         quint64 inode;
     };
     std::vector<ReadEntry> read;
-    const int readError = readDirectoryEntries(fd, [&read](const RawDirectoryEntry& raw) {
-        read.push_back({QByteArray(raw.name), raw.type, raw.inode});
-    });
+    const int readError = readDirectoryEntries(
+        fd,
+        [&read](const RawDirectoryEntry& raw) {
+            read.push_back({QByteArray(raw.name), raw.type, raw.inode});
+        },
+        opened.has_value());
     if (readError != 0)
         throw FileSystemError::fromErrno(QString::fromUtf8(node.nativePath()), readError);
     std::sort(read.begin(), read.end(),
