@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "json_writer.h"
 
+#include <QVarLengthArray>
+
 #include <array>
 
 void JsonWriter::flush()
@@ -36,7 +38,7 @@ void JsonWriter::close(char bracket)
     m_needsComma = true;
 }
 
-void JsonWriter::key(const char* name)
+void JsonWriter::key(std::string_view name)
 {
     separate();
     m_text += '"';
@@ -84,7 +86,7 @@ void JsonWriter::value(qint64 number)
 void JsonWriter::value(bool truth)
 {
     separate();
-    m_text += truth ? "true" : "false";
+    m_text += truth ? std::string_view("true") : std::string_view("false");
 }
 
 void JsonWriter::nullValue()
@@ -137,14 +139,16 @@ char* writeUnicodeEscape(char* out, char16_t unit)
 
 void JsonWriter::writeEscaped(std::string& text, QStringView name)
 {
-    // UTF-16 to UTF-8 and the escapes in one pass, straight into the text: a report holds tens of
-    // thousands of names, and a converter per name would cost more than the rest of the writing.
-    // No unit takes more than the six bytes of an escape.
+    // UTF-16 to UTF-8 and the escapes in one pass: a report holds tens of thousands of names, and
+    // a converter per name would cost more than the rest of the writing. No unit takes more than
+    // the six bytes of an escape.
     const char16_t* const units = name.utf16();
     const qsizetype size = name.size();
-    const std::size_t start = text.size();
-    text.resize(start + 6 * std::size_t(size));
-    char* out = text.data() + start;
+    // Written on the stack, then appended as it came out: room made in the text itself would be
+    // filled with zeros first.
+    QVarLengthArray<char, 1536> escaped(6 * size);
+    char* const begin = escaped.data();
+    char* out = begin;
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = units[i];
         if (c < 0x80 && plainAscii[c]) {
@@ -176,5 +180,5 @@ void JsonWriter::writeEscaped(std::string& text, QStringView name)
             *out++ = char(0x80 | (c & 0x3F));
         }
     }
-    text.resize(std::size_t(out - text.data()));
+    text.append(begin, std::size_t(out - begin));
 }

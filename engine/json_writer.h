@@ -28,7 +28,7 @@ public:
     void endArray() { close(']'); }
 
     // The name of the next member of the object being written: plain ASCII, written as it is.
-    void key(const char* name);
+    void key(std::string_view name);
 
     void value(QStringView text);
     // One string made of the pieces, none of which may end in half a surrogate pair: a path

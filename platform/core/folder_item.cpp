@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -270,10 +271,20 @@ void FolderItem::Delete() const
 
 void FolderItem::setName(const QString& newName) const
 {
-    setNativeName(composedForm(newName).toUtf8());
+    const QString composed = composedForm(newName);
+    // Text without surrogates gives its UTF-8 back exactly, so the item takes it as its name as
+    // it is, without decoding the bytes again: a run renames thousands of items.
+    const bool exact =
+        std::none_of(composed.cbegin(), composed.cend(), [](QChar c) { return c.isSurrogate(); });
+    rename(composed.toUtf8(), exact ? &composed : nullptr);
 }
 
 void FolderItem::setNativeName(const QByteArray& newNativeName) const
+{
+    rename(newNativeName, nullptr);
+}
+
+void FolderItem::rename(const QByteArray& newNativeName, const QString* newName) const
 {
     if (!m_node->parent)
         throw FileSystemError(path(), QStringLiteral("The chosen folder itself is never renamed"));
@@ -312,7 +323,10 @@ void FolderItem::setNativeName(const QByteArray& newNativeName) const
     // report keeps it.
     if (renamed->birth && m_node->identity->birthKind != ItemIdentity::Birth::Exact)
         m_node->identity = ItemIdentity::of(*renamed);
-    m_node->setNativeName(newNativeName);
+    if (newName)
+        m_node->setNames(newNativeName, {*newName, NameEncoding::Utf8, true});
+    else
+        m_node->setNativeName(newNativeName);
 }
 
 FileLocator FolderItem::GetSaveInfo() const

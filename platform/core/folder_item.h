@@ -103,6 +103,9 @@ private:
     friend class FolderHandOff;
     explicit FolderItem(NodePointer node);
     const DirectoryListing& listing() const;
+    // newName, where given, is the name as text already: the NFC text whose UTF-8 is
+    // newNativeName.
+    void rename(const QByteArray& newNativeName, const QString* newName) const;
 
     NodePointer m_node;
     mutable std::shared_ptr<const DirectoryListing> m_listing;
