@@ -142,7 +142,8 @@ void runThenRescan(Run& run, const FolderItem& folder, RenameReport& report,
             report.error = interrupted();
             return;
         }
-        after = scanFolder(folder);
+        // Only printed: the items need not be looked at one by one.
+        after = scanFolder(folder.forDisplay());
     } catch (const FileSystemError& error) {
         report.error = errorOf(error);
     }
@@ -258,7 +259,7 @@ int runDeleteImages(const QByteArray& path, const CommandOptions& options)
         if (interruptionAsked())
             failure = interrupted();
         else
-            after = scanFolder(folder);
+            after = scanFolder(folder.forDisplay()); // only printed
     } catch (const FileSystemError& error) {
         failure = errorOf(error);
     }

@@ -237,7 +237,7 @@ bool RenamingRun::renameFound(qsizetype index, const FolderItem& item, bool reco
         return true;
     }
     if (item.Directory())
-        m_previousFolderNames.insert(item.nodeId(), {present, previousNative});
+        m_previousFolderNames.insert(row.locator.key(), {present, previousNative});
     m_result.renamed.push_back(
         {before, present, row.repairedName, row.locator, nativeBefore, previousNative, newNative});
     m_renamedRows.push_back(index);
@@ -265,7 +265,7 @@ std::pair<QString, QByteArray> RenamingRun::folderPathsBeforeRun(const FolderIte
     // then joined from the top.
     QVarLengthArray<std::pair<QString, QByteArray>, 16> names;
     for (std::optional<FolderItem> at = folder; at && at->Parent(); at = at->Parent()) {
-        const auto previous = m_previousFolderNames.constFind(at->nodeId());
+        const auto previous = m_previousFolderNames.constFind(at->GetSaveInfo().key());
         names.append(previous != m_previousFolderNames.cend()
                          ? std::pair(previous->first, previous->second)
                          : std::pair(at->Name(), at->nativeName()));

@@ -117,8 +117,9 @@ private:
     mutable std::vector<qsizetype> m_refusedRows;
     mutable bool m_resultInRowOrder = true;
     // The names that the folders renamed by this run had before it, so that the items below them
-    // are reported where they were.
-    QHash<const void*, QPair<QString, QByteArray>> m_previousFolderNames;
+    // are reported where they were. By the folders' identities: the items below a folder may
+    // reach it through a copy of its node (a scan walks parts of a tree on two threads).
+    QHash<ItemKey, QPair<QString, QByteArray>> m_previousFolderNames;
     // The paths before the run of the folder of the last row renamed: the run goes folder by
     // folder, so the rows of one folder share them. A folder's path before the run stays what it
     // was, whatever the run renames later.

@@ -81,6 +81,13 @@ FolderItem FolderItem::fresh() const
     return FolderItem(m_node);
 }
 
+FolderItem FolderItem::forDisplay() const
+{
+    NodePointer node = m_node->copy();
+    node->forDisplay = true;
+    return FolderItem(std::move(node));
+}
+
 FolderItem FolderItem::fromPath(const QString& path)
 {
     return fromNativePath(QFile::encodeName(QFileInfo(path).absoluteFilePath()));
@@ -177,6 +184,7 @@ FolderItem FolderItem::Item(int index) const
     child->kind = entry.kind;
     child->otherFileSystem = entry.otherFileSystem;
     child->hiddenFlag = entry.hiddenFlag;
+    child->forDisplay = m_node->forDisplay;
     if (entry.identity)
         child->identity = entry.identity;
     else if (folder.entriesBornBefore)

@@ -44,6 +44,11 @@ public:
 
     // The same item, its entries to be read again at the next Count() or Item().
     FolderItem fresh() const;
+    // The same folder, to be scanned only to show what is there: files and links below it are not
+    // looked at one by one where the listing tells their kind, so items found below it cannot be
+    // found again, renamed or deleted. The command line's scan after a run, which it only prints,
+    // costs a look fewer per item that way.
+    FolderItem forDisplay() const;
 
     // Entries of the folder, hidden ones included. Throws FileSystemError.
     int Count() const;

@@ -124,6 +124,7 @@ NodePointer ItemNode::copy() const
     copied->kind = kind;
     copied->otherFileSystem = otherFileSystem;
     copied->hiddenFlag = hiddenFlag;
+    copied->forDisplay = forDisplay;
     copied->parent = parent;
     copied->name = name;
     copied->identity = identity;
@@ -309,8 +310,8 @@ DirectoryListing readDirectory(ItemNode& node)
         entry.nameGivesBytes = decoded.textGivesBytes;
         entry.kind = kindOfType(read[i].type);
         entry.inode = read[i].inode;
-        const bool lookAtIt = !listing.entriesBornBefore || entry.kind == ItemKind::Directory ||
-                              entry.kind == ItemKind::Unknown;
+        const bool lookAtIt = (!listing.entriesBornBefore && !node.forDisplay) ||
+                              entry.kind == ItemKind::Directory || entry.kind == ItemKind::Unknown;
         if (!lookAtIt)
             continue;
         if (const auto status = statusIn(fd, entry.nativeName.constData())) {

@@ -35,8 +35,11 @@ struct ItemNode : QSharedData
     NameEncoding encoding = NameEncoding::Utf8;
     ItemKind kind = ItemKind::Unknown;
     // A folder on another file system than its parent folder: a mount point, never entered.
-    bool otherFileSystem = false;
-    bool hiddenFlag = false;              // the file system's own hidden flag (macOS)
+    bool otherFileSystem : 1 = false;
+    bool hiddenFlag : 1 = false; // the file system's own hidden flag (macOS)
+    // Listed to be shown only, as after a run of the command line: the entries below are not
+    // looked at one by one, so that their items cannot be found again or acted on.
+    bool forDisplay : 1 = false;
     NodePointer parent;                   // none for the root of a scan
     QString name;                         // decodeFileName(nativeName()).text
     std::optional<ItemIdentity> identity; // set once the item has been looked at itself

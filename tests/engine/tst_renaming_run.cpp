@@ -60,6 +60,7 @@ private Q_SLOTS:
     void renamesEveryRowAndTheRescanWarns();
     void nestedGarbledFoldersInAnyOrder_data();
     void nestedGarbledFoldersInAnyOrder();
+    void partsWalkedApartAreReportedWhereTheyWere();
     void itemChangedSinceTheScan_data();
     void itemChangedSinceTheScan();
     void refusalIsReportedAndNothingIsReplaced_data();
@@ -163,6 +164,48 @@ void TestRenamingRun::nestedGarbledFoldersInAnyOrder()
     QCOMPARE(contentOf(tree, "Årsplan/plain/køkken.doc"), "4");
     QCOMPARE(entriesOf(tree), QStringList{u"Årsplan"_s});
     QCOMPARE(entriesOf(tree, "Årsplan"), (QStringList{u"Café.doc"_s, u"plain"_s, u"Ærø"_s}));
+}
+
+// A scan walks parts of a big tree on a second thread, and the items there reach the folders above
+// through copies of their nodes. Renaming those folders first must not change where the items are
+// reported to have been, nor keep the items from being found.
+void TestRenamingRun::partsWalkedApartAreReportedWhereTheyWere()
+{
+    for (int trial = 0; trial < 5; ++trial) {
+        TreeFixture tree;
+        for (int course = 10; course < 30; ++course) {
+            const QByteArray top = "≈rsplan " + QByteArray::number(course);
+            tree.makeFile(top + "/Uge ¯/CafÈ.doc", top);
+            tree.makeFile(top + "/plain/k¯kken.doc", top);
+            tree.makeFile(top + "/CafÈ.doc", top);
+        }
+        CorrectionState state = scanFolder(FolderItem::fromPath(tree.root()));
+        QCOMPARE(state.rows.size(), 20 * 5);
+        QStringList scannedPaths;
+        for (const CorrectionRow& row : state.rows)
+            scannedPaths << row.locator.relativePath();
+        // Outermost first: every folder is renamed before the items below it.
+        std::stable_sort(state.rows.begin(), state.rows.end(), [](const auto& a, const auto& b) {
+            return a.locator.relativePath().count(u'/') < b.locator.relativePath().count(u'/');
+        });
+
+        const RenameRunResult result = renameAll(state);
+        QVERIFY(result.refused.isEmpty());
+        QCOMPARE(result.passedOver, 0);
+        QStringList before;
+        for (const RenamedItem& item : result.renamed)
+            before << item.pathBefore;
+        before.sort();
+        scannedPaths.sort();
+        QCOMPARE(before, scannedPaths);
+        for (int course = 10; course < 30; ++course) {
+            const QByteArray top = "Årsplan " + QByteArray::number(course);
+            const QByteArray old = "≈rsplan " + QByteArray::number(course);
+            QCOMPARE(contentOf(tree, top + "/Uge ø/Café.doc"), old);
+            QCOMPARE(contentOf(tree, top + "/plain/køkken.doc"), old);
+            QCOMPARE(contentOf(tree, top + "/Café.doc"), old);
+        }
+    }
 }
 
 enum class Change { Deleted, RenamedGarbled, RenamedAscii, ReplacedByFolder, ReplacedByFile };
