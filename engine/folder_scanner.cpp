@@ -204,11 +204,14 @@ void FolderScanner::walk(const FolderItem& top, bool collectTop, Part*& part, Se
     // The folders still to be entered on the whole stack, counted only where some may be handed
     // over: this thread keeps the last one for itself.
     qsizetype foldersAhead = 0;
-    const auto enter = [&open, &foldersAhead, second](const FolderItem& entered) {
+    const auto enter = [this, &open, &foldersAhead, second](const FolderItem& entered) {
         // The frame's own copy reads the folder, so that its entries are read once.
         OpenFolder frame{entered, 0, 1, {}, {}};
         frame.count = frame.folder.Count();
         frame.names.reserve(frame.count);
+        // Counted a folder at a time: both threads count, and a count shared item by item would
+        // cost more than the items.
+        m_itemsScanned.fetch_add(frame.count, std::memory_order_relaxed);
         if (second) {
             for (int index = 1; index <= frame.count; ++index)
                 foldersAhead += isEnteredFolder(frame.folder.entry(index)) ? 1 : 0;
@@ -240,7 +243,6 @@ void FolderScanner::walk(const FolderItem& top, bool collectTop, Part*& part, Se
         }
         const int index = at.next++;
         const DirectoryEntry& entry = at.folder.entry(index);
-        m_itemsScanned.fetch_add(1, std::memory_order_relaxed);
         if (onScanThread)
             reportProgress();
         at.names.push_back(entry.name);

@@ -79,13 +79,15 @@ private:
     RowJudge m_judge;
     JudgementTally m_judgements;
     bool m_unchangedNamesHoldNoTypicalCharacter = false;
-    std::atomic<qint64> m_itemsScanned = 0;
+    // Apart from what the scan's own thread reads at every item, which the other thread's counting
+    // would otherwise keep taking from it.
+    alignas(64) std::atomic<qint64> m_itemsScanned = 0;
     qint64 m_itemsReported = 0;
     // The parts of the scan in the order of the tree; the first m_partsAdded are in the state.
     std::deque<Part> m_parts;
     std::size_t m_partsAdded = 0;
     // A walk failed: the rest of the tree, which comes after it, need not be walked.
-    std::atomic<bool> m_walkFailed = false;
+    alignas(64) std::atomic<bool> m_walkFailed = false;
 };
 
 // A whole scan of folder from nothing: what a correction window shows. Throws FileSystemError.

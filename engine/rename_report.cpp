@@ -68,21 +68,22 @@ public:
     explicit FolderPaths(const QList<CorrectionRow>& rows)
     {
         for (const CorrectionRow& row : rows) {
-            const FileLocator folder = row.locator.folder();
-            if (folder.isNull() || m_paths.contains(folder))
+            if (!row.locator.folderId() || m_paths.contains(row.locator.folderId()))
                 continue;
+            const FileLocator folder = row.locator.folder();
             const QString text = folder.relativePath();
             Path path{text.isEmpty() ? std::string() : JsonWriter::escaped(text) + '/',
                       textGivesBytes(text, folder.nativeRelativePath())};
-            m_paths.insert(folder, std::move(path));
+            m_paths.insert(row.locator.folderId(), std::move(path));
         }
     }
 
-    // Only for the folder of one of the rows.
-    const Path& of(const FileLocator& folder) const { return *m_paths.constFind(folder); }
+    // Only for the folder of one of the rows (FileLocator::folderId). Looked up without a locator
+    // for the folder: two threads read the table, and a locator counts its node's users.
+    const Path& of(const void* folder) const { return *m_paths.constFind(folder); }
 
 private:
-    QHash<FileLocator, Path> m_paths;
+    QHash<const void*, Path> m_paths;
 };
 
 // "name", and "nameBytes" where the row's name does not give the item's bytes back.
@@ -99,12 +100,11 @@ void writeRowNameMember(JsonWriter& json, const CorrectionRow& row)
 // "path", and "pathBytes" where the text does not give the bytes back.
 void writePathMember(JsonWriter& json, const FolderPaths& paths, const FileLocator& item)
 {
-    const FileLocator folder = item.folder();
-    if (folder.isNull()) {
+    if (!item.folderId()) {
         writeNameMember(json, "path", "pathBytes", item.relativePath(), item.nativeRelativePath());
         return;
     }
-    const FolderPaths::Path& folderPath = paths.of(folder);
+    const FolderPaths::Path& folderPath = paths.of(item.folderId());
     const QString name = item.name();
     json.key("path");
     json.value(folderPath.escapedHead, name);
@@ -116,7 +116,7 @@ void writePathMember(JsonWriter& json, const FolderPaths& paths, const FileLocat
     json.key("pathBytes");
     json.value(QString::fromLatin1(percentEncodedBytes(
         folderPath.escapedHead.empty() ? nativeName
-                                       : folder.nativeRelativePath() + '/' + nativeName)));
+                                       : item.folder().nativeRelativePath() + '/' + nativeName)));
 }
 
 void writeIdentity(JsonWriter& json, const FileLocator& locator)

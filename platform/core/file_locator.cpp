@@ -27,6 +27,11 @@ QByteArray FileLocator::nativeRelativePath() const
     return m_node ? m_node->nativeRelativePath() : QByteArray();
 }
 
+const void* FileLocator::folderId() const
+{
+    return m_node ? m_node->parent.data() : nullptr;
+}
+
 FileLocator FileLocator::folder() const
 {
     return m_node ? FileLocator(m_node->parent) : FileLocator();

@@ -55,6 +55,8 @@ public:
     // The folder that holds the item (null for the root) and the item's name in it, as last found:
     // a report builds each folder's path once for all the items in it.
     FileLocator folder() const;
+    // Tells the folder apart as folder() would, without making a locator for it.
+    const void* folderId() const;
     QString name() const;
     QByteArray nativeName() const;
     // The name's UTF-8 is nativeName(), which a report then need not look at.
