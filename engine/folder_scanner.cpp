@@ -75,6 +75,8 @@ public:
         if (!handOff)
             return false;
         auto run = std::make_unique<SubtreeWalk>(m_scanner, std::move(handOff), part);
+        // Hardly ever busy by now, as the caller asked first; the folder then keeps its copies of
+        // the folders above, which only costs its walk on this thread a few more opens.
         if (!m_pool.tryStart(run.get()))
             return false;
         run.release(); // the pool deletes it once it has run

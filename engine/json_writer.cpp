@@ -137,13 +137,13 @@ char* writeUnicodeEscape(char* out, char16_t unit)
 
 } // namespace
 
-void JsonWriter::writeEscaped(std::string& text, QStringView name)
+void JsonWriter::writeEscaped(std::string& into, QStringView text)
 {
     // UTF-16 to UTF-8 and the escapes in one pass: a report holds tens of thousands of names, and
     // a converter per name would cost more than the rest of the writing. No unit takes more than
     // the six bytes of an escape.
-    const char16_t* const units = name.utf16();
-    const qsizetype size = name.size();
+    const char16_t* const units = text.utf16();
+    const qsizetype size = text.size();
     // Written on the stack, then appended as it came out: room made in the text itself would be
     // filled with zeros first.
     QVarLengthArray<char, 1536> escaped(6 * size);
@@ -180,5 +180,5 @@ void JsonWriter::writeEscaped(std::string& text, QStringView name)
             *out++ = char(0x80 | (c & 0x3F));
         }
     }
-    text.append(begin, std::size_t(out - begin));
+    into.append(begin, std::size_t(out - begin));
 }

@@ -54,8 +54,8 @@ private:
     void open(char bracket);
     void close(char bracket);
     void separate();
-    // The text's UTF-8, escaped, without the quotes, at the end of out.
-    static void writeEscaped(std::string& out, QStringView text);
+    // The text's UTF-8, escaped, without the quotes, at the end of into.
+    static void writeEscaped(std::string& into, QStringView text);
 
     std::FILE* m_out = nullptr;
     // A plain string: a report is made of many small pieces, and appending to a std::string

@@ -173,10 +173,11 @@ void writeRows(JsonWriter& json, const QList<CorrectionRow>& rows)
             writeRow(json, paths, row);
         return;
     }
-    QThreadPool pool;
-    pool.setMaxThreadCount(1);
     JsonWriter second;
     std::exception_ptr secondFailed;
+    // Last, so that on any way out it waits for the piece in hand before what that piece uses goes.
+    QThreadPool pool;
+    pool.setMaxThreadCount(1);
     for (qsizetype begin = 0; begin < rows.size(); begin += 2 * pieceSize) {
         const qsizetype middle = std::min(rows.size(), begin + pieceSize);
         const qsizetype end = std::min(rows.size(), middle + pieceSize);

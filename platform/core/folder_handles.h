@@ -47,7 +47,8 @@ int duplicateFolderHandle(ItemNode& node);
 // then never look above it. One at a time per scope; node's identity must be recorded.
 void adoptFolderHandle(const ItemNode& node, int fd);
 
-// How many handles a scope may keep open at most.
+// How many handles a scope may keep open at most, on each thread: a quarter of the soft limit at
+// most, so that a scan that walks on two threads stays well under it too.
 int folderHandleBudget();
 // How many handles are open now (for tests).
 int openFolderHandleCount();
