@@ -3,6 +3,7 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <array>
 
 void JsonWriter::flush()
@@ -41,9 +42,14 @@ void JsonWriter::close(char bracket)
 void JsonWriter::key(std::string_view name)
 {
     separate();
-    m_text += '"';
-    m_text += name;
-    m_text += "\":";
+    // In one piece: a report writes several keys for each of tens of thousands of rows.
+    const std::size_t at = m_text.size();
+    m_text.resize(at + name.size() + 3);
+    char* out = m_text.data() + at;
+    *out++ = '"';
+    out = std::copy(name.begin(), name.end(), out);
+    *out++ = '"';
+    *out = ':';
     m_needsComma = false;
 }
 

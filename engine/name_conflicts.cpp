@@ -16,6 +16,12 @@ QString comparable(const QString& name, bool ignoresCase)
     return ignoresCase ? composed.toCaseFolded() : composed;
 }
 
+// The same for a name in NFC already.
+QString comparableComposed(const QString& name, bool ignoresCase)
+{
+    return ignoresCase ? name.toCaseFolded() : name;
+}
+
 } // namespace
 
 void markConflicts(std::span<CorrectionRow* const> rowsOfFolder,
@@ -36,7 +42,7 @@ void markConflicts(std::span<CorrectionRow* const> rowsOfFolder,
     // rows.
     QSet<QString> takenRepairs;
     for (const QString& name : namesInFolder) {
-        QString present = comparable(name, ignoresCase);
+        QString present = comparableComposed(name, ignoresCase);
         if (repairs.contains(present))
             takenRepairs.insert(std::move(present));
     }

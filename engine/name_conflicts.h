@@ -13,6 +13,7 @@
 // and HFS+ do by default) names that differ only in case count as the same; names are always
 // compared in one normal form, since a name that differs only in normal form looks the same.
 // rowsOfFolder: the rows of the folder's own items that are listed.
-// namesInFolder: the names of every item of the folder, listed or not, as text.
+// namesInFolder: the names of every item of the folder, listed or not, as text in NFC, as a
+// listing gives them.
 void markConflicts(std::span<CorrectionRow* const> rowsOfFolder,
                    const QList<QString>& namesInFolder, bool ignoresCase);
