@@ -48,6 +48,19 @@ QStringList rowPathsInOrder(const CorrectionState& state)
     return paths;
 }
 
+// The failure a root scan of root into state stops with; the test fails when it does not stop.
+FileSystemError failedScan(CorrectionState& state, const FolderItem& root)
+{
+    state.Folder = root;
+    try {
+        FolderScanner(state).AddItem(root, 0);
+    } catch (const FileSystemError& error) {
+        return error;
+    }
+    QTest::qFail("the scan went past a folder it cannot read", __FILE__, __LINE__);
+    return FileSystemError(QString(), QString());
+}
+
 // Every descriptor the process has open, whichever thread opened it.
 int openDescriptors()
 {
@@ -419,16 +432,10 @@ void TestFolderScan::unreadableFolderStopsTheScan()
     tree.makeFile("b locked/CafÈ.doc");
     tree.makeFile("c/∆r¯.doc");
     tree.lockFolder("b locked");
-    const FolderItem root = FolderItem::fromPath(tree.root());
     CorrectionState state;
-    state.Folder = root;
-    try {
-        FolderScanner(state).AddItem(root, 0);
-        QFAIL("the scan went past a folder it cannot read");
-    } catch (const FileSystemError& error) {
-        QCOMPARE(error.path(), tree.path("b locked"));
-        QCOMPARE(error.reason(), u"Permission denied"_s);
-    }
+    const FileSystemError error = failedScan(state, FolderItem::fromPath(tree.root()));
+    QCOMPARE(error.path(), tree.path("b locked"));
+    QCOMPARE(error.reason(), u"Permission denied"_s);
     // What was found before the stop stays; the list is not finished.
     QCOMPARE(rowNames(state), QStringList{u"k¯kken.doc -> køkken.doc"_s});
     QVERIFY(!state.scanComplete);
@@ -498,13 +505,7 @@ void TestFolderScan::failureInAnyPartKeepsWhatCameBefore()
     const FolderItem root = FolderItem::fromPath(tree.root());
     for (int trial = 0; trial < 10; ++trial) {
         CorrectionState state;
-        state.Folder = root;
-        try {
-            FolderScanner(state).AddItem(root, 0);
-            QFAIL("the scan went past a folder it cannot read");
-        } catch (const FileSystemError& error) {
-            QCOMPARE(error.path(), tree.path("20/m locked"));
-        }
+        QCOMPARE(failedScan(state, root).path(), tree.path("20/m locked"));
         QCOMPARE(rowPathsInOrder(state), before);
         QVERIFY(!state.scanComplete);
     }

@@ -41,6 +41,15 @@ QStringList renamedPaths(const RenameRunResult& result)
     return paths;
 }
 
+QStringList sortedPathsBefore(const RenameRunResult& result)
+{
+    QStringList paths;
+    for (const RenamedItem& item : result.renamed)
+        paths << item.pathBefore;
+    paths.sort();
+    return paths;
+}
+
 RenameRunResult renameAll(const CorrectionState& state)
 {
     RenamingRun run(state.rows);
@@ -151,12 +160,8 @@ void TestRenamingRun::nestedGarbledFoldersInAnyOrder()
     QVERIFY(result.refused.isEmpty());
     QCOMPARE(result.passedOver, 0);
     // Each item is reported where it was before the run, whatever was renamed above it first.
-    QStringList before;
-    for (const RenamedItem& item : result.renamed)
-        before << item.pathBefore;
-    before.sort();
     scannedPaths.sort();
-    QCOMPARE(before, scannedPaths);
+    QCOMPARE(sortedPathsBefore(result), scannedPaths);
 
     QCOMPARE(contentOf(tree, "Årsplan/Ærø/Smørrebrød.docx"), "1");
     QCOMPARE(contentOf(tree, "Årsplan/Ærø/køkken/Café.doc"), "2");
@@ -192,12 +197,8 @@ void TestRenamingRun::partsWalkedApartAreReportedWhereTheyWere()
         const RenameRunResult result = renameAll(state);
         QVERIFY(result.refused.isEmpty());
         QCOMPARE(result.passedOver, 0);
-        QStringList before;
-        for (const RenamedItem& item : result.renamed)
-            before << item.pathBefore;
-        before.sort();
         scannedPaths.sort();
-        QCOMPARE(before, scannedPaths);
+        QCOMPARE(sortedPathsBefore(result), scannedPaths);
         for (int course = 10; course < 30; ++course) {
             const QByteArray top = "Årsplan " + QByteArray::number(course);
             const QByteArray old = "≈rsplan " + QByteArray::number(course);
