@@ -33,12 +33,12 @@ private:
     bool m_plain;
 };
 
-// Sorts order[begin, end), indexes of rows, stably on the rows' names. Where the collation is a
-// real one, a name is compared faster through its sort key; but a key takes more room than its
-// name, and a big list's keys would be the largest thing the scan ever held at once. So keys are
-// made for a slice of the rows at a time, each slice is sorted on its own keys, and the sorted
-// slices are merged by the comparison itself (ICU and the systems' collators order names exactly
-// as their keys do).
+// Sorts order[begin, end), which holds the indexes begin to end - 1 in their own order, stably on
+// the rows' names. Where the collation is a real one, a name is compared faster through its sort
+// key; but a key takes more room than its name, and a big list's keys would be the largest thing
+// the scan ever held at once. So keys are made for a slice of the rows at a time, each slice is
+// sorted on its own keys, and the sorted slices are merged by the comparison itself (ICU and the
+// systems' collators order names exactly as their keys do).
 void sortRange(const QList<CorrectionRow>& rows, std::vector<qsizetype>& order, qsizetype begin,
                qsizetype end)
 {
@@ -57,16 +57,10 @@ void sortRange(const QList<CorrectionRow>& rows, std::vector<qsizetype>& order, 
         const qsizetype to = std::min(end, from + sliceSize);
         keys.clear();
         for (qsizetype index = from; index < to; ++index)
-            keys.push_back(names.collator().sortKey(rows.at(order[std::size_t(index)]).name));
-        // The keys are in the slice's order, which is the rows' own order before the sort.
-        std::vector<qsizetype> slice(at(from), at(to));
-        std::vector<qsizetype> positions(std::size_t(to - from));
-        std::iota(positions.begin(), positions.end(), qsizetype(0));
-        std::stable_sort(positions.begin(), positions.end(), [&keys](qsizetype a, qsizetype b) {
-            return keys[std::size_t(a)].compare(keys[std::size_t(b)]) < 0;
+            keys.push_back(names.collator().sortKey(rows.at(index).name));
+        std::stable_sort(at(from), at(to), [&keys, from](qsizetype a, qsizetype b) {
+            return keys[std::size_t(a - from)].compare(keys[std::size_t(b - from)]) < 0;
         });
-        for (std::size_t i = 0; i < positions.size(); ++i)
-            order[std::size_t(from) + i] = slice[std::size_t(positions[i])];
     }
     if (end - begin <= sliceSize)
         return;
