@@ -136,8 +136,15 @@ void runThenRescan(Run& run, const FolderItem& folder, RenameReport& report,
                    std::optional<CorrectionState>& after)
 {
     try {
-        if (!interruptionAsked())
-            run.run([](qsizetype, qsizetype) { return goOn(); });
+        if (!interruptionAsked()) {
+            // Nothing here reads the items while the run works, so a run that can use two
+            // threads does.
+            const auto progress = [](qsizetype, qsizetype) { return goOn(); };
+            if constexpr (requires { run.runOnTwoThreads(progress); })
+                run.runOnTwoThreads(progress);
+            else
+                run.run(progress);
+        }
         if (interruptionAsked()) {
             report.error = interrupted();
             return;
@@ -192,7 +199,7 @@ int runScan(const QByteArray& path, const CommandOptions& options)
 
 int runRename(const QByteArray& path, const CommandOptions& options)
 {
-    const auto scanned = openAndScan(path);
+    auto scanned = openAndScan(path);
     if (const auto* error = std::get_if<ReportedError>(&scanned))
         return fail(*error, options);
     const auto& state = std::get<CorrectionState>(scanned);
@@ -240,7 +247,12 @@ int runRename(const QByteArray& path, const CommandOptions& options)
                                            "--include-correct renames them")
                                 .arg(n));
     }
-    return finish(report, options, "Renamed", "Could not rename");
+    const int status = finish(report, options, "Renamed", "Could not rename");
+    leaveToTheSystem(std::move(report));
+    leaveToTheSystem(std::move(run));
+    leaveToTheSystem(std::move(after));
+    leaveToTheSystem(std::move(scanned));
+    return status;
 }
 
 int runDeleteImages(const QByteArray& path, const CommandOptions& options)

@@ -11,9 +11,14 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <exception>
+#include <mutex>
 #include <numeric>
 #include <optional>
+#include <system_error>
+#include <thread>
 
 std::optional<RenameRefusal> renameRefusalOf(int errorNumber)
 {
@@ -113,10 +118,29 @@ RenamingRun::RenamingRun(const QList<CorrectionRow>& rows, const RowFilter& incl
             path = folderPaths.insert(folder, folder.nativeRelativePath());
         folderOf[std::size_t(index)] = *path;
     }
-    std::stable_sort(m_chosen.begin(), m_chosen.end(), [&folderOf](qsizetype a, qsizetype b) {
-        return folderOf[std::size_t(a)] < folderOf[std::size_t(b)];
+    // Each folder in the chosen folder with everything below it, one after the other, so that
+    // they can be shared out as units (runOnTwoThreads); the chosen folder's own rows first.
+    const auto topFolder = [](const QByteArray& path) {
+        const qsizetype slash = path.indexOf('/');
+        return QByteArrayView(path).first(slash < 0 ? path.size() : slash);
+    };
+    std::stable_sort(m_chosen.begin(), m_chosen.end(), [&](qsizetype a, qsizetype b) {
+        const QByteArray& pathA = folderOf[std::size_t(a)];
+        const QByteArray& pathB = folderOf[std::size_t(b)];
+        const QByteArrayView topA = topFolder(pathA);
+        const QByteArrayView topB = topFolder(pathB);
+        return topA != topB ? topA < topB : pathA < pathB;
     });
-    m_result.renamed.reserve(total());
+    // The first unit holds the chosen folder's own rows, perhaps none; each unit after it the rows
+    // below one folder in it.
+    m_unitStarts.push_back(0);
+    for (std::size_t at = 0; at < m_chosen.size(); ++at) {
+        const QByteArrayView top = topFolder(folderOf[std::size_t(m_chosen[at])]);
+        if (!top.isEmpty() &&
+            (at == 0 || top != topFolder(folderOf[std::size_t(m_chosen[at - 1])])))
+            m_unitStarts.push_back(qsizetype(at));
+    }
+    m_lane.result.renamed.reserve(total());
 }
 
 void RenamingRun::step()
@@ -125,9 +149,10 @@ void RenamingRun::step()
         return;
     const qsizetype index = m_chosen[std::size_t(m_next)];
     ++m_next;
+    m_resultInRowOrder = false;
     const FolderHandleScope handles;
     try {
-        renameRow(index);
+        renameRow(index, m_lane);
     } catch (...) {
         m_next = total();
         throw;
@@ -143,6 +168,85 @@ void RenamingRun::run(const Progress& progress)
         if (progress && !progress(done(), total()))
             return;
     }
+}
+
+void RenamingRun::runOnTwoThreads(const Progress& progress)
+{
+    const FolderHandleScope handles;
+    // On this thread alone up to the start of a unit after the first: the folders in the chosen
+    // folder are renamed before anything below them, and each unit is then one thread's.
+    const qsizetype firstShared = m_unitStarts.size() > 1 ? m_unitStarts[1] : total();
+    auto unit = std::lower_bound(m_unitStarts.cbegin() + 1, m_unitStarts.cend(),
+                                 std::max(m_next, firstShared));
+    const qsizetype sharedFrom = unit == m_unitStarts.cend() ? total() : *unit;
+    while (m_next < sharedFrom) {
+        step();
+        if (progress && !progress(done(), total())) {
+            m_next = total();
+            return;
+        }
+    }
+    if (!atEnd())
+        renameUnitsOnTwoThreads(std::size_t(unit - m_unitStarts.cbegin()), progress);
+}
+
+void RenamingRun::renameUnitsOnTwoThreads(std::size_t first, const Progress& progress)
+{
+    m_resultInRowOrder = false;
+    std::atomic<std::size_t> nextUnit = first;
+    std::atomic<bool> stop = false;
+    std::mutex between; // guards done, progress and failure
+    qsizetype done = m_next;
+    std::exception_ptr failure;
+    const auto work = [&](Lane& lane) {
+        try {
+            for (std::size_t unit = nextUnit++; unit < m_unitStarts.size() && !stop;
+                 unit = nextUnit++) {
+                const qsizetype end =
+                    unit + 1 < m_unitStarts.size() ? m_unitStarts[unit + 1] : total();
+                for (qsizetype at = m_unitStarts[unit]; at < end && !stop; ++at) {
+                    renameRow(m_chosen[std::size_t(at)], lane);
+                    const std::lock_guard lock(between);
+                    ++done;
+                    if (progress && !stop && !progress(done, total()))
+                        stop = true;
+                }
+            }
+        } catch (...) {
+            const std::lock_guard lock(between);
+            if (!failure)
+                failure = std::current_exception();
+            stop = true;
+        }
+    };
+
+    // The other thread starts with the names of the folders renamed so far, which are above
+    // everything it renames.
+    Lane other;
+    other.previousFolderNames = m_lane.previousFolderNames;
+    std::optional<std::thread> helper;
+    try {
+        helper.emplace([&work, &other] {
+            const FolderHandleScope handles;
+            work(other);
+        });
+    } catch (const std::system_error&) {
+        // No second thread to be had: this one takes every unit.
+    }
+    work(m_lane);
+    if (helper)
+        helper->join();
+    m_next = total();
+
+    m_lane.result.renamed.append(std::move(other.result.renamed));
+    m_lane.result.refused.append(std::move(other.result.refused));
+    m_lane.renamedRows.insert(m_lane.renamedRows.end(), other.renamedRows.cbegin(),
+                              other.renamedRows.cend());
+    m_lane.refusedRows.insert(m_lane.refusedRows.end(), other.refusedRows.cbegin(),
+                              other.refusedRows.cend());
+    m_lane.result.passedOver += other.result.passedOver;
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 namespace {
@@ -172,17 +276,16 @@ template <typename Entry> void putInRowOrder(QList<Entry>& list, std::vector<qsi
 const RenameRunResult& RenamingRun::result() const
 {
     if (!m_resultInRowOrder) {
-        putInRowOrder(m_result.renamed, m_renamedRows);
-        putInRowOrder(m_result.refused, m_refusedRows);
+        putInRowOrder(m_lane.result.renamed, m_lane.renamedRows);
+        putInRowOrder(m_lane.result.refused, m_lane.refusedRows);
         m_resultInRowOrder = true;
     }
-    return m_result;
+    return m_lane.result;
 }
 
-void RenamingRun::renameRow(qsizetype index)
+void RenamingRun::renameRow(qsizetype index, Lane& lane)
 {
     const CorrectionRow& row = m_rows.at(index);
-    m_resultInRowOrder = false;
     // The row's repair belongs to the row's name only. Someone may have renamed the item since the
     // scan, perhaps mending it by hand: the repair of that new name would garble it.
     const auto renamedSince = [&row](const FolderItem& item) {
@@ -194,30 +297,31 @@ void RenamingRun::renameRow(qsizetype index)
     // whether the very item is still there. Only when it is not, or something else stopped the
     // rename, is the item looked for; that way then meets the same obstacle and tells it as ever.
     if (const auto recorded = recordedFolderItem(row.locator);
-        recorded && !renamedSince(*recorded) && renameFound(index, *recorded, true))
+        recorded && !renamedSince(*recorded) && renameFound(index, *recorded, true, lane))
         return;
     // Found only when the very item of the scan is there now; a replacement is never found.
     const auto item = GetFolderItem(row.locator);
     if (!item) {
-        ++m_result.passedOver;
+        ++lane.result.passedOver;
         return;
     }
     if (renamedSince(*item)) {
-        const auto [before, nativeBefore] = pathsBeforeRun(*item);
-        m_result.refused.push_back({before, nativeBefore, item->Name(), row.repairedName,
-                                    RenameRefusal::RenamedSinceScan, row.locator});
-        m_refusedRows.push_back(index);
+        const auto [before, nativeBefore] = pathsBeforeRun(*item, lane);
+        lane.result.refused.push_back({before, nativeBefore, item->Name(), row.repairedName,
+                                       RenameRefusal::RenamedSinceScan, row.locator});
+        lane.refusedRows.push_back(index);
         return;
     }
-    if (!renameFound(index, *item, false))
-        ++m_result.passedOver;
+    if (!renameFound(index, *item, false, lane))
+        ++lane.result.passedOver;
 }
 
-bool RenamingRun::renameFound(qsizetype index, const FolderItem& item, bool recordedOnly)
+bool RenamingRun::renameFound(qsizetype index, const FolderItem& item, bool recordedOnly,
+                              Lane& lane)
 {
     const CorrectionRow& row = m_rows.at(index);
     const QString present = item.Name();
-    const auto [before, nativeBefore] = pathsBeforeRun(item);
+    const auto [before, nativeBefore] = pathsBeforeRun(item, lane);
     const QByteArray previousNative = item.nativeName();
     const QByteArray newNative = composedForm(row.repairedName).toUtf8();
     try {
@@ -231,42 +335,44 @@ bool RenamingRun::renameFound(qsizetype index, const FolderItem& item, bool reco
         const auto refusal = renameRefusalOf(error.errorNumber());
         if (!refusal)
             throw;
-        m_result.refused.push_back(
+        lane.result.refused.push_back(
             {before, nativeBefore, present, row.repairedName, *refusal, row.locator});
-        m_refusedRows.push_back(index);
+        lane.refusedRows.push_back(index);
         return true;
     }
     if (item.Directory())
-        m_previousFolderNames.insert(row.locator.key(), {present, previousNative});
-    m_result.renamed.push_back(
+        lane.previousFolderNames.insert(row.locator.key(), {present, previousNative});
+    lane.result.renamed.push_back(
         {before, present, row.repairedName, row.locator, nativeBefore, previousNative, newNative});
-    m_renamedRows.push_back(index);
+    lane.renamedRows.push_back(index);
     return true;
 }
 
-std::pair<QString, QByteArray> RenamingRun::pathsBeforeRun(const FolderItem& item) const
+std::pair<QString, QByteArray> RenamingRun::pathsBeforeRun(const FolderItem& item, Lane& lane) const
 {
     const auto folder = item.Parent();
     if (!folder || !folder->Parent())
         return {item.relativePath(), item.nativeRelativePath()};
-    if (folder->nodeId() != m_lastFolder) {
-        m_lastFolderPaths = folderPathsBeforeRun(*folder);
-        m_lastFolder = folder->nodeId();
+    if (folder->nodeId() != lane.lastFolder) {
+        lane.lastFolderPaths = folderPathsBeforeRun(*folder, lane);
+        lane.lastFolder = folder->nodeId();
     }
-    return {m_lastFolderPaths.first + QLatin1Char('/') + item.Name(),
-            m_lastFolderPaths.second + '/' + item.nativeName()};
+    return {lane.lastFolderPaths.first + QLatin1Char('/') + item.Name(),
+            lane.lastFolderPaths.second + '/' + item.nativeName()};
 }
 
-std::pair<QString, QByteArray> RenamingRun::folderPathsBeforeRun(const FolderItem& folder) const
+std::pair<QString, QByteArray> RenamingRun::folderPathsBeforeRun(const FolderItem& folder,
+                                                                 const Lane& lane) const
 {
-    if (m_previousFolderNames.isEmpty())
+    const auto& previousFolderNames = lane.previousFolderNames;
+    if (previousFolderNames.isEmpty())
         return {folder.relativePath(), folder.nativeRelativePath()};
     // Each folder from this one up under the name it had before the run: gathered in one walk,
     // then joined from the top.
     QVarLengthArray<std::pair<QString, QByteArray>, 16> names;
     for (std::optional<FolderItem> at = folder; at && at->Parent(); at = at->Parent()) {
-        const auto previous = m_previousFolderNames.constFind(at->GetSaveInfo().key());
-        names.append(previous != m_previousFolderNames.cend()
+        const auto previous = previousFolderNames.constFind(at->GetSaveInfo().key());
+        names.append(previous != previousFolderNames.cend()
                          ? std::pair(previous->first, previous->second)
                          : std::pair(at->Name(), at->nativeName()));
     }

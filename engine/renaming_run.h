@@ -72,7 +72,8 @@ struct RenameRunResult
 // never replaces an existing item; a refusal is recorded and the run goes on.
 //
 // The run goes one item per step(), so that a window can show its progress and stop it between
-// two items; run() takes all steps at once. It does not rescan: the caller does.
+// two items; run() takes all steps at once, and runOnTwoThreads() takes them on two threads. It
+// does not rescan: the caller does.
 class RenamingRun
 {
 public:
@@ -93,36 +94,56 @@ public:
     void step();
     // Steps to the end, or until progress says stop. Throws as step() does.
     void run(const Progress& progress = {});
+    // The same, but once the rows in the chosen folder itself are done, the folders in it are
+    // shared out between this thread and another: what is below one folder touches nothing below
+    // another, so the result is the same as run()'s. progress is called on both threads, one
+    // call at a time, and either thread stops after its current item once progress says stop or
+    // the other thread fails. Only for a caller that reads none of the rows' items while it
+    // runs (a window's list does). Once stopped or failed, the run is over: step() does nothing.
+    void runOnTwoThreads(const Progress& progress = {});
 
     const RenameRunResult& result() const;
 
 private:
-    void renameRow(qsizetype index);
+    // What one thread of the run keeps for itself.
+    struct Lane
+    {
+        // Kept in the order the items were renamed in, and put in the order of the rows when
+        // asked for; beside each entry, the index of its row.
+        RenameRunResult result;
+        std::vector<qsizetype> renamedRows;
+        std::vector<qsizetype> refusedRows;
+        // The names that the folders renamed by this run had before it, so that the items below
+        // them are reported where they were. By the folders' identities: the items below a
+        // folder may reach it through a copy of its node (a scan walks parts of a tree on two
+        // threads).
+        QHash<ItemKey, QPair<QString, QByteArray>> previousFolderNames;
+        // The paths before the run of the folder of the last row renamed: the run goes folder by
+        // folder, so the rows of one folder share them. A folder's path before the run stays
+        // what it was, whatever the run renames later.
+        const void* lastFolder = nullptr;
+        std::pair<QString, QByteArray> lastFolderPaths;
+    };
+
+    void renameRow(qsizetype index, Lane& lane);
     // Renames the row's item, or records why it was refused. False, with nothing done, when the
     // item is not there (any more) under the name it was last found by, or, when the item was not
     // looked for first (recordedOnly), when anything else stopped the rename before it was made.
-    bool renameFound(qsizetype index, const FolderItem& item, bool recordedOnly);
+    bool renameFound(qsizetype index, const FolderItem& item, bool recordedOnly, Lane& lane);
     // Where the item was just before the run, as text and as the bytes on disk.
-    std::pair<QString, QByteArray> pathsBeforeRun(const FolderItem& item) const;
+    std::pair<QString, QByteArray> pathsBeforeRun(const FolderItem& item, Lane& lane) const;
     // The same for a folder, with each folder above it under the name it had before the run.
-    std::pair<QString, QByteArray> folderPathsBeforeRun(const FolderItem& folder) const;
+    std::pair<QString, QByteArray> folderPathsBeforeRun(const FolderItem& folder,
+                                                        const Lane& lane) const;
+    // Renames the rows of the units from first on, on this thread and another.
+    void renameUnitsOnTwoThreads(std::size_t first, const Progress& progress);
 
     QList<CorrectionRow> m_rows;
     std::vector<qsizetype> m_chosen;
+    // Where in m_chosen each unit starts: first the rows in the chosen folder itself, then, for
+    // each folder in it, the rows below that folder.
+    std::vector<qsizetype> m_unitStarts;
     qsizetype m_next = 0;
-    // Kept in the order the items were renamed in, and put in the order of the rows when asked
-    // for; beside each entry, the index of its row.
-    mutable RenameRunResult m_result;
-    mutable std::vector<qsizetype> m_renamedRows;
-    mutable std::vector<qsizetype> m_refusedRows;
+    mutable Lane m_lane;
     mutable bool m_resultInRowOrder = true;
-    // The names that the folders renamed by this run had before it, so that the items below them
-    // are reported where they were. By the folders' identities: the items below a folder may
-    // reach it through a copy of its node (a scan walks parts of a tree on two threads).
-    QHash<ItemKey, QPair<QString, QByteArray>> m_previousFolderNames;
-    // The paths before the run of the folder of the last row renamed: the run goes folder by
-    // folder, so the rows of one folder share them. A folder's path before the run stays what it
-    // was, whatever the run renames later.
-    mutable const void* m_lastFolder = nullptr;
-    mutable std::pair<QString, QByteArray> m_lastFolderPaths;
 };

@@ -108,7 +108,9 @@ void recordIdentity(ItemNode& node, const ItemStatus& status)
 {
     if (!node.identity)
         node.identity = ItemIdentity::of(status);
-    node.kind = ItemKind::Directory;
+    // Written only when it is news: threads that each walk from the same root only read it.
+    if (node.kind != ItemKind::Directory)
+        node.kind = ItemKind::Directory;
 }
 
 // The chosen folder, by the canonical path FolderItem::fromNativePath resolved: the start of

@@ -57,6 +57,36 @@ RenameRunResult renameAll(const CorrectionState& state)
     return run.result();
 }
 
+// Every item below the tree's root by its path, with a file's content.
+QStringList treeListing(const TreeFixture& tree)
+{
+    QStringList listing;
+    QDirIterator it(tree.root(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        const QString relative = QDir(tree.root()).relativeFilePath(path);
+        listing << (file.open(QIODevice::ReadOnly)
+                        ? relative + u": "_s + QString::fromUtf8(file.readAll())
+                        : relative + u"/"_s);
+    }
+    listing.sort();
+    return listing;
+}
+
+// A run's outcome as a report tells it, in its own order.
+QStringList outcome(const RenameRunResult& result)
+{
+    QStringList lines;
+    for (const RenamedItem& item : result.renamed)
+        lines << item.pathBefore + u" -> "_s + item.newName;
+    for (const RefusedRename& item : result.refused)
+        lines << item.path + u" kept: "_s + QString::number(int(item.reason));
+    lines << u"passed over: "_s + QString::number(result.passedOver);
+    return lines;
+}
+
 } // namespace
 
 class TestRenamingRun : public QObject
@@ -77,6 +107,9 @@ private Q_SLOTS:
     void linkIsRenamedNeverItsTarget();
     void onlyTheChosenRows();
     void stopsAfterTheCurrentItem();
+    void twoThreadsRenameAsOneDoes_data();
+    void twoThreadsRenameAsOneDoes();
+    void twoThreadsStopAfterTheirCurrentItems();
     void renamedItemCanGetItsPreviousNameBack();
 };
 
@@ -407,6 +440,90 @@ void TestRenamingRun::stopsAfterTheCurrentItem()
     QVERIFY(run.atEnd());
     run.step();
     QCOMPARE(run.result().renamed.size(), 3);
+}
+
+void TestRenamingRun::twoThreadsRenameAsOneDoes_data()
+{
+    QTest::addColumn<int>("topFolders");
+    QTest::addColumn<bool>("filesOnTop");
+    QTest::newRow("many folders, files beside them") << 24 << true;
+    QTest::newRow("many folders") << 24 << false;
+    QTest::newRow("one folder: nothing to share") << 1 << true;
+    QTest::newRow("no folder") << 0 << true;
+}
+
+// The same tree renamed on one thread and on two: the same report, row for row, and the same
+// tree afterwards. Each folder holds a garbled folder below a garbled folder, plain folders, and
+// a name already taken; big enough that a scan walks parts of it on its second thread.
+void TestRenamingRun::twoThreadsRenameAsOneDoes()
+{
+    QFETCH(int, topFolders);
+    QFETCH(bool, filesOnTop);
+    const auto build = [&](TreeFixture& tree) {
+        for (int course = 0; course < topFolders; ++course) {
+            const QByteArray top = "≈rsplan " + QByteArray::number(course);
+            tree.makeFile(top + "/∆r¯/k¯kken/CafÈ.doc", top);
+            tree.makeFile(top + "/∆r¯/Sm¯rrebr¯d.docx", top);
+            tree.makeFile(top + "/plain/k¯kken.doc", top);
+            tree.makeFile(top + "/b¯r.txt", top);
+            tree.makeFile(top + "/bør.txt", "taken");
+        }
+        if (filesOnTop) {
+            tree.makeFile("CafÈ.doc", "cafe");
+            tree.makeFile("Café.doc", "taken");
+            tree.makeFile("k¯kken.doc", "kitchen");
+        }
+    };
+    TreeFixture one;
+    TreeFixture two;
+    build(one);
+    build(two);
+    const CorrectionState stateOne = scanFolder(FolderItem::fromPath(one.root()));
+    const CorrectionState stateTwo = scanFolder(FolderItem::fromPath(two.root()));
+    QCOMPARE(stateTwo.rows.size(), stateOne.rows.size());
+
+    // The names that look correct already stay: the names taken are then taken for the run.
+    const auto garbledOnly = [](qsizetype, const CorrectionRow& row) { return !row.flagged(); };
+    RenamingRun runOne(stateOne.rows, garbledOnly);
+    runOne.run();
+    RenamingRun runTwo(stateTwo.rows, garbledOnly);
+    QList<qsizetype> counts;
+    runTwo.runOnTwoThreads([&counts](qsizetype done, qsizetype total) {
+        counts << done;
+        return total > 0;
+    });
+    QVERIFY(runTwo.atEnd());
+    // Each item counted once, in order, one call at a time.
+    QCOMPARE(counts.size(), runTwo.total());
+    for (qsizetype i = 0; i < counts.size(); ++i)
+        QCOMPARE(counts.at(i), i + 1);
+
+    QCOMPARE(outcome(runTwo.result()), outcome(runOne.result()));
+    QCOMPARE(runTwo.result().refused.size(), topFolders + (filesOnTop ? 1 : 0));
+    QCOMPARE(treeListing(two), treeListing(one));
+    if (topFolders > 0)
+        QCOMPARE(contentOf(two, "Årsplan 0/Ærø/køkken/Café.doc"), "≈rsplan 0");
+}
+
+// Told to stop, each thread finishes the item at hand and no more; the result tells exactly what
+// was renamed, and the run is over.
+void TestRenamingRun::twoThreadsStopAfterTheirCurrentItems()
+{
+    TreeFixture tree;
+    for (int course = 0; course < 8; ++course) {
+        for (int file = 0; file < 20; ++file)
+            tree.makeFile("plain " + QByteArray::number(course) + "/k¯kken " +
+                          QByteArray::number(file) + ".doc");
+    }
+    const CorrectionState state = scanFolder(FolderItem::fromPath(tree.root()));
+    QCOMPARE(state.rows.size(), 160);
+    RenamingRun run(state.rows);
+    run.runOnTwoThreads([](qsizetype done, qsizetype) { return done < 5; });
+    QVERIFY(run.atEnd());
+    run.step();
+    const qsizetype renamed = run.result().renamed.size();
+    QVERIFY2(renamed >= 5 && renamed <= 6, qPrintable(QString::number(renamed)));
+    QCOMPARE(treeListing(tree).filter(u"køkken"_s).size(), renamed);
 }
 
 // What an undo needs: the locator finds the renamed item, and its previous name can be given

@@ -175,19 +175,29 @@ class TestRunRaces : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void foldersExchangedDuringTheRuns_data();
     void foldersExchangedDuringTheRuns();
 
 private:
-    void trial(quint32 seed, int& exchanges);
+    void trial(quint32 seed, bool twoThreads, int& exchanges);
 };
+
+void TestRunRaces::foldersExchangedDuringTheRuns_data()
+{
+    QTest::addColumn<bool>("twoThreads");
+    QTest::newRow("renamed on one thread") << false;
+    // As the command line renames: the folders in the chosen one shared out between two threads.
+    QTest::newRow("renamed on two threads") << true;
+}
 
 void TestRunRaces::foldersExchangedDuringTheRuns()
 {
+    QFETCH(bool, twoThreads);
     if (!exchange("/nonexistent/a", "/nonexistent/b") && errno == ENOSYS)
         QSKIP("This system cannot exchange two items in one step.");
     int exchanges = 0;
     for (int i = 0; i < trials; ++i) {
-        trial(firstSeed + quint32(i), exchanges);
+        trial(firstSeed + quint32(i), twoThreads, exchanges);
         if (QTest::currentTestFailed()) {
             qWarning("in the trial with seed %u", firstSeed + quint32(i));
             return;
@@ -196,7 +206,7 @@ void TestRunRaces::foldersExchangedDuringTheRuns()
     qInfo("%d exchanges during the runs", exchanges);
 }
 
-void TestRunRaces::trial(quint32 seed, int& exchanges)
+void TestRunRaces::trial(quint32 seed, bool twoThreads, int& exchanges)
 {
     Race race(seed);
     const Contents outsideBefore = contentsOf(race.outside());
@@ -208,7 +218,11 @@ void TestRunRaces::trial(quint32 seed, int& exchanges)
     std::atomic<int> done = 0;
     std::thread other([&] { race.interfere(stop, done); });
     try {
-        RenamingRun(state.rows).run();
+        RenamingRun run(state.rows);
+        if (twoThreads)
+            run.runOnTwoThreads();
+        else
+            run.run();
         DeletionRun(state.EmptyImagesFolders).run();
     } catch (const FileSystemError&) {
         // A run may stop on a folder that vanished under it; what it did must still be sound.
