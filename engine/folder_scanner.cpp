@@ -11,13 +11,17 @@
 #include "platform/core/interface_texts.h"
 #include "platform/core/item_node.h"
 
-#include <QRunnable>
 #include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -51,80 +55,127 @@ bool isImagesFolderName(const QString& name)
 
 // A second thread that walks whole subtrees handed to it, one at a time, while the scan's own
 // thread goes on with the rest of the tree: a big export is read in about half the time where
-// there are two cores. A subtree is handed over only when the thread is free, so neither thread
-// waits for the other, and only when the scan's own thread has other folders left to walk.
+// there are two cores. It takes a subtree while it walks none or one, so that the next one is
+// waiting when it is done with the one in hand rather than being handed over after a while; and
+// only when the scan's own thread has other folders left to walk.
 class FolderScanner::SecondWalker
 {
 public:
-    explicit SecondWalker(FolderScanner& scanner) : m_scanner(scanner)
-    {
-        m_pool.setMaxThreadCount(1);
-    }
+    explicit SecondWalker(FolderScanner& scanner) : m_scanner(scanner) {}
     // Waits on every way out, since the walk writes into the scanner's parts.
-    ~SecondWalker() { m_pool.waitForDone(); }
+    ~SecondWalker()
+    {
+        {
+            const std::lock_guard lock(m_lock);
+            m_closing = true;
+        }
+        m_changed.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
     SecondWalker(const SecondWalker&) = delete;
     SecondWalker& operator=(const SecondWalker&) = delete;
 
-    bool free() const { return m_pool.activeThreadCount() == 0; }
+    bool ready() const { return m_handed.load(std::memory_order_acquire) < 2; }
 
-    // Starts the walk of folder's subtree into part; false when the thread is busy or the folder
-    // cannot be opened here.
+    // Starts the walk of folder's subtree into part, or has it wait for the one in hand; false
+    // when the folder cannot be opened here or there is no second thread to be had.
     bool walk(const FolderItem& folder, Part& part)
     {
         auto handOff = FolderHandOff::prepare(folder);
         if (!handOff)
             return false;
-        auto run = std::make_unique<SubtreeWalk>(m_scanner, std::move(handOff), part);
-        // Hardly ever busy by now, as the caller asked first; the folder then keeps its copies of
-        // the folders above, which only costs its walk on this thread a few more opens.
-        if (!m_pool.tryStart(run.get()))
-            return false;
-        run.release(); // the pool deletes it once it has run
+        if (!m_thread.joinable()) {
+            try {
+                m_thread = std::thread([this] { walkWhatIsHanded(); });
+            } catch (const std::system_error&) {
+                return false;
+            }
+        }
+        {
+            const std::lock_guard lock(m_lock);
+            m_waiting.push_back({std::move(handOff), &part});
+            m_handed.fetch_add(1, std::memory_order_relaxed);
+        }
+        m_changed.notify_all();
         return true;
     }
 
-    // Waits for the walk in hand, telling the progress meanwhile if asked to.
+    // Walks here what is still waiting, rather than after the walk in hand; then waits for that,
+    // telling the progress meanwhile if asked to.
     void finish(bool tellProgress)
     {
-        while (!m_pool.waitForDone(progressWaitMs)) {
-            if (tellProgress)
+        std::unique_lock lock(m_lock);
+        while (!m_waiting.empty()) {
+            Walk waiting = std::move(m_waiting.back());
+            m_waiting.pop_back();
+            lock.unlock();
+            run(waiting);
+            lock.lock();
+        }
+        while (!m_changed.wait_for(lock, std::chrono::milliseconds(progressWaitMs),
+                                   [this] { return m_handed.load() == 0; })) {
+            if (tellProgress) {
+                lock.unlock();
                 m_scanner.reportProgress();
+                lock.lock();
+            }
         }
     }
 
 private:
-    class SubtreeWalk : public QRunnable
+    struct Walk
     {
-    public:
-        SubtreeWalk(FolderScanner& scanner, std::unique_ptr<FolderHandOff> handOff, Part& part)
-            : m_scanner(scanner), m_handOff(std::move(handOff)), m_part(part)
-        {
-        }
-
-        void run() override
-        {
-            {
-                // Every handle of the walk is closed when it ends, before the scan returns.
-                const FolderHandleScope handles;
-                try {
-                    Part* into = &m_part;
-                    m_scanner.walk(m_handOff->take(), true, into, nullptr, false);
-                } catch (...) {
-                    m_part.error = std::current_exception();
-                    m_scanner.m_walkFailed.store(true, std::memory_order_relaxed);
-                }
-            }
-            m_part.walked.store(true, std::memory_order_release);
-        }
-
-    private:
-        FolderScanner& m_scanner;
-        std::unique_ptr<FolderHandOff> m_handOff;
-        Part& m_part;
+        std::unique_ptr<FolderHandOff> handOff;
+        Part* part;
     };
 
+    // The second thread: walks each subtree as it is handed over, until the scan ends.
+    void walkWhatIsHanded()
+    {
+        std::unique_lock lock(m_lock);
+        for (;;) {
+            m_changed.wait(lock, [this] { return !m_waiting.empty() || m_closing; });
+            if (m_waiting.empty())
+                return;
+            Walk walk = std::move(m_waiting.front());
+            m_waiting.pop_front();
+            lock.unlock();
+            run(walk);
+            lock.lock();
+        }
+    }
+
+    void run(Walk& walk)
+    {
+        // After a failure in a subtree handed over before, this one is not kept anyway.
+        if (!m_scanner.m_walkFailed.load(std::memory_order_relaxed)) {
+            // Every handle of the walk is closed when it ends, before the scan returns.
+            const FolderHandleScope handles;
+            try {
+                Part* into = walk.part;
+                m_scanner.walk(walk.handOff->take(), true, into, nullptr, false);
+            } catch (...) {
+                walk.part->error = std::current_exception();
+                m_scanner.m_walkFailed.store(true, std::memory_order_relaxed);
+            }
+        }
+        walk.part->walked.store(true, std::memory_order_release);
+        {
+            const std::lock_guard lock(m_lock);
+            m_handed.fetch_sub(1, std::memory_order_release);
+        }
+        m_changed.notify_all();
+    }
+
     FolderScanner& m_scanner;
-    QThreadPool m_pool;
+    // Walks handed over and not yet done: the one in hand and the one waiting.
+    std::atomic<int> m_handed = 0;
+    std::mutex m_lock; // guards m_waiting and m_closing, and the changes of m_handed
+    std::condition_variable m_changed;
+    std::deque<Walk> m_waiting; // handed over, not yet begun: two at most
+    bool m_closing = false;
+    std::thread m_thread;
 };
 
 FolderScanner::FolderScanner(CorrectionState& state, Progress progress)
@@ -280,7 +331,7 @@ void FolderScanner::walk(const FolderItem& top, bool collectTop, Part*& part, Se
 
 bool FolderScanner::handOver(const FolderItem& folder, Part*& part, SecondWalker& second)
 {
-    if (!second.free())
+    if (!second.ready())
         return false;
     Part& handed = m_parts.emplace_back();
     if (!second.walk(folder, handed)) {

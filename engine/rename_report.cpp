@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QStringEncoder>
 #include <QThread>
+#include <QSemaphore>
 #include <QThreadPool>
 #include <QVarLengthArray>
 
@@ -175,25 +176,27 @@ void writeRows(JsonWriter& json, const QList<CorrectionRow>& rows)
     }
     JsonWriter second;
     std::exception_ptr secondFailed;
+    QSemaphore secondDone;
     // Last, so that on any way out it waits for the piece in hand before what that piece uses goes.
+    // Each piece is awaited by the semaphore: waiting for the pool would end its thread, and the
+    // next piece would wait for a new one to start.
     QThreadPool pool;
     pool.setMaxThreadCount(1);
     for (qsizetype begin = 0; begin < rows.size(); begin += 2 * pieceSize) {
         const qsizetype middle = std::min(rows.size(), begin + pieceSize);
         const qsizetype end = std::min(rows.size(), middle + pieceSize);
-        if (middle < end) {
-            pool.start([&, middle, end] {
-                try {
-                    for (qsizetype index = middle; index < end; ++index)
-                        writeRow(second, paths, rows.at(index));
-                } catch (...) {
-                    secondFailed = std::current_exception();
-                }
-            });
-        }
+        pool.start([&, middle, end] {
+            try {
+                for (qsizetype index = middle; index < end; ++index)
+                    writeRow(second, paths, rows.at(index));
+            } catch (...) {
+                secondFailed = std::current_exception();
+            }
+            secondDone.release();
+        });
         for (qsizetype index = begin; index < middle; ++index)
             writeRow(json, paths, rows.at(index));
-        pool.waitForDone();
+        secondDone.acquire();
         if (secondFailed)
             std::rethrow_exception(secondFailed);
         json.takeElements(second);
