@@ -2,6 +2,8 @@
 #include "row_order.h"
 
 #include <QCollator>
+#include <QHash>
+#include <QStringView>
 #include <QThread>
 
 #include <algorithm>
@@ -33,21 +35,23 @@ private:
     bool m_plain;
 };
 
+// The names to put in order, each once.
+using Names = std::vector<const QString*>;
+
 // Sorts order[begin, end), which holds the indexes begin to end - 1 in their own order, stably on
-// the rows' names. Where the collation is a real one, a name is compared faster through its sort
-// key; but a key takes more room than its name, and a big list's keys would be the largest thing
-// the scan ever held at once. So keys are made for a slice of the rows at a time, each slice is
-// sorted on its own keys, and the sorted slices are merged by the comparison itself (ICU and the
-// systems' collators order names exactly as their keys do).
-void sortRange(const QList<CorrectionRow>& rows, std::vector<qsizetype>& order, qsizetype begin,
-               qsizetype end)
+// the names they stand for. Where the collation is a real one, a name is compared faster through
+// its sort key; but a key takes more room than its name, and a big list's keys would be the
+// largest thing the scan ever held at once. So keys are made for a slice of the names at a time,
+// each slice is sorted on its own keys, and the sorted slices are merged by the comparison itself
+// (ICU and the systems' collators order names exactly as their keys do).
+void sortRange(const Names& names, std::vector<qsizetype>& order, qsizetype begin, qsizetype end)
 {
-    const NameOrder names;
-    const auto before = [&rows, &names](qsizetype a, qsizetype b) {
-        return names.compare(rows.at(a).name, rows.at(b).name) < 0;
+    const NameOrder collation;
+    const auto before = [&names, &collation](qsizetype a, qsizetype b) {
+        return collation.compare(*names[std::size_t(a)], *names[std::size_t(b)]) < 0;
     };
     const auto at = [&order](qsizetype index) { return order.begin() + index; };
-    if (names.plain()) {
+    if (collation.plain()) {
         std::stable_sort(at(begin), at(end), before);
         return;
     }
@@ -57,7 +61,7 @@ void sortRange(const QList<CorrectionRow>& rows, std::vector<qsizetype>& order, 
         const qsizetype to = std::min(end, from + sliceSize);
         keys.clear();
         for (qsizetype index = from; index < to; ++index)
-            keys.push_back(names.collator().sortKey(rows.at(index).name));
+            keys.push_back(collation.collator().sortKey(*names[std::size_t(index)]));
         std::stable_sort(at(from), at(to), [&keys, from](qsizetype a, qsizetype b) {
             return keys[std::size_t(a - from)].compare(keys[std::size_t(b - from)]) < 0;
         });
@@ -78,8 +82,9 @@ void sortRange(const QList<CorrectionRow>& rows, std::vector<qsizetype>& order, 
     // The slice whose head comes first is on top; on equal names the earlier slice, which keeps
     // the sort stable.
     const auto later = [&](std::size_t a, std::size_t b) {
-        const int compared = names.compare(rows.at(order[std::size_t(slices[a].at)]).name,
-                                           rows.at(order[std::size_t(slices[b].at)]).name);
+        const int compared =
+            collation.compare(*names[std::size_t(order[std::size_t(slices[a].at)])],
+                              *names[std::size_t(order[std::size_t(slices[b].at)])]);
         return compared > 0 || (compared == 0 && a > b);
     };
     std::vector<std::size_t> heap(slices.size());
@@ -100,28 +105,72 @@ void sortRange(const QList<CorrectionRow>& rows, std::vector<qsizetype>& order, 
     std::copy(merged.cbegin(), merged.cend(), at(begin));
 }
 
-// The order of a stable sort of the rows on their names with the user's collation. A big list is
-// sorted in two halves at once, one on a thread of its own, and the halves are then merged.
-std::vector<qsizetype> sortedOrder(const QList<CorrectionRow>& rows)
+// The order of a stable sort of the names with the user's collation. A big list is sorted in two
+// halves at once, one on a thread of its own, and the halves are then merged.
+std::vector<qsizetype> sortedNames(const Names& names)
 {
-    std::vector<qsizetype> order(std::size_t(rows.size()));
+    const auto count = qsizetype(names.size());
+    std::vector<qsizetype> order(names.size());
     std::iota(order.begin(), order.end(), 0);
-    if (rows.size() < 2 * sliceSize || QThread::idealThreadCount() < 2) {
-        sortRange(rows, order, 0, rows.size());
+    if (count < 2 * sliceSize || QThread::idealThreadCount() < 2) {
+        sortRange(names, order, 0, count);
         return order;
     }
-    const qsizetype middle = rows.size() / 2;
-    auto firstHalf = std::async(std::launch::async, [&] { sortRange(rows, order, 0, middle); });
-    sortRange(rows, order, middle, rows.size());
+    const qsizetype middle = count / 2;
+    auto firstHalf = std::async(std::launch::async, [&] { sortRange(names, order, 0, middle); });
+    sortRange(names, order, middle, count);
     firstHalf.get();
-    const NameOrder names;
+    const NameOrder collation;
     std::vector<qsizetype> merged(order.size());
-    // On equal names, std::merge takes the first half's row first: the sort stays stable.
+    // On equal names, std::merge takes the first half's name first: the sort stays stable.
     std::merge(order.cbegin(), order.cbegin() + middle, order.cbegin() + middle, order.cend(),
-               merged.begin(), [&rows, &names](qsizetype a, qsizetype b) {
-                   return names.compare(rows.at(a).name, rows.at(b).name) < 0;
+               merged.begin(), [&names, &collation](qsizetype a, qsizetype b) {
+                   return collation.compare(*names[std::size_t(a)], *names[std::size_t(b)]) < 0;
                });
     return merged;
+}
+
+// The order of a stable sort of the rows on their names. The rows of an export share names (the
+// same files in every course), so each name is put in order once, and the rows then take their
+// names' places, in their own order where they share one.
+std::vector<qsizetype> sortedOrder(const QList<CorrectionRow>& rows)
+{
+    // Each name once, in the order it first comes in; beside each row, the number of its name.
+    Names names;
+    std::vector<qint32> nameOf(std::size_t(rows.size()));
+    {
+        QHash<QStringView, qint32> numbers; // one more than the number, so that 0 is none
+        for (qsizetype row = 0; row < rows.size(); ++row) {
+            qint32& number = numbers[QStringView(rows.at(row).name)];
+            if (number == 0) {
+                names.push_back(&rows.at(row).name);
+                number = qint32(names.size());
+            }
+            nameOf[std::size_t(row)] = number - 1;
+        }
+    }
+    // Names that the collation takes as equal share a place.
+    const std::vector<qsizetype> nameOrder = sortedNames(names);
+    std::vector<qint32> placeOf(names.size());
+    const NameOrder collation;
+    qint32 places = 0;
+    for (std::size_t at = 0; at < nameOrder.size(); ++at) {
+        const auto name = std::size_t(nameOrder[at]);
+        if (at > 0 && collation.compare(*names[std::size_t(nameOrder[at - 1])], *names[name]) != 0)
+            ++places;
+        placeOf[name] = places;
+    }
+    // The rows counted into their places, each place's rows in their own order.
+    std::vector<qsizetype> firstOfPlace(std::size_t(places) + 2);
+    for (const qint32 name : nameOf)
+        ++firstOfPlace[std::size_t(placeOf[std::size_t(name)]) + 1];
+    std::partial_sum(firstOfPlace.begin(), firstOfPlace.end(), firstOfPlace.begin());
+    std::vector<qsizetype> order(std::size_t(rows.size()));
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        const auto place = std::size_t(placeOf[std::size_t(nameOf[std::size_t(row)])]);
+        order[std::size_t(firstOfPlace[place]++)] = row;
+    }
+    return order;
 }
 
 } // namespace

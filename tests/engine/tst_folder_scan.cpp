@@ -288,20 +288,23 @@ void TestFolderScan::bigListSortsAsOneSortWould_data()
     QTest::newRow("German") << u"de_DE"_s;
 }
 
-// Long enough to be sorted in slices and merged; many equal names, to show that the sort is
-// stable, and characters whose order differs between UTF-8 and UTF-16 (an emoji, the Apple logo).
-// The order is the collator's own comparison, which the list's order must agree with.
+// Enough different names to be sorted in slices and halves and merged; many equal names, to show
+// that the sort is stable; names that differ but that a collation takes as equal (a letter and
+// its decomposed form); and characters whose order differs between UTF-8 and UTF-16 (an emoji,
+// the Apple logo). The order is the collator's own comparison, which the list's order must agree
+// with.
 void TestFolderScan::bigListSortsAsOneSortWould()
 {
     QFETCH(QString, locale);
     const QLocale before;
     QLocale::setDefault(QLocale(locale));
-    const QStringList pieces{u"a"_s, u"A"_s, u"å"_s, u"Å"_s, u"æ"_s,      u"ø"_s, u"o"_s, u"aa"_s,
-                             u"é"_s, u"e"_s, u" "_s, u"😀"_s, u"\uF8FF"_s, u"1"_s, u"10"_s};
+    const QStringList pieces{u"a"_s,      u"A"_s,  u"å"_s,  u"Å"_s,      u"æ"_s, u"ø"_s,
+                             u"o"_s,      u"aa"_s, u"é"_s,  u"e"_s,      u" "_s, u"😀"_s,
+                             u"\uF8FF"_s, u"1"_s,  u"10"_s, u"e\u0301"_s};
     QList<CorrectionRow> rows(20000);
     quint32 seed = 12345;
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        for (int length = 1 + int(i % 3); length > 0; --length) {
+        for (int length = 1 + int(i % 5); length > 0; --length) {
             seed = seed * 1103515245u + 12345u;
             rows[i].name += pieces[qsizetype((seed >> 16) % quint32(pieces.size()))];
         }
