@@ -391,14 +391,15 @@ void FolderScanner::AddItemToFileList(const FolderItem& item, const QString& pre
     m_judgements += part.judgements;
 }
 
-bool FolderScanner::listIfGarbled(Part& part, const QString& name, const QByteArray& nativeName,
+bool FolderScanner::listIfGarbled(Part& part, const QString& name, QByteArrayView nativeName,
                                   NameEncoding encoding, const QString& prefix,
                                   const std::function<FileLocator()>& locator) const
 {
     // The name as read, in NFC: a decomposed name is weighed like a composed one, and a name whose
     // repair differs from it only in normal form is not listed.
     const bool rawBytes = encoding == NameEncoding::Windows1252Bytes;
-    const QString repaired = rawBytes ? RepairWindows1252Bytes(nativeName) : RepairName(name);
+    const QString repaired =
+        rawBytes ? RepairWindows1252Bytes(nativeName.toByteArray()) : RepairName(name);
     const bool listed = rawBytes || NeedsRepair(name, repaired);
     if (listed) {
         CorrectionRow row;

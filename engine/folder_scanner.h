@@ -63,7 +63,7 @@ private:
     bool handOver(const FolderItem& folder, Part*& part, SecondWalker& second);
     // Lists the item of that name when the name needs repair (locator is asked for only then),
     // and adds its typical characters to the counters. True when it was listed.
-    bool listIfGarbled(Part& part, const QString& name, const QByteArray& nativeName,
+    bool listIfGarbled(Part& part, const QString& name, QByteArrayView nativeName,
                        NameEncoding encoding, const QString& prefix,
                        const std::function<FileLocator()>& locator) const;
     // Adds the parts walked, in the order of the tree, from the first not added yet; stops at a

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -30,7 +31,7 @@ QVarLengthArray<const ItemNode*, 32> chainTo(const ItemNode& node)
 
 // Windows-1252 gives every byte a character but these five, and the bytes below 0x20 and 0x7F
 // are control characters, which no file name of the export holds.
-bool isWindows1252Text(const QByteArray& bytes)
+bool isWindows1252Text(QByteArrayView bytes)
 {
     return std::all_of(bytes.cbegin(), bytes.cend(), [](char c) {
         const auto byte = static_cast<unsigned char>(c);
@@ -101,10 +102,11 @@ void ItemNode::setNativeName(const QByteArray& newName)
     setNames(newName, decodeFileName(newName));
 }
 
-void ItemNode::setNames(const QByteArray& nativeName, const DecodedName& decoded)
+void ItemNode::setNames(QByteArrayView nativeName, const DecodedName& decoded)
 {
-    m_nativeName =
-        decoded.textGivesBytes ? nullptr : std::make_unique<const QByteArray>(nativeName);
+    m_nativeName = decoded.textGivesBytes
+                       ? nullptr
+                       : std::make_unique<const QByteArray>(nativeName.toByteArray());
     name = decoded.text;
     encoding = decoded.encoding;
 }
@@ -145,13 +147,13 @@ void copyFoldersAbove(ItemNode& node)
     }
 }
 
-DecodedName decodeFileName(const QByteArray& nativeName)
+DecodedName decodeFileName(QByteArrayView nativeName)
 {
     const bool ascii = std::all_of(nativeName.cbegin(), nativeName.cend(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (ascii)
         return {QString::fromLatin1(nativeName), NameEncoding::Utf8, true};
-    if (QByteArrayView(nativeName).isValidUtf8()) {
+    if (nativeName.isValidUtf8()) {
         // One normal form for every name, whatever the file system stores: a decomposed name is
         // weighed and shown like a composed one.
         const QString text = QString::fromUtf8(nativeName);
@@ -284,26 +286,33 @@ DirectoryListing readDirectory(ItemNode& node)
     // looked at, in that order.
     struct ReadEntry
     {
-        QByteArray nativeName;
+        qsizetype at; // in listing.names
+        qsizetype size;
         unsigned char type;
         quint64 inode;
     };
     std::vector<ReadEntry> read;
+    QByteArray& names = listing.names;
     const int readError = readDirectoryEntries(
         fd,
-        [&read](const RawDirectoryEntry& raw) {
-            read.push_back({QByteArray(raw.name), raw.type, raw.inode});
+        [&read, &names](const RawDirectoryEntry& raw) {
+            const auto size = qsizetype(std::strlen(raw.name));
+            read.push_back({names.size(), size, raw.type, raw.inode});
+            names.append(raw.name, size + 1); // with its zero byte
         },
         opened.has_value());
     if (readError != 0)
         throw FileSystemError::fromErrno(QString::fromUtf8(node.nativePath()), readError);
+    const auto nameOf = [&names](const ReadEntry& entry) {
+        return QByteArrayView(names.constData() + entry.at, entry.size);
+    };
     std::sort(read.begin(), read.end(),
-              [](const ReadEntry& a, const ReadEntry& b) { return a.nativeName < b.nativeName; });
+              [&nameOf](const ReadEntry& a, const ReadEntry& b) { return nameOf(a) < nameOf(b); });
 
     listing.entries.resize(read.size());
     for (std::size_t i = 0; i < read.size(); ++i) {
         DirectoryEntry& entry = listing.entries[i];
-        entry.nativeName = std::move(read[i].nativeName);
+        entry.nativeName = nameOf(read[i]);
         DecodedName decoded = decodeFileName(entry.nativeName);
         entry.name = std::move(decoded.text);
         entry.encoding = decoded.encoding;

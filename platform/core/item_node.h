@@ -22,7 +22,7 @@ struct DecodedName
     bool textGivesBytes = false; // the text's UTF-8 is the name as stored
 };
 
-DecodedName decodeFileName(const QByteArray& nativeName);
+DecodedName decodeFileName(QByteArrayView nativeName);
 
 // One file-system item as a scan met it: its name within its parent, and the parent itself. The
 // chain of parents up to the scanned root lets an item be reached again through folder handles
@@ -62,7 +62,7 @@ struct ItemNode : QSharedData
     // Takes a new name for the item, as found on disk or as given by a rename.
     void setNativeName(const QByteArray& newName);
     // The same, from the name decoded already.
-    void setNames(const QByteArray& nativeName, const DecodedName& decoded);
+    void setNames(QByteArrayView nativeName, const DecodedName& decoded);
     // The root of a scan, at its absolute path; its name is the path's last part.
     void setRootPath(const QByteArray& path);
     // A node of its own for the same item, at the same place, with the same parent.
@@ -88,7 +88,8 @@ bool resolveNode(ItemNode& node, ItemStatus* found = nullptr);
 
 struct DirectoryEntry
 {
-    QByteArray nativeName;
+    // In the listing's names, and ended by a zero byte there.
+    QByteArrayView nativeName;
     QString name; // decodeFileName(nativeName), once, for every use of the entry
     NameEncoding encoding = NameEncoding::Utf8;
     bool nameGivesBytes = false; // its UTF-8 is nativeName
@@ -107,6 +108,10 @@ struct DirectoryEntry
 
 struct DirectoryListing
 {
+    // The entries' names, one after the other, each ended by a zero byte: one piece of memory for
+    // a folder rather than one for each name. Never changed once read, so that a copy of the
+    // listing shares it and its entries' names stay valid for as long as either lives.
+    QByteArray names;
     std::vector<DirectoryEntry> entries; // in byte order of the names
     quint64 device = 0;
     // When the folder had been left alone for a while before it was read, every entry was born
