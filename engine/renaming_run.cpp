@@ -251,24 +251,32 @@ void RenamingRun::renameUnitsOnTwoThreads(std::size_t first, const Progress& pro
 
 namespace {
 
-// Puts list in the order of the rows its entries came from.
+// Puts list in the order of the rows its entries came from. The entries are moved along the
+// cycles of that order rather than into a second list: a run's result may hold tens of thousands
+// of items, and a new list of them costs more in fresh memory than the moves do.
 template <typename Entry> void putInRowOrder(QList<Entry>& list, std::vector<qsizetype>& rows)
 {
-    std::vector<qsizetype> order(rows.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&rows](qsizetype a, qsizetype b) {
-        return rows[std::size_t(a)] < rows[std::size_t(b)];
-    });
-    QList<Entry> sorted;
-    sorted.reserve(list.size());
-    std::vector<qsizetype> sortedRows;
-    sortedRows.reserve(rows.size());
-    for (const qsizetype at : order) {
-        sorted.push_back(std::move(list[at]));
-        sortedRows.push_back(rows[std::size_t(at)]);
+    std::vector<std::size_t> order(rows.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::sort(order.begin(), order.end(),
+              [&rows](std::size_t a, std::size_t b) { return rows[a] < rows[b]; });
+    std::vector<bool> placed(order.size());
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        if (placed[start])
+            continue;
+        Entry held = std::move(list[qsizetype(start)]);
+        for (std::size_t at = start;;) {
+            placed[at] = true;
+            const std::size_t from = order[at];
+            if (from == start) {
+                list[qsizetype(at)] = std::move(held);
+                break;
+            }
+            list[qsizetype(at)] = std::move(list[qsizetype(from)]);
+            at = from;
+        }
     }
-    list = std::move(sorted);
-    rows = std::move(sortedRows);
+    std::sort(rows.begin(), rows.end());
 }
 
 } // namespace
