@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "renaming_run.h"
 
+#include "list_order.h"
 #include "name_repair.h"
 
 #include "platform/core/composed_form.h"
@@ -251,31 +252,15 @@ void RenamingRun::renameUnitsOnTwoThreads(std::size_t first, const Progress& pro
 
 namespace {
 
-// Puts list in the order of the rows its entries came from. The entries are moved along the
-// cycles of that order rather than into a second list: a run's result may hold tens of thousands
-// of items, and a new list of them costs more in fresh memory than the moves do.
+// Puts list in the order of the rows its entries came from, in place: a run's result may hold
+// tens of thousands of items, and a new list of them costs more in fresh memory than the moves do.
 template <typename Entry> void putInRowOrder(QList<Entry>& list, std::vector<qsizetype>& rows)
 {
     std::vector<std::size_t> order(rows.size());
     std::iota(order.begin(), order.end(), std::size_t(0));
     std::sort(order.begin(), order.end(),
               [&rows](std::size_t a, std::size_t b) { return rows[a] < rows[b]; });
-    std::vector<bool> placed(order.size());
-    for (std::size_t start = 0; start < order.size(); ++start) {
-        if (placed[start])
-            continue;
-        Entry held = std::move(list[qsizetype(start)]);
-        for (std::size_t at = start;;) {
-            placed[at] = true;
-            const std::size_t from = order[at];
-            if (from == start) {
-                list[qsizetype(at)] = std::move(held);
-                break;
-            }
-            list[qsizetype(at)] = std::move(list[qsizetype(from)]);
-            at = from;
-        }
-    }
+    moveIntoOrder(list, order);
     std::sort(rows.begin(), rows.end());
 }
 

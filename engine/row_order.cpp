@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "row_order.h"
 
+#include "list_order.h"
+
 #include <QCollator>
 #include <QHash>
 #include <QStringView>
@@ -177,23 +179,5 @@ std::vector<qsizetype> sortedOrder(const QList<CorrectionRow>& rows)
 
 void sortRowsByName(QList<CorrectionRow>& rows)
 {
-    const std::vector<qsizetype> order = sortedOrder(rows);
-    // Each row is moved to its place along the cycles of the order, so that the list, the
-    // biggest thing a scan holds, is never held twice.
-    std::vector<bool> placed(order.size());
-    for (std::size_t start = 0; start < order.size(); ++start) {
-        if (placed[start])
-            continue;
-        CorrectionRow held = std::move(rows[qsizetype(start)]);
-        for (std::size_t at = start;;) {
-            placed[at] = true;
-            const auto from = std::size_t(order[at]);
-            if (from == start) {
-                rows[qsizetype(at)] = std::move(held);
-                break;
-            }
-            rows[qsizetype(at)] = std::move(rows[qsizetype(from)]);
-            at = from;
-        }
-    }
+    moveIntoOrder(rows, sortedOrder(rows));
 }
