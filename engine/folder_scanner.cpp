@@ -101,12 +101,13 @@ public:
         return true;
     }
 
-    // Walks here what is still waiting, rather than after the walk in hand; then waits for that,
-    // telling the progress meanwhile if asked to.
+    // Walks here the subtree handed over last if it is still waiting, rather than after the walk
+    // in hand; then waits for the rest, telling the progress meanwhile if asked to. One at most,
+    // since this thread may keep only one handle taken over at a time.
     void finish(bool tellProgress)
     {
         std::unique_lock lock(m_lock);
-        while (!m_waiting.empty()) {
+        if (!m_waiting.empty()) {
             Walk waiting = std::move(m_waiting.back());
             m_waiting.pop_back();
             lock.unlock();
