@@ -120,25 +120,25 @@ RenamingRun::RenamingRun(const QList<CorrectionRow>& rows, const RowFilter& incl
         folderOf[std::size_t(index)] = *path;
     }
     // Each folder in the chosen folder with everything below it, one after the other, so that
-    // they can be shared out as units (runOnTwoThreads); the chosen folder's own rows first.
-    const auto topFolder = [](const QByteArray& path) {
+    // they can be shared out as units (runOnTwoThreads); the chosen folder's own rows first. The
+    // top folder of each row's path is found once, not at every comparison.
+    std::vector<QByteArrayView> topOf(std::size_t(rows.size()));
+    for (const qsizetype index : m_chosen) {
+        const QByteArray& path = folderOf[std::size_t(index)];
         const qsizetype slash = path.indexOf('/');
-        return QByteArrayView(path).first(slash < 0 ? path.size() : slash);
-    };
+        topOf[std::size_t(index)] = QByteArrayView(path).first(slash < 0 ? path.size() : slash);
+    }
     std::stable_sort(m_chosen.begin(), m_chosen.end(), [&](qsizetype a, qsizetype b) {
-        const QByteArray& pathA = folderOf[std::size_t(a)];
-        const QByteArray& pathB = folderOf[std::size_t(b)];
-        const QByteArrayView topA = topFolder(pathA);
-        const QByteArrayView topB = topFolder(pathB);
-        return topA != topB ? topA < topB : pathA < pathB;
+        const QByteArrayView topA = topOf[std::size_t(a)];
+        const QByteArrayView topB = topOf[std::size_t(b)];
+        return topA != topB ? topA < topB : folderOf[std::size_t(a)] < folderOf[std::size_t(b)];
     });
     // The first unit holds the chosen folder's own rows, perhaps none; each unit after it the rows
     // below one folder in it.
     m_unitStarts.push_back(0);
     for (std::size_t at = 0; at < m_chosen.size(); ++at) {
-        const QByteArrayView top = topFolder(folderOf[std::size_t(m_chosen[at])]);
-        if (!top.isEmpty() &&
-            (at == 0 || top != topFolder(folderOf[std::size_t(m_chosen[at - 1])])))
+        const QByteArrayView top = topOf[std::size_t(m_chosen[at])];
+        if (!top.isEmpty() && (at == 0 || top != topOf[std::size_t(m_chosen[at - 1])]))
             m_unitStarts.push_back(qsizetype(at));
     }
     m_lane.result.renamed.reserve(total());
