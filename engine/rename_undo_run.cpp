@@ -80,6 +80,7 @@ void RenameUndoRun::step()
     const RenamedItem& item = m_items.at(m_next);
     ++m_next;
     const FolderHandleScope handles;
+    const RenameWaysScope ways(*m_renameWays);
     try {
         restore(item);
     } catch (...) {

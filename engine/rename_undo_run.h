@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 // Why an item did not get its previous name back.
 enum class UndoRefusal {
@@ -63,5 +64,7 @@ private:
 
     QList<RenamedItem> m_items; // in the order to take them back
     qsizetype m_next = 0;
+    // What the run learns of its file systems' renames, as a renaming run does.
+    std::shared_ptr<RenameWays> m_renameWays = std::make_shared<RenameWays>();
     UndoRunResult m_result;
 };

@@ -152,6 +152,7 @@ void RenamingRun::step()
     ++m_next;
     m_resultInRowOrder = false;
     const FolderHandleScope handles;
+    const RenameWaysScope ways(*m_renameWays);
     try {
         renameRow(index, m_lane);
     } catch (...) {
@@ -174,6 +175,7 @@ void RenamingRun::run(const Progress& progress)
 void RenamingRun::runOnTwoThreads(const Progress& progress)
 {
     const FolderHandleScope handles;
+    const RenameWaysScope ways(*m_renameWays);
     // On this thread alone up to the start of a unit after the first: the folders in the chosen
     // folder are renamed before anything below them, and each unit is then one thread's.
     const qsizetype firstShared = m_unitStarts.size() > 1 ? m_unitStarts[1] : total();
@@ -227,8 +229,9 @@ void RenamingRun::renameUnitsOnTwoThreads(std::size_t first, const Progress& pro
     other.previousFolderNames = m_lane.previousFolderNames;
     std::optional<std::thread> helper;
     try {
-        helper.emplace([&work, &other] {
+        helper.emplace([this, &work, &other] {
             const FolderHandleScope handles;
+            const RenameWaysScope ways(*m_renameWays);
             work(other);
         });
     } catch (const std::system_error&) {

@@ -3,11 +3,14 @@
 
 #include "correction_state.h"
 
+#include "platform/core/rename_ways.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -144,6 +147,8 @@ private:
     // each folder in it, the rows below that folder.
     std::vector<qsizetype> m_unitStarts;
     qsizetype m_next = 0;
+    // What the run learns of its file systems' renames, for all of its steps and both threads.
+    std::shared_ptr<RenameWays> m_renameWays = std::make_shared<RenameWays>();
     mutable Lane m_lane;
     mutable bool m_resultInRowOrder = true;
 };

@@ -5,35 +5,18 @@
 #include "file_system_error.h"
 #include "folder_handles.h"
 #include "item_node.h"
+#include "no_replace_rename.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
-#if defined(__APPLE__)
-#include <sys/stdio.h> // renameatx_np
-#endif
-
 namespace {
-
-// rename within the folder dirFd without ever replacing the target: the file system checks and
-// renames in one step, so no other item can slip in between. 0 on success, else -1 with errno.
-int renameWithoutReplacing(int dirFd, const char* from, const char* to)
-{
-#if defined(__linux__)
-    return renameat2(dirFd, from, dirFd, to, RENAME_NOREPLACE);
-#elif defined(__APPLE__)
-    return renameatx_np(dirFd, from, dirFd, to, RENAME_EXCL);
-#else
-#error "No rename that refuses to replace an existing item is known on this system."
-#endif
-}
 
 bool isPlainName(const QByteArray& name)
 {
@@ -302,35 +285,33 @@ void FolderItem::rename(const QByteArray& newNativeName, const QString* newName)
             QStringLiteral("\u201C%1\u201D is not a name").arg(QString::fromUtf8(newNativeName)));
     }
     const FolderHandleScope scope;
-    const int folder = folderHoldingItem(*m_node);
+    ItemStatus present;
+    const int folder = folderHoldingItem(*m_node, &present);
     if (folder < 0)
         throw FileSystemError::fromErrno(path(), errno);
     const QByteArray oldName = m_node->nativeName();
-    if (renameWithoutReplacing(folder, oldName.constData(), newNativeName.constData()) != 0) {
-        const int error = errno;
-        // Where the file system cannot promise not to replace, nothing is renamed at all.
-        if (error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP) {
-            throw FileSystemError(
-                path(),
-                QStringLiteral("%1 (this file system cannot rename without the risk of "
-                               "replacing another item)")
-                    .arg(FileSystemError::fromErrno(QString(), error).reason()),
-                error);
-        }
-        throw FileSystemError::fromErrno(path(), error);
-    }
-    // The same handle, looked at again: if something else stands under the new name (the item
-    // was swapped in the instant between the check and the rename), the rename is taken back.
-    const auto renamed = statusIn(folder, newNativeName.constData());
-    if (!renamed || !m_node->identity->matches(*renamed)) {
-        renameWithoutReplacing(folder, newNativeName.constData(), oldName.constData());
+    ItemStatus renamed;
+    const int error =
+        renameWithoutReplacing(folder, m_node->parent->identity->device, oldName.constData(),
+                               newNativeName.constData(), *m_node->identity, present.kind, renamed);
+    if (error == FileSystemError::changedMeanwhile) {
         throw FileSystemError(path(), QStringLiteral("It changed while it was being renamed"),
                               FileSystemError::changedMeanwhile);
     }
+    if (error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP) {
+        throw FileSystemError(
+            path(),
+            QStringLiteral("%1 (this file system cannot rename without the risk of "
+                           "replacing another item)")
+                .arg(FileSystemError::fromErrno(QString(), error).reason()),
+            error);
+    }
+    if (error != 0)
+        throw FileSystemError::fromErrno(path(), error);
     // The look just taken tells the exact birth where the listing only bounded it; an undo
     // report keeps it.
-    if (renamed->birth && m_node->identity->birthKind != ItemIdentity::Birth::Exact)
-        m_node->identity = ItemIdentity::of(*renamed);
+    if (renamed.birth && m_node->identity->birthKind != ItemIdentity::Birth::Exact)
+        m_node->identity = ItemIdentity::of(renamed);
     if (newName)
         m_node->setNames(newNativeName, {*newName, NameEncoding::Utf8, true});
     else
