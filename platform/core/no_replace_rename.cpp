@@ -95,10 +95,17 @@ std::optional<int> SecondWay::renameByLink(const char* from, const char* to,
     }
     const auto linked = statusIn(dirFd, to);
     if (!linked || !identity.matches(*linked)) {
-        // Someone took the new name from the link at once, or the file system does not tell two
-        // links of a file to be the same item. Neither name is then certain to be the file's:
-        // both are left, and the rest of the run goes the other way.
-        ways.learnRefusal(device, RenameWays::HardLinks);
+        const auto old = statusIn(dirFd, from);
+        if (linked && old && ItemIdentity::of(*old).matches(*linked)) {
+            // Something else stood under the old name at the link (it was swapped in the instant
+            // after the caller's look): it keeps that name, and loses the second one.
+            unlinkat(dirFd, to, 0);
+        } else {
+            // Someone took the new name from the link at once, or the file system does not tell
+            // two links of a file to be the same item. Neither name is then certain to be the
+            // file's: both are left, and the rest of the run goes the other way.
+            ways.learnRefusal(device, RenameWays::HardLinks);
+        }
         return FileSystemError::changedMeanwhile;
     }
     // Both names the same item, the old one is removed. If someone took the old name from the
