@@ -17,6 +17,14 @@
 
 namespace {
 
+// The d_ino that libfuse's high-level interface lists where it has no inode number to give.
+constexpr quint64 fuseUnknownInode = 0xffffffff;
+
+quint64 listedInode(quint64 inode)
+{
+    return inode == fuseUnknownInode ? 0 : inode;
+}
+
 bool isDotOrDotDot(const char* name)
 {
     return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
@@ -57,7 +65,7 @@ int readDirectoryEntries(int dirFd, const std::function<void(const RawDirectoryE
             const auto* entry = reinterpret_cast<const LinuxDirent64*>(buffer.data() + offset);
             offset += entry->d_reclen;
             if (!isDotOrDotDot(entry->d_name))
-                each({entry->d_name, entry->d_type, entry->d_ino});
+                each({entry->d_name, entry->d_type, listedInode(entry->d_ino)});
         }
     }
 }
@@ -91,7 +99,8 @@ int readDirectoryEntries(int dirFd, const std::function<void(const RawDirectoryE
             break;
         }
         if (!isDotOrDotDot(entry->d_name))
-            each({entry->d_name, static_cast<unsigned char>(entry->d_type), quint64(entry->d_ino)});
+            each({entry->d_name, static_cast<unsigned char>(entry->d_type),
+                  listedInode(quint64(entry->d_ino))});
     }
     closedir(dir);
     return error;

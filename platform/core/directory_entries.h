@@ -10,7 +10,11 @@ struct RawDirectoryEntry
 {
     const char* name;   // valid during the call only
     unsigned char type; // DT_DIR, DT_LNK, DT_REG, DT_UNKNOWN, ...
-    quint64 inode;      // of the entry in its folder; for a mount point, the folder underneath
+    // Of the entry in its folder; for a mount point, the folder underneath. 0 where the file system
+    // does not tell it in its listing: a FUSE file system without inode numbers of its own
+    // (exfat-fuse, sshfs) lists every entry with FUSE's "unknown", and the entry's own status then
+    // tells another number.
+    quint64 inode;
 };
 
 // Calls each entry of the open folder dirFd, "." and ".." left out, from the start of the folder

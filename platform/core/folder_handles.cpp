@@ -231,7 +231,7 @@ bool findEntryByIdentity(int dirFd, const ItemIdentity& identity, QByteArray& na
     QByteArray candidate;
     bool found = false;
     readDirectoryEntries(dirFd, [&](const RawDirectoryEntry& entry) {
-        if (found || entry.inode != identity.inode)
+        if (found || (entry.inode != identity.inode && entry.inode != 0))
             return;
         const auto status = statusIn(dirFd, entry.name);
         if (status && identity.matches(*status)) {

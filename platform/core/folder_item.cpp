@@ -170,7 +170,7 @@ FolderItem FolderItem::Item(int index) const
     child->forDisplay = m_node->forDisplay;
     if (entry.identity)
         child->identity = entry.identity;
-    else if (folder.entriesBornBefore)
+    else if (folder.entriesBornBefore && entry.inode != 0)
         child->identity = ItemIdentity::bornBefore(folder.device, entry.inode,
                                                    *folder.entriesBornBefore, entry.kind);
     return FolderItem(std::move(child));

@@ -4,6 +4,7 @@
 #include "composed_form.h"
 #include "directory_entries.h"
 #include "file_system_error.h"
+#include "folder_case.h"
 #include "folder_handles.h"
 
 #include <QVarLengthArray>
@@ -253,17 +254,6 @@ std::optional<Timestamp> entriesBornBefore(const ItemStatus& folder, Timestamp r
 #endif
 }
 
-bool folderIgnoresCase(int fd)
-{
-#if defined(_PC_CASE_SENSITIVE)
-    // APFS and HFS+ ignore case unless the volume was made case-sensitive.
-    return fpathconf(fd, _PC_CASE_SENSITIVE) == 0;
-#else
-    Q_UNUSED(fd);
-    return false;
-#endif
-}
-
 } // namespace
 
 DirectoryListing readDirectory(ItemNode& node)
@@ -319,15 +309,19 @@ DirectoryListing readDirectory(ItemNode& node)
         entry.nameGivesBytes = decoded.textGivesBytes;
         entry.kind = kindOfType(read[i].type);
         entry.inode = read[i].inode;
-        const bool lookAtIt = (!listing.entriesBornBefore && !node.forDisplay) ||
-                              entry.kind == ItemKind::Directory || entry.kind == ItemKind::Unknown;
+        // An entry listed without its inode cannot be known by the listing alone.
+        const bool lookAtIt =
+            (!node.forDisplay && (!listing.entriesBornBefore || entry.inode == 0)) ||
+            entry.kind == ItemKind::Directory || entry.kind == ItemKind::Unknown;
         if (!lookAtIt)
             continue;
         if (const auto status = statusIn(fd, entry.nativeName.constData())) {
             entry.kind = status->kind;
             entry.hiddenFlag = status->hiddenFlag;
-            // A mount point lists as the folder underneath; its status is the mounted root's.
-            if (entry.kind == ItemKind::Directory || status->inode == entry.inode) {
+            // A mount point lists as the folder underneath; its status is the mounted root's. Where
+            // the listing tells no inode, the status is taken as the entry's.
+            if (entry.kind == ItemKind::Directory || status->inode == entry.inode ||
+                entry.inode == 0) {
                 entry.identity = ItemIdentity::of(*status);
                 entry.otherFileSystem =
                     entry.kind == ItemKind::Directory && status->device != listing.device;

@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Whether the file system takes names that differ only in letter case as one name in the open
+// folder fd: APFS and HFS+ unless made case-sensitive (macOS asks the volume); on Linux FAT and
+// exFAT, and ext4 and f2fs folders with the casefold flag (chattr +F). False where it cannot tell.
+bool folderIgnoresCase(int fd);
