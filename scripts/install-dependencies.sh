@@ -13,9 +13,12 @@ debian_packages=(
 
 # What the tests need beyond the build: they make the .deb and check it with lintian, dpkg-deb and
 # appstreamcli, lint the CI workflow, and check the icons, man pages and the macOS .icns, whose
-# tools (rsvg-convert, help2man, png2icns) the build itself can do without.
+# tools (rsvg-convert, help2man, png2icns) the build itself can do without. The renaming tests
+# make real disks where the machine allows it: a FUSE mount that lacks the atomic rename (bindfs),
+# FAT and exFAT images, an ext4 image that folds case.
 test_debian_packages=(
   dpkg-dev file lintian appstream yamllint librsvg2-bin help2man icnsutils
+  bindfs dosfstools exfatprogs exfat-fuse e2fsprogs
 )
 test_brew_formulae=(librsvg)
 
