@@ -62,8 +62,8 @@ struct SecondWay
 int SecondWay::rename(const char* from, const char* to, const ItemIdentity& identity,
                       ItemKind kind, ItemStatus& renamed, bool takeBack)
 {
-    // Only a plain file: a link to a link, where a file system allows it at all, is followed by
-    // some systems' linkat.
+    // Only a plain file: folders have no hard links, and a hard link to a symbolic link is not
+    // made alike everywhere (some systems' link() follows it).
     if (kind == ItemKind::File && !(ways.refused(device) & RenameWays::HardLinks)) {
         if (const auto result = renameByLink(from, to, identity, renamed))
             return *result;
