@@ -33,6 +33,7 @@ struct HeldHandle
 struct HandlePool
 {
     int scopes = 0;
+    quint64 outermostScopes = 0;
     quint64 clock = 0;
     std::vector<HeldHandle> held;
 
@@ -155,7 +156,8 @@ int openChild(int parentFd, ItemNode& node, ItemStatus& status)
 
 FolderHandleScope::FolderHandleScope()
 {
-    ++pool.scopes;
+    if (pool.scopes++ == 0)
+        ++pool.outermostScopes;
 }
 
 FolderHandleScope::~FolderHandleScope()
@@ -186,6 +188,11 @@ int duplicateFolderHandle(ItemNode& node)
 void adoptFolderHandle(const ItemNode& node, int fd)
 {
     pool.hold(node, fd, true);
+}
+
+quint64 outermostFolderHandleScope()
+{
+    return pool.outermostScopes;
 }
 
 int openFolderHandleCount()

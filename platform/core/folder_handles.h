@@ -47,6 +47,11 @@ int duplicateFolderHandle(ItemNode& node);
 // then never look above it. One at a time per scope; node's identity must be recorded.
 void adoptFolderHandle(const ItemNode& node, int fd);
 
+// Tells the outermost scopes of this thread apart (a scan's, a run's): what was learnt of a file
+// system under one may be kept for as long as it lasts, not after, since a device's number may
+// stand for another disk later.
+quint64 outermostFolderHandleScope();
+
 // How many handles a scope may keep open at most, on each thread: a quarter of the soft limit at
 // most, so that a scan that walks on two threads stays well under it too.
 int folderHandleBudget();

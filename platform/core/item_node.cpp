@@ -270,7 +270,7 @@ DirectoryListing readDirectory(ItemNode& node)
         listing.device = status->device;
         listing.entriesBornBefore = entriesBornBefore(*status, readStarted);
     }
-    listing.ignoresCase = folderIgnoresCase(fd);
+    listing.ignoresCase = folderIgnoresCase(fd, listing.device);
 
     // What the read gives is put in byte order while it is small; each entry is then decoded and
     // looked at, in that order.
