@@ -29,8 +29,9 @@ struct CorrectionRow
     NameJudgement judgement;
     // The small members share a byte, which keeps a row at 64 bytes.
     NameDamage damage : 1 = NameDamage::MacRoman;
-    // The row's present name is the more plausible text: renaming would garble it. Such a row is
-    // flagged, starts unticked, and is renamed only at the user's word.
+    // The row's present name is the more plausible text, or its evidence too weak to tell
+    // (flagGround Uncertain): renaming might garble it. Such a row is flagged, starts unticked,
+    // and is renamed only at the user's word.
     bool looksCorrect : 1 = false;
     // Part of the name looks repaired and part garbled; flagged like looksCorrect.
     bool partlyRepaired : 1 = false;

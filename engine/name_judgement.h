@@ -7,8 +7,9 @@
 #include <QList>
 #include <QString>
 
-// Weighs a present name (NFC) against its repair, which differs from it in single UTF-16 units,
-// place by place where they differ. Allocates nothing.
+// Weighs a present name (NFC) against its repair, which differs from it in single UTF-16 units:
+// first by what the export's misreading cannot have written, then by how plausible each name is
+// as text (TextModel). Allocates nothing.
 NameJudgement judgeName(QStringView present, QStringView repaired);
 
 // Weighs a repair read from a name's raw Windows-1252 bytes: a verdict of LooksCorrect means that
@@ -16,33 +17,45 @@ NameJudgement judgeName(QStringView present, QStringView repaired);
 NameJudgement judgeRawBytesReading(QStringView repaired);
 
 // Decides for every row whether its present name or its repair is the more plausible file name,
-// and sets the row's looksCorrect, partlyRepaired and judgementReason. Each row is judged on its
-// own names; what the other rows show only settles the rows that their own names leave open, and
-// a row still open counts as looking correct.
+// and sets the row's flags. Each row is judged on its own names; what the other rows show only
+// settles the rows whose own evidence is weak, and a row it cannot settle is flagged as
+// uncertain.
 void judgeRows(QList<CorrectionRow>& rows);
 
 // judgeRows in two steps, for rows judged one by one as a scan finds them, on any thread: each
 // row on its own names first, then the flags of the whole list from what all the rows showed.
 struct JudgementTally
 {
-    qsizetype garbled = 0; // rows whose own names call for the repair
-    qsizetype correct = 0; // rows whose own names look right, in part or in full
+    qsizetype garbled = 0; // rows whose own names clearly call for the repair
+    qsizetype correct = 0; // rows whose own names clearly look right, in part or in full
 
     JudgementTally& operator+=(const JudgementTally& other);
 };
 class RowJudge
 {
 public:
-    RowJudge();
     // Sets row.judgement, and counts it in tally.
     void judge(CorrectionRow& row, JudgementTally& tally) const;
-
-private:
-    QString m_typicalCharacters;
 };
 // Sets every row's flags from its judgement and the tally of all of them.
 void flagJudgedRows(QList<CorrectionRow>& rows, const JudgementTally& tally);
 
-// Why the row is flagged, in the user's language; empty when it is not, or when nothing but its
-// flag is known.
+// The tree's prior for the repair, in bits: how much more often its rows are plainly garbled
+// than plainly correct, bounded so that it settles only rows whose own evidence is weak.
+double treePrior(const JudgementTally& tally);
+
+// Why the row is flagged, in the user's language; empty when it is not.
 QString judgementReason(const CorrectionRow& row);
+
+// The same for many rows on any thread: the texts are looked up once, on the thread that makes
+// it, since the texts' cache belongs to the main thread.
+class JudgementReasons
+{
+public:
+    JudgementReasons();
+    QString operator()(const CorrectionRow& row) const;
+
+private:
+    QString m_partlyRepaired, m_outsideExport, m_symbolForLetter, m_caseBreak, m_fits,
+        m_rawBytes, m_uncertain;
+};

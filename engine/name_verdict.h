@@ -1,36 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QChar>
+#include <QtGlobal>
 
-// What is wrong with a character of a name, as the reason for a verdict tells it.
+// What decided a verdict, as its reason tells it.
 enum class NameFlaw : unsigned char {
     None,
-    SymbolForLetter, // a symbol or punctuation mark where a letter belongs (k¿kken)
-    CaseBreak,       // a letter whose case breaks its word (CafŽ, DŸsseldorf)
-    NotTyped,        // a character no one types in a file name (ﬂ, √, ¯, the Apple logo)
-    OtherScript,     // a letter of another script beside Latin letters (π, Ω)
-    RareLetter,      // a letter hardly any language uses, where the other name has a common one
-    MisplacedMark,   // punctuation or a symbol where it does not belong (€ before a letter)
+    OutsideExport,   // the present name holds a character the export cannot have garbled (ş, è)
+    SymbolForLetter, // the losing name has a symbol where a letter belongs (k¿kken)
+    CaseBreak,       // the losing name has a letter whose case breaks its word (CafŽ)
+    Fits,            // the winning name's character fits its place and the other one does not
 };
 
 enum class NameVerdict : unsigned char {
-    Repair,         // the repair is the more plausible name
-    LooksCorrect,   // the present name is the more plausible name
+    Repair,         // the repair is the more plausible name, clearly
+    LooksCorrect,   // the present name is the more plausible name, clearly
     PartlyRepaired, // part of the present name is right and part garbled
-    Open,           // the name's own characters leave it open
+    Open,           // the name's own evidence is weak either way: the tree's prior may settle it
 };
 
+// A row keeps it in five bytes.
 struct NameJudgement
 {
     NameVerdict verdict = NameVerdict::Open;
-    // The character that decided, in the name that loses, and what is wrong with it; for a partly
-    // repaired name the right character of the present name and one that still needs repair.
     NameFlaw flaw = NameFlaw::None;
-    QChar decisive;
-    QChar other;
+    // The place that decided (an index into the names, at most 255); for a partly repaired name
+    // the place that is right already, and in otherAt the one that still needs repair.
+    quint8 at = 0;
+    quint8 otherAt = 0;
+    // The row's own evidence for the repair, in eighths of a bit, where the verdict is Open.
+    qint8 evidence = 0;
 };
 
-// What settled a flagged row: its own names, the reading of its raw bytes, or, where its names
-// left it open, the other rows of the folder. (A row keeps it in two bits.)
-enum class FlagGround : unsigned char { None, OwnNames, RawBytesReading, Folder };
+// What settled a flagged row: its own names, the reading of its raw bytes, or nothing, for a row
+// whose evidence is too weak to tell. (A row keeps it in two bits.)
+enum class FlagGround : unsigned char { None, OwnNames, RawBytesReading, Uncertain };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rename_report.h"
 
+#include "name_judgement.h"
+
 #include "platform/core/interface_texts.h"
 
 #include <QHash>
@@ -147,7 +149,8 @@ QString damageName(NameDamage damage)
                                                   : QStringLiteral("mac-roman");
 }
 
-void writeRow(JsonWriter& json, const FolderPaths& paths, const CorrectionRow& row)
+void writeRow(JsonWriter& json, const FolderPaths& paths, const JudgementReasons& reasons,
+              const CorrectionRow& row)
 {
     json.beginObject();
     writeRowNameMember(json, row);
@@ -156,6 +159,10 @@ void writeRow(JsonWriter& json, const FolderPaths& paths, const CorrectionRow& r
     writePathMember(json, paths, row.locator);
     json.key("looksCorrect");
     json.value(row.flagged());
+    if (row.flagged()) {
+        json.key("reason");
+        json.value(reasons(row));
+    }
     json.key("conflict");
     json.value(row.conflict);
     json.key("damage");
@@ -169,9 +176,10 @@ void writeRows(JsonWriter& json, const QList<CorrectionRow>& rows)
 {
     constexpr qsizetype pieceSize = 256;
     const FolderPaths paths(rows);
+    const JudgementReasons reasons; // looked up here: the texts' cache is the main thread's
     if (rows.size() <= pieceSize || QThread::idealThreadCount() < 2) {
         for (const CorrectionRow& row : rows)
-            writeRow(json, paths, row);
+            writeRow(json, paths, reasons, row);
         return;
     }
     JsonWriter second;
@@ -188,14 +196,14 @@ void writeRows(JsonWriter& json, const QList<CorrectionRow>& rows)
         pool.start([&, middle, end] {
             try {
                 for (qsizetype index = middle; index < end; ++index)
-                    writeRow(second, paths, rows.at(index));
+                    writeRow(second, paths, reasons, rows.at(index));
             } catch (...) {
                 secondFailed = std::current_exception();
             }
             secondDone.release();
         });
         for (qsizetype index = begin; index < middle; ++index)
-            writeRow(json, paths, rows.at(index));
+            writeRow(json, paths, reasons, rows.at(index));
         secondDone.acquire();
         if (secondFailed)
             std::rethrow_exception(secondFailed);

@@ -247,29 +247,21 @@
         <source>%1 breaks the letter case of its word in the new name</source>
         <translation>%1 bryder store og små bogstaver i sit ord i det nye navn</translation>
     </message>
-    <message id="Engine.kJudgementNotTyped">
-        <source>%1 in the new name is a character no one types in a file name</source>
-        <translation>%1 i det nye navn er et tegn, ingen skriver i et filnavn</translation>
+    <message id="Engine.kJudgementOutsideExport">
+        <source>This name holds %1, which the export cannot have garbled.</source>
+        <translation>Navnet indeholder %1, som eksporten ikke kan have forvansket.</translation>
     </message>
-    <message id="Engine.kJudgementOtherScript">
-        <source>%1 in the new name is a letter of another script among Latin letters</source>
-        <translation>%1 i det nye navn er et bogstav fra en anden skrift blandt latinske bogstaver</translation>
+    <message id="Engine.kJudgementFits">
+        <source>%1 fits here; %2 does not.</source>
+        <translation>%1 passer her; det gør %2 ikke.</translation>
     </message>
-    <message id="Engine.kJudgementMisplacedMark">
-        <source>%1 stands where it does not belong in the new name</source>
-        <translation>%1 står, hvor det ikke hører hjemme i det nye navn</translation>
-    </message>
-    <message id="Engine.kJudgementRareLetter">
-        <source>The new name has the rare letter %1 where the present name has %2</source>
-        <translation>Det nye navn har det sjældne bogstav %1, hvor det nuværende navn har %2</translation>
+    <message id="Engine.kJudgementUncertain">
+        <source>NameMender cannot tell whether this name is garbled.</source>
+        <translation>NameMender kan ikke afgøre, om dette navn er forvansket.</translation>
     </message>
     <message id="Engine.kJudgementRawBytes">
         <source>Read as Windows-1252, this name's bytes give %1 where it does not belong: the new name would be no better.</source>
         <translation>Læst som Windows-1252 giver navnets bytes %1, hvor det ikke hører hjemme: det nye navn ville ikke være bedre.</translation>
-    </message>
-    <message id="Engine.kJudgementOpen">
-        <source>Its own letters leave it open whether this name is garbled, and most names in this folder look correct already.</source>
-        <translation>Navnets egne bogstaver lader det stå åbent, om det er forvansket, og de fleste navne i mappen ser allerede rigtige ud.</translation>
     </message>
     <message id="NameMender.kErrorNotAFolder">
         <source>“%1” is not a folder.</source>

@@ -247,29 +247,21 @@
         <source>%1 breaks the letter case of its word in the new name</source>
         <translation>%1 bricht im neuen Namen die Groß- und Kleinschreibung seines Wortes</translation>
     </message>
-    <message id="Engine.kJudgementNotTyped">
-        <source>%1 in the new name is a character no one types in a file name</source>
-        <translation>%1 im neuen Namen ist ein Zeichen, das niemand in einen Dateinamen tippt</translation>
+    <message id="Engine.kJudgementOutsideExport">
+        <source>This name holds %1, which the export cannot have garbled.</source>
+        <translation>Dieser Name enthält %1, das der Export nicht verstümmelt haben kann.</translation>
     </message>
-    <message id="Engine.kJudgementOtherScript">
-        <source>%1 in the new name is a letter of another script among Latin letters</source>
-        <translation>%1 im neuen Namen ist ein Buchstabe einer anderen Schrift zwischen lateinischen Buchstaben</translation>
+    <message id="Engine.kJudgementFits">
+        <source>%1 fits here; %2 does not.</source>
+        <translation>%1 passt hierher, %2 nicht.</translation>
     </message>
-    <message id="Engine.kJudgementMisplacedMark">
-        <source>%1 stands where it does not belong in the new name</source>
-        <translation>%1 steht im neuen Namen, wo es nicht hingehört</translation>
-    </message>
-    <message id="Engine.kJudgementRareLetter">
-        <source>The new name has the rare letter %1 where the present name has %2</source>
-        <translation>Der neue Name hat den seltenen Buchstaben %1, wo der jetzige Name %2 hat</translation>
+    <message id="Engine.kJudgementUncertain">
+        <source>NameMender cannot tell whether this name is garbled.</source>
+        <translation>NameMender kann nicht erkennen, ob dieser Name verstümmelt ist.</translation>
     </message>
     <message id="Engine.kJudgementRawBytes">
         <source>Read as Windows-1252, this name's bytes give %1 where it does not belong: the new name would be no better.</source>
         <translation>Als Windows-1252 gelesen ergeben die Bytes dieses Namens %1, wo es nicht hingehört: Der neue Name wäre nicht besser.</translation>
-    </message>
-    <message id="Engine.kJudgementOpen">
-        <source>Its own letters leave it open whether this name is garbled, and most names in this folder look correct already.</source>
-        <translation>Die eigenen Buchstaben des Namens lassen offen, ob er verstümmelt ist, und die meisten Namen in diesem Ordner sehen schon richtig aus.</translation>
     </message>
     <message id="NameMender.kErrorNotAFolder">
         <source>“%1” is not a folder.</source>

@@ -247,29 +247,21 @@
         <source>%1 breaks the letter case of its word in the new name</source>
         <translation>%1 bryter store og små bokstaver i ordet sitt i det nye navnet</translation>
     </message>
-    <message id="Engine.kJudgementNotTyped">
-        <source>%1 in the new name is a character no one types in a file name</source>
-        <translation>%1 i det nye navnet er et tegn ingen skriver i et filnavn</translation>
+    <message id="Engine.kJudgementOutsideExport">
+        <source>This name holds %1, which the export cannot have garbled.</source>
+        <translation>Navnet inneholder %1, som eksporten ikke kan ha forvrengt.</translation>
     </message>
-    <message id="Engine.kJudgementOtherScript">
-        <source>%1 in the new name is a letter of another script among Latin letters</source>
-        <translation>%1 i det nye navnet er en bokstav fra en annen skrift blant latinske bokstaver</translation>
+    <message id="Engine.kJudgementFits">
+        <source>%1 fits here; %2 does not.</source>
+        <translation>%1 passer her; det gjør ikke %2.</translation>
     </message>
-    <message id="Engine.kJudgementMisplacedMark">
-        <source>%1 stands where it does not belong in the new name</source>
-        <translation>%1 står der det ikke hører hjemme i det nye navnet</translation>
-    </message>
-    <message id="Engine.kJudgementRareLetter">
-        <source>The new name has the rare letter %1 where the present name has %2</source>
-        <translation>Det nye navnet har den sjeldne bokstaven %1 der det nåværende navnet har %2</translation>
+    <message id="Engine.kJudgementUncertain">
+        <source>NameMender cannot tell whether this name is garbled.</source>
+        <translation>NameMender kan ikke avgjøre om dette navnet er forvrengt.</translation>
     </message>
     <message id="Engine.kJudgementRawBytes">
         <source>Read as Windows-1252, this name's bytes give %1 where it does not belong: the new name would be no better.</source>
         <translation>Lest som Windows-1252 gir navnets byte %1 der det ikke hører hjemme: det nye navnet ville ikke vært bedre.</translation>
-    </message>
-    <message id="Engine.kJudgementOpen">
-        <source>Its own letters leave it open whether this name is garbled, and most names in this folder look correct already.</source>
-        <translation>Navnets egne bokstaver lar det stå åpent om det er ødelagt, og de fleste navnene i mappen ser allerede riktige ut.</translation>
     </message>
     <message id="NameMender.kErrorNotAFolder">
         <source>“%1” is not a folder.</source>

@@ -247,29 +247,21 @@
         <source>%1 breaks the letter case of its word in the new name</source>
         <translation>%1 bryter versaler och gemener i sitt ord i det nya namnet</translation>
     </message>
-    <message id="Engine.kJudgementNotTyped">
-        <source>%1 in the new name is a character no one types in a file name</source>
-        <translation>%1 i det nya namnet är ett tecken som ingen skriver i ett filnamn</translation>
+    <message id="Engine.kJudgementOutsideExport">
+        <source>This name holds %1, which the export cannot have garbled.</source>
+        <translation>Namnet innehåller %1, som exporten inte kan ha förvanskat.</translation>
     </message>
-    <message id="Engine.kJudgementOtherScript">
-        <source>%1 in the new name is a letter of another script among Latin letters</source>
-        <translation>%1 i det nya namnet är en bokstav från en annan skrift bland latinska bokstäver</translation>
+    <message id="Engine.kJudgementFits">
+        <source>%1 fits here; %2 does not.</source>
+        <translation>%1 passar här; det gör inte %2.</translation>
     </message>
-    <message id="Engine.kJudgementMisplacedMark">
-        <source>%1 stands where it does not belong in the new name</source>
-        <translation>%1 står där det inte hör hemma i det nya namnet</translation>
-    </message>
-    <message id="Engine.kJudgementRareLetter">
-        <source>The new name has the rare letter %1 where the present name has %2</source>
-        <translation>Det nya namnet har den ovanliga bokstaven %1 där det nuvarande namnet har %2</translation>
+    <message id="Engine.kJudgementUncertain">
+        <source>NameMender cannot tell whether this name is garbled.</source>
+        <translation>NameMender kan inte avgöra om det här namnet är förvanskat.</translation>
     </message>
     <message id="Engine.kJudgementRawBytes">
         <source>Read as Windows-1252, this name's bytes give %1 where it does not belong: the new name would be no better.</source>
         <translation>Lästa som Windows-1252 ger namnets byte %1 där det inte hör hemma: det nya namnet skulle inte bli bättre.</translation>
-    </message>
-    <message id="Engine.kJudgementOpen">
-        <source>Its own letters leave it open whether this name is garbled, and most names in this folder look correct already.</source>
-        <translation>Namnets egna bokstäver lämnar öppet om det är förvanskat, och de flesta namnen i mappen ser redan rätt ut.</translation>
     </message>
     <message id="NameMender.kErrorNotAFolder">
         <source>“%1” is not a folder.</source>

@@ -34,6 +34,18 @@ CorrectionRow rowOf(const QString& name, const QString& repaired, NameDamage dam
     return row;
 }
 
+// A character outside Mac OS Roman, or one of Å ç è ê ù, whose bytes Windows-1252 leaves
+// undefined: no garbled name holds one.
+bool holdsWhatTheExportCannotWrite(const QString& name)
+{
+    for (const QChar c : name) {
+        if (c.unicode() >= 0x80 && (!macRomanHighCharacters().contains(c.unicode()) ||
+                                    QStringView(u"\u00C5\u00E7\u00E8\u00EA\u00F9").contains(c)))
+            return true;
+    }
+    return false;
+}
+
 // A name as the scan lists it: the row, or none when the repair leaves the name as it is.
 std::optional<CorrectionRow> rowOfText(const QString& read)
 {
@@ -95,7 +107,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const qsizetype half = input.size() / 2;
         judgeName(QStringView(input).first(half), QStringView(input).sliced(half, half));
     }
-    if (rows.size() <= 8)
+    if (rows.size() <= 8) {
         judgeRows(rows);
+        for (const CorrectionRow& row : std::as_const(rows)) {
+            require(row.flagged() == !judgementReason(row).isEmpty(),
+                    "a row has a reason exactly when it is flagged");
+            if (row.damage == NameDamage::MacRoman && holdsWhatTheExportCannotWrite(row.name))
+                require(row.flagged(), "a name the export cannot have garbled is never renamed "
+                                       "by default");
+        }
+    }
     return 0;
 }

@@ -1173,7 +1173,7 @@ void TestCorrectionWindow::flagTooltipIsTheJudgementsReason_data()
     QTest::addColumn<bool>("judged");
     QTest::addColumn<QString>("toolTip");
     QTest::newRow("the engine's reason")
-        << true << false << true << u"\u00AF stands where a letter belongs in the new name"_s;
+        << true << false << true << u"\u00BF stands where a letter belongs in the new name"_s;
     QTest::newRow("looks correct, no reason given")
         << true << false << false
         << u"This name looks correct already. Renaming it would garble it."_s;
@@ -1197,7 +1197,7 @@ void TestCorrectionWindow::flagTooltipIsTheJudgementsReason()
         row.looksCorrect = looksCorrect;
         row.partlyRepaired = partlyRepaired;
         if (judged) {
-            row.judgement = {NameVerdict::LooksCorrect, NameFlaw::SymbolForLetter, QChar(0xAF), {}};
+            row.judgement = {NameVerdict::LooksCorrect, NameFlaw::SymbolForLetter, 2}; // at ¿
             row.flagGround = FlagGround::OwnNames;
         }
         state.rows = {row};
@@ -1313,9 +1313,9 @@ void TestCorrectionWindow::rowsHaveOneHeightAndNamesStartAlike()
 {
     TreeFixture tree;
     // Sorted first: a row without a flag; a flagged one after it.
-    tree.makeFile("a \xC2\xAF.doc");
-    tree.makeFile("b \xC3\xB8.doc");
-    tree.makeFile("c \xC2\xAF.doc");
+    tree.makeFile("a k\xC2\xAFkken.doc");
+    tree.makeFile("b k\xC3\xB8kken.doc");
+    tree.makeFile("c k\xC2\xAFkken.doc");
     wFolderToBeCorrectedWindow* window = openOn(tree.root());
     RowListView* list = window->ListOfFiles();
     const QAbstractItemModel* model = list->model();

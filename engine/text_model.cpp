@@ -1,0 +1,258 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "text_model.h"
+
+#include <QChar>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+#include "text_model_table.inc"
+
+constexpr std::uint64_t kHashBasis = 0xCBF29CE484222325ull;
+constexpr std::uint64_t kHashPrime = 0x100000001B3ull;
+constexpr char16_t kBoundary = u' ';
+constexpr char16_t kStart = u'\u0002'; // before a name, as before a sentence of the training text
+
+std::uint64_t extended(std::uint64_t hash, char16_t symbol)
+{
+    return (hash ^ symbol) * kHashPrime;
+}
+
+// Letters case-folded, digits as one class, white space as the word boundary, anything else as
+// itself: as scripts/text_model.py reads its training text.
+char16_t symbolOf(QChar c)
+{
+    if (c.isLetter())
+        return c.toLower().unicode();
+    if (c.category() == QChar::Number_DecimalDigit)
+        return u'0';
+    if (c.isSpace() || c == u'_' || c.category() == QChar::Other_Control)
+        return kBoundary;
+    return c.unicode();
+}
+
+struct Entry
+{
+    bool found = false;
+    double bits = 0;   // log2 P of the n-gram's last symbol after the others
+    double weight = 0; // log2 backoff weight of the n-gram as a history
+};
+
+Entry lookUp(std::uint64_t key)
+{
+    const std::uint32_t fingerprint = std::uint32_t(key >> 32) ? std::uint32_t(key >> 32) : 1;
+    for (std::size_t slot = std::size_t(key % kTextModelSlots);;
+         slot = slot + 1 == kTextModelSlots ? 0 : slot + 1) {
+        const std::uint32_t stored = kTextModelKeys[slot];
+        if (stored == 0)
+            return {};
+        if (stored == fingerprint) {
+            const quint16 value = kTextModelValues[slot];
+            return {true, -double(value & 0xFF) * kTextModelQuantum,
+                    double(std::int8_t(value >> 8)) * kTextModelQuantum};
+        }
+    }
+}
+
+// A name as symbols, with kStart before it and a boundary after it.
+class Symbols
+{
+public:
+    explicit Symbols(QStringView text)
+    {
+        m_size = std::min(text.size(), TextModel::kMaximumLength) + 2;
+        m_symbols[0] = kStart;
+        for (qsizetype i = 0; i + 2 < m_size; ++i)
+            m_symbols[std::size_t(i + 1)] = symbolOf(text[i]);
+        m_symbols[std::size_t(m_size - 1)] = kBoundary;
+    }
+    qsizetype size() const { return m_size; }
+
+    // log2 P(symbol j | the kTextModelOrder - 1 before it), backing off from the longest history
+    // the table holds.
+    double bits(qsizetype j) const
+    {
+        const qsizetype longest = std::min<qsizetype>(j, kTextModelOrder - 1);
+        std::array<std::uint64_t, kTextModelOrder> grams{};   // the n-grams ending at j
+        std::array<std::uint64_t, kTextModelOrder> history{}; // their histories
+        grams[0] = extended(kHashBasis, at(j));
+        history[0] = kHashBasis;
+        for (qsizetype k = 1; k <= longest; ++k) {
+            grams[std::size_t(k)] = extended(grams[std::size_t(k - 1)], at(j - k));
+            history[std::size_t(k)] = extended(k == 1 ? kHashBasis : history[std::size_t(k - 1)],
+                                               at(j - k));
+        }
+        double weights = 0;
+        for (qsizetype k = longest; k >= 0; --k) {
+            if (const Entry gram = lookUp(grams[std::size_t(k)]); gram.found)
+                return weights + gram.bits;
+            if (k > 0)
+                weights += lookUp(history[std::size_t(k)]).weight;
+        }
+        return weights + kTextModelFloor;
+    }
+
+private:
+    char16_t at(qsizetype j) const { return m_symbols[std::size_t(j)]; }
+
+    std::array<char16_t, TextModel::kMaximumLength + 2> m_symbols;
+    qsizetype m_size = 0;
+};
+
+enum Shape : unsigned char { Lower, Capital, SingleCapital, Upper, Mixed, SingleLower, First };
+
+Shape shapeOf(QStringView word)
+{
+    qsizetype capitals = 0;
+    for (const QChar c : word)
+        capitals += c.isUpper();
+    if (capitals == 0)
+        return word.size() == 1 ? SingleLower : Lower;
+    if (capitals == word.size())
+        return word.size() == 1 ? SingleCapital : Upper;
+    return capitals == 1 && word[0].isUpper() ? Capital : Mixed;
+}
+
+// log2 P of the letter case of each word of text that holds or touches a place of
+// [first, last], and of the word after them, each given the case of the word before it.
+double shapeBits(QStringView text, qsizetype first, qsizetype last)
+{
+    double bits = 0;
+    Shape before = First;
+    bool previousTouched = false;
+    for (qsizetype i = 0; i < text.size();) {
+        if (!text[i].isLetter()) {
+            ++i;
+            continue;
+        }
+        const qsizetype start = i;
+        while (i < text.size() && text[i].isLetter())
+            ++i;
+        const Shape shape = shapeOf(text.sliced(start, i - start));
+        const bool touched = start <= last + 1 && i >= first;
+        if (touched || previousTouched)
+            bits += kWordShapeBits[before][shape];
+        else if (start > last + 1)
+            break;
+        previousTouched = touched;
+        before = shape;
+    }
+    return bits;
+}
+
+// Which language the name is in, told by the bigrams of its ASCII letters (the places that
+// change count as boundaries, since the two names differ there), and for a symbol how much more
+// or less those languages use it than the languages at large, in bits.
+class LanguageMix
+{
+public:
+    LanguageMix(QStringView present, QStringView repaired)
+    {
+        auto letterOf = [&](qsizetype i) {
+            if (i < 0 || i >= present.size() || present[i] != repaired[i])
+                return 26;
+            const char16_t c = present[i].toLower().unicode();
+            return c >= u'a' && c <= u'z' ? int(c - u'a') : 26;
+        };
+        std::array<double, kLanguageCount> scores{};
+        for (qsizetype i = -1; i < present.size(); ++i) {
+            const int a = letterOf(i);
+            const int b = letterOf(i + 1);
+            for (int l = 0; l < kLanguageCount; ++l)
+                scores[std::size_t(l)] += kLanguageBigrams[l][a][b];
+        }
+        const double top = *std::max_element(scores.begin(), scores.end());
+        double total = 0;
+        for (int l = 0; l < kLanguageCount; ++l) {
+            m_weights[std::size_t(l)] =
+                kLanguagePrior[l] * std::exp2(kLanguageTemper * (scores[std::size_t(l)] - top) *
+                                              kTextModelQuantum);
+            total += m_weights[std::size_t(l)];
+        }
+        for (double& weight : m_weights)
+            weight /= total;
+    }
+
+    double bits(char16_t symbol) const
+    {
+        const auto* end = std::end(kLanguageSymbols);
+        const auto* found = std::lower_bound(std::begin(kLanguageSymbols), end, symbol);
+        if (found == end || *found != symbol)
+            return 0;
+        const std::size_t index = std::size_t(found - std::begin(kLanguageSymbols));
+        double sum = 0;
+        for (int l = 0; l < kLanguageCount; ++l)
+            sum += m_weights[std::size_t(l)] *
+                   std::exp2(kLanguageRatios[l][index] * kTextModelQuantum);
+        return std::log2(sum);
+    }
+
+private:
+    std::array<double, kLanguageCount> m_weights{};
+};
+
+} // namespace
+
+namespace TextModel {
+
+double Comparison::bits() const
+{
+    double total = 0;
+    for (qsizetype i = 0; i < count; ++i)
+        total += groups[std::size_t(i)].bits;
+    return total;
+}
+
+Comparison compare(QStringView present, QStringView repaired)
+{
+    Comparison comparison;
+    const qsizetype length = std::min({present.size(), repaired.size(), kMaximumLength});
+    const Symbols before(present.first(length));
+    const Symbols after(repaired.first(length));
+    auto close = [&](ChangeGroup& group) {
+        // Symbol i + 1 stands for character i; the change reaches the n-grams of the places up
+        // to kTextModelOrder - 1 after it.
+        const qsizetype end = std::min(group.last + 1 + kTextModelOrder, before.size());
+        for (qsizetype j = group.first + 1; j < end; ++j)
+            group.bits += after.bits(j) - before.bits(j);
+        group.bits += shapeBits(repaired.first(length), group.first, group.last) -
+                      shapeBits(present.first(length), group.first, group.last);
+    };
+    for (qsizetype i = 0; i < length; ++i) {
+        if (present[i] == repaired[i])
+            continue;
+        ChangeGroup* last =
+            comparison.count ? &comparison.groups[std::size_t(comparison.count - 1)] : nullptr;
+        if (last && (i - last->last < kTextModelOrder ||
+                     comparison.count == qsizetype(comparison.groups.size()))) {
+            last->last = i;
+            continue;
+        }
+        comparison.groups[std::size_t(comparison.count++)] = {0, i, i};
+    }
+    if (comparison.count == 0)
+        return comparison;
+    const LanguageMix languages(present.first(length), repaired.first(length));
+    for (qsizetype g = 0; g < comparison.count; ++g) {
+        ChangeGroup& group = comparison.groups[std::size_t(g)];
+        close(group);
+        for (qsizetype i = group.first; i <= group.last; ++i) {
+            if (present[i] != repaired[i])
+                group.bits += languages.bits(symbolOf(repaired[i])) -
+                              languages.bits(symbolOf(present[i]));
+        }
+    }
+    return comparison;
+}
+
+double placeBits(QStringView text, qsizetype j)
+{
+    return Symbols(text).bits(j + 1);
+}
+
+} // namespace TextModel

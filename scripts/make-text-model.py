@@ -1,0 +1,343 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Trains the judgement's text model on real prose and writes engine/text_model_table.inc.
+
+The prose is the training side of scripts/text_corpus.py (Debian's translated manual pages and
+package descriptions, the CLDR, Debian's guides; its docstring names each source and licence).
+Each language weighs the same, however much text it has, so that the model knows Faroese as well
+as German. The table keeps every n-gram of up to three symbols that the text holds often enough,
+and the longer ones only where they hold a character outside ASCII: a name and its repair differ
+only in such characters, so the judgement never asks for the others.
+
+usage: scripts/make-text-model.py [--cache DIR] [--pickle FILE] [--table FILE]
+  --cache   where the sources are downloaded (default: ~/.cache/namemender-corpus)
+  --pickle  also keeps the whole model for scripts/try-text-model.py
+"""
+import argparse
+import collections
+import math
+import os
+import pickle
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import codepages  # noqa: E402
+import text_corpus  # noqa: E402
+import text_model  # noqa: E402
+
+CHARACTERS_PER_LANGUAGE = 2_000_000  # enough for the model; more only slows the training
+MASS_PER_LANGUAGE = 1_000_000.0      # each language's counts are scaled to this total,
+# twice that for the languages Windows-1252 writes whole, whose names the export garbles: where
+# one letter is common in two languages (â in French and Romanian), theirs decides what follows.
+LANGUAGE_WEIGHT = {language: 2.0 for language in text_corpus.WINDOWS_1252_LANGUAGES}
+# How many n-grams longer than two symbols the table keeps: about 500 KiB in all.
+BUDGET = 100000
+UNSEEN_BASE = 1 / 65536               # the unigram's share for a symbol never seen
+
+
+# The quotation marks each language's word processors put for typed straight quotes.
+QUOTES = {"da": "»«", "de": "„“", "fr": "«»", "sv": "””", "fi": "””", "nb": "«»", "nn": "«»",
+          "is": "„“", "fo": "„“", "cs": "„“", "sk": "„“", "sl": "„“", "hr": "„“", "lt": "„“",
+          "lv": "«»", "pl": "„”", "ro": "„”", "hu": "„”", "et": "„“", "es": "«»", "ca": "«»",
+          "eu": "«»", "gl": "«»", "pt": "“”", "it": "«»", "tr": "“”", "nl": "“”"}
+
+
+def autocorrected(text, language, number):
+    """The text as a word processor writes what was typed: every other line with typographic
+    apostrophes, quotation marks, dashes and ellipses, as names copied from documents have them.
+    Manual pages and package descriptions keep the typewriter's forms, which file names hold
+    less often than documents do."""
+    if number % 2:
+        return text
+    opening, closing = QUOTES.get(language, "“”")
+    text = re.sub(r'"([^"]*)"', lambda m: opening + m.group(1) + closing, text)
+    text = re.sub(r"(?<=\w)'(?=\w)|(?<=\w)'", "’", text)
+    text = re.sub(r"'([^']*)’", lambda m: "‘" + m.group(1) + "’", text)
+    text = text.replace("...", "…").replace(" - ", " – ").replace(" -- ", " – ")
+    return text
+
+
+def training_lines(language, tree, ddtp):
+    """The language's training text, as lines of symbols and the shapes of their words: a sample
+    of every source of it, up to CHARACTERS_PER_LANGUAGE."""
+    texts = list(text_corpus.texts(language, tree, ddtp, held=False))
+    share = min(1.0, CHARACTERS_PER_LANGUAGE / max(1, sum(len(t) for t in texts)))
+    for number, text in enumerate(texts):
+        if (number * 0.6180339887) % 1.0 >= share:
+            continue
+        text = autocorrected(re.sub(r"\s+", " ", text).strip(), language, number)
+        if len(text) < 2:
+            continue
+        yield text_model.read(text), [text_model.shape(text[a:b])
+                                      for a, b in text_model.words(text)]
+
+
+def count(lines, order):
+    counts = collections.Counter()
+    for line in lines:
+        for n in range(1, order + 1):
+            counts.update(line[i:i + n] for i in range(len(line) - n + 1))
+    return counts
+
+
+def witten_bell(counts, order, budget):
+    """n-gram -> (log2 P, log2 backoff weight or None), in backoff form."""
+    following = collections.defaultdict(float)  # N(h .)
+    kinds = collections.Counter()               # T(h)
+    for gram, n in counts.items():
+        if len(gram) > 1:
+            following[gram[:-1]] += n
+            kinds[gram[:-1]] += 1
+    total = sum(n for gram, n in counts.items() if len(gram) == 1)
+    types = sum(1 for gram in counts if len(gram) == 1)
+    probability = {}
+    for gram, n in counts.items():
+        if len(gram) == 1:
+            probability[gram] = (n + types * UNSEEN_BASE) / (total + types)
+    floor = math.log2(types * UNSEEN_BASE / (total + types))
+
+    for n in range(2, order + 1):
+        for gram, c in counts.items():
+            if len(gram) != n:
+                continue
+            h = gram[:-1]
+            base = probability.get(gram[1:])
+            if base is None:
+                base = backed_off(probability, following, kinds, gram[1:-1], gram[-1], floor)
+            probability[gram] = (c + kinds[h] * base) / (following[h] + kinds[h])
+    # Keep what is common enough and can be asked for, with every history a kept n-gram has.
+    # The n-grams that tell the most beyond what their shorter history tells, weighed by how
+    # often they are met, up to the budget; every unigram and bigram stays.
+    def importance(gram):
+        h = gram[:-1]
+        weight = kinds[h] / (following[h] + kinds[h])
+        lower = probability.get(gram[1:]) or backed_off(probability, following, kinds,
+                                                          gram[1:-1], gram[-1], floor)
+        return counts[gram] * abs(math.log2(probability[gram]) - math.log2(weight * lower))
+
+    candidates = sorted((g for g in probability if len(g) > 2 and needed(g)),
+                        key=importance, reverse=True)
+    kept = {g for g in probability if len(g) <= 2 and needed(g)}
+    kept.update(candidates[:budget])
+    for gram in list(kept):
+        for end in range(1, len(gram)):
+            kept.add(gram[:end])
+    # The backoff weights again, for what was kept: each history's share of probability that its
+    # kept continuations leave, spread over the continuations of its shorter history.
+    continuations = collections.defaultdict(list)
+    for gram in kept:
+        if len(gram) > 1:
+            continuations[gram[:-1]].append(gram[-1])
+    weights = {}
+
+    def final(history, symbol):
+        weight = 1.0
+        for start in range(len(history) + 1):
+            h = history[start:]
+            if h + symbol in kept:
+                return weight * probability[h + symbol]
+            weight *= weights.get(h, 1.0)
+        return weight * 2 ** floor
+
+    for history in sorted(continuations, key=len):
+        left = 1.0 - sum(probability[history + c] for c in continuations[history])
+        lower = 1.0 - sum(final(history[1:], c) for c in continuations[history])
+        weights[history] = max(left, 1e-9) / max(lower, 1e-9)
+    table = {}
+    for gram in kept:
+        weight = weights.get(gram)
+        table[gram] = (math.log2(probability[gram]), None if weight is None else math.log2(weight))
+    return table, floor
+
+
+def backed_off(probability, following, kinds, history, symbol, floor):
+    """P(symbol | history) for an n-gram the counts lack: the weight of each history it is not
+    found after, times the probability after the longest history it is found after."""
+    weight = 1.0
+    for start in range(len(history) + 1):
+        h = history[start:]
+        if h + symbol in probability:
+            return weight * probability[h + symbol]
+        if h in kinds:
+            weight *= kinds[h] / (following[h] + kinds[h])
+    return weight * 2 ** floor
+
+
+def bigrams_of(lines):
+    """log2 P(b | a) of the language's ASCII letters and boundaries, in quanta."""
+    counts = [[0.5] * 27 for _ in range(27)]
+    for symbols, _ in lines:
+        letters = [text_model.language_symbol(c) for c in symbols]
+        for a, b in zip(letters, letters[1:]):
+            counts[a][b] += 1
+    return [[quantum(math.log2(n / sum(row))) for n in row] for row in counts]
+
+
+def unigrams_of(counts):
+    total = sum(n for g, n in counts.items() if len(g) == 1)
+    return {g: n / total for g, n in counts.items() if len(g) == 1 and ord(g) >= 0x80}
+
+
+def languages_of(bigrams, unigrams):
+    """The languages' bigrams, and each language's use of every character the repair changes
+    against the languages' mean, weighted as the n-grams are."""
+    weights = [LANGUAGE_WEIGHT.get(l, 1.0) for l in text_corpus.LANGUAGES]
+    symbols = sorted(LANGUAGE_SYMBOLS)
+    pooled = {s: sum(w * u.get(s, 0.0) for w, u in zip(weights, unigrams)) / sum(weights)
+              for s in symbols}
+    ratios = [{s: quantum(math.log2((u.get(s, 0.0) + 1e-6) / (pooled[s] + 1e-6)))
+               for s in symbols} for u in unigrams]
+    return text_model.Languages(bigrams, ratios, weights)
+
+
+def quantum(bits):
+    """bits rounded to the table's quantum, as the table keeps them (-32 to +31.75)."""
+    return max(-128, min(127, round(bits / text_model.QUANTUM))) * text_model.QUANTUM
+
+
+# Every character a repair changes, as a symbol: the high halves of both code pages.
+LANGUAGE_SYMBOLS = {text_model.symbol(c) for table in (codepages.MAC_ROMAN, codepages.WINDOWS_1252)
+                    for b, c in table.items() if b >= 0x80}
+
+
+def needed(gram):
+    """Whether the judgement can ask for the n-gram: short ones always, long ones only when they
+    hold a character outside ASCII."""
+    return len(gram) <= 3 or any(ord(c) >= 0x80 for c in gram)
+
+
+CHECKS = ["k¯kken", "Mi país.docx", "CafÈ.doc", "Kırmızı.txt", "Ny mappe …", "≈rsplan 2026",
+          "Teacherís notes", "Uge 3 ñ noter Ö.docx", "ÿSTERGADE 12", "Stra\ufb02e.txt"]
+
+
+def write_table(model, path):
+    """The table as C++: each n-gram at the slot its key hashes to, or the next free one."""
+    entries = {text_model.key(g): text_model.quantised(v) for g, v in model.table.items()
+               if not g.startswith(text_model.CASE_KEY)}
+    slots = int(len(entries) / 0.8) + 1
+    keys, values = [0] * slots, [0] * slots
+    for key, value in sorted(entries.items()):
+        fingerprint, slot = text_model.fingerprint(key), key % slots
+        while keys[slot]:
+            if keys[slot] == fingerprint:
+                sys.exit("two n-grams share a fingerprint; change text_model.key's basis")
+            slot = (slot + 1) % slots
+        keys[slot], values[slot] = fingerprint, value
+    shapes = [model.table[text_model.CASE_KEY + str(b) + str(s)][0]
+              for b in range(text_model.FIRST + 1) for s in range(len(text_model.SHAPES))]
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("// SPDX-License-Identifier: GPL-3.0-or-later\n")
+        f.write("// Written by scripts/make-text-model.py from real prose; do not edit.\n")
+        f.write(f"constexpr int kTextModelOrder = {text_model.ORDER};\n")
+        f.write(f"constexpr double kTextModelQuantum = {text_model.QUANTUM};\n")
+        f.write(f"constexpr double kTextModelFloor = {model.floor:.4f};\n")
+        f.write("// log2 P(a word's letter case | the case of the word before it, or none, and\n"
+                "// whether the word has one letter)\n")
+        width = len(text_model.SHAPES)
+        f.write(f"constexpr double kWordShapeBits[{text_model.FIRST + 1}][{width}] = {{\n")
+        for b in range(text_model.FIRST + 1):
+            f.write("    {" + ", ".join(f"{x:.4f}" for x in shapes[b * width:(b + 1) * width])
+                    + "},\n")
+        f.write("};\n")
+        f.write(f"constexpr std::size_t kTextModelSlots = {slots};\n")
+        f.write("constexpr quint32 kTextModelKeys[kTextModelSlots] = {\n")
+        for i in range(0, slots, 12):
+            f.write(",".join(str(k) for k in keys[i:i + 12]) + ",\n")
+        f.write("};\n// Per slot: the n-gram's -log2 P in quanta (low byte), its history's log2\n"
+                "// backoff weight in quanta (high byte, two's complement).\n")
+        f.write("constexpr quint16 kTextModelValues[kTextModelSlots] = {\n")
+        for i in range(0, slots, 16):
+            f.write(",".join(str(v) for v in values[i:i + 16]) + ",\n")
+        f.write("};\n")
+        languages = model.languages
+        symbols = sorted(LANGUAGE_SYMBOLS)
+        f.write(f"constexpr int kLanguageCount = {len(languages.bigrams)};\n")
+        f.write(f"constexpr double kLanguageTemper = {languages.TEMPER};\n")
+        f.write("// How likely a name is in each language before its letters are read: the export's\n"
+                "// languages twice as likely as the others.\n")
+        f.write("constexpr double kLanguagePrior[kLanguageCount] = {"
+                + ", ".join(str(p) for p in languages.prior) + "};\n")
+        f.write("// The languages' bigrams of ASCII letters (a-z, then any other character), log2 P\n"
+                "// in quanta.\n")
+        f.write("constexpr qint8 kLanguageBigrams[kLanguageCount][27][27] = {\n")
+        for rows in languages.bigrams:
+            f.write("{" + ",".join("{" + ",".join(str(round(x / text_model.QUANTUM)) for x in row)
+                                   + "}" for row in rows) + "},\n")
+        f.write("};\n// The characters a repair changes, as symbols, in order.\n")
+        f.write(f"constexpr char16_t kLanguageSymbols[] = {{{','.join(str(ord(c)) for c in symbols)}}};\n")
+        f.write("// Each language's use of each of them against the languages' mean, log2 in quanta.\n")
+        f.write(f"constexpr qint8 kLanguageRatios[kLanguageCount][{len(symbols)}] = {{\n")
+        for ratios in languages.ratios:
+            f.write("{" + ",".join(str(round(ratios[c] / text_model.QUANTUM)) for c in symbols) + "},\n")
+        f.write("};\n")
+        # What the script makes of a few names with the table as written, for the engine's
+        # tests to hold the C++ reading against.
+        quantised = text_model.Model({g: text_model.unquantised(text_model.quantised(v))
+                                      if not g.startswith(text_model.CASE_KEY) else v
+                                      for g, v in model.table.items()},
+                                     model.floor, model.languages)
+        f.write("struct TextModelCheck\n{\n    const char16_t* present;\n"
+                "    const char16_t* repaired;\n    double bits;\n};\n")
+        f.write("constexpr TextModelCheck kTextModelChecks[] = {\n")
+        for present in CHECKS:
+            repaired = codepages.repair(present)
+            bits = sum(b for b, _ in quantised.compare(present, repaired))
+            f.write(f'    {{u"{present}", u"{repaired}", {bits:.4f}}},\n')
+        f.write("};\n")
+    print(f"{len(entries)} n-grams in {slots} slots: {slots * 6 // 1024} KiB", file=sys.stderr)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--cache", default=os.path.expanduser("~/.cache/namemender-corpus"))
+    parser.add_argument("--pickle")
+    parser.add_argument("--table", default=os.path.join(os.path.dirname(__file__), "..",
+                                                        "engine", "text_model_table.inc"))
+    args = parser.parse_args()
+    tree, ddtp = text_corpus.fetch(args.cache)
+    symbol_counts = collections.Counter()
+    language_bigrams, language_unigrams = [], []
+    shape_counts = collections.Counter()
+    for language in text_corpus.LANGUAGES:
+        lines = list(training_lines(language, tree, ddtp))
+        symbols = count((s for s, _ in lines), text_model.ORDER)
+        language_bigrams.append(bigrams_of(lines))
+        language_unigrams.append(unigrams_of(symbols))
+        shapes = collections.Counter((before, s) for _, line in lines
+                                     for before, s in zip([text_model.FIRST] + line, line))
+        scale = (MASS_PER_LANGUAGE * LANGUAGE_WEIGHT.get(language, 1.0)
+                 / sum(n for g, n in symbols.items() if len(g) == 1))
+        for gram, n in symbols.items():
+            symbol_counts[gram] += n * scale
+        for before in range(text_model.FIRST + 1):
+            for length in (text_model.ONE_LETTER,
+                           set(range(len(text_model.SHAPES))) - text_model.ONE_LETTER):
+                total = sum(n for (b, s), n in shapes.items() if b == before and s in length)
+                for s in length:
+                    # One of each, so that no shape is impossible after any other.
+                    shape_counts[before, s] += (LANGUAGE_WEIGHT.get(language, 1.0)
+                                                * (shapes[before, s] + 1) / (total + len(length)))
+        print(f"{language}: {sum(len(s) for s, _ in lines)} symbols", file=sys.stderr)
+    symbol_table, floor = witten_bell(symbol_counts, text_model.ORDER, BUDGET)
+    table = dict(symbol_table)
+    weights = sum(LANGUAGE_WEIGHT.get(l, 1.0) for l in text_corpus.LANGUAGES)
+    # A name's first word is as often capitalised as not, whether it begins a sentence or not:
+    # the two share their probability.
+    for small, capital in ((0, 1), (5, 2)):
+        first = (shape_counts[text_model.FIRST, small] + shape_counts[text_model.FIRST, capital]) / 2
+        shape_counts[text_model.FIRST, small] = shape_counts[text_model.FIRST, capital] = first
+    for before in range(text_model.FIRST + 1):
+        for s in range(len(text_model.SHAPES)):
+            table[text_model.CASE_KEY + str(before) + str(s)] = (
+                math.log2(shape_counts[before, s] / weights), None)
+    print(f"{len(table)} n-grams", file=sys.stderr)
+    model = text_model.Model(table, floor, languages_of(language_bigrams, language_unigrams))
+    write_table(model, args.table)
+    if args.pickle:
+        with open(args.pickle, "wb") as f:
+            pickle.dump(model, f)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,198 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The judgement's text model: how it reads a name, and how it scores one against another.
+
+The C++ side (engine/text_model.cpp) reads names the same way and scores them from the table that
+scripts/make-text-model.py writes; tests/engine/tst_text_model.cpp checks that both agree.
+
+A name is read as a string of symbols: letters case-folded, every digit as "0", white space and
+"_" as one word boundary " ", every other character as itself; the name begins with START and ends with a
+boundary (runs of white space are not joined, so that a name and its repair stay aligned;
+the training text has them joined). Its letter case is read apart, as one of "U" (capital), "L" (other letter) and "N" (no
+letter) per symbol. The model is a character n-gram model with Witten-Bell smoothing in backoff
+form: the log-probability of each symbol given up to ORDER - 1 symbols before it, and of each
+case class given the two before it.
+"""
+import math
+import unicodedata
+
+ORDER = 5
+BOUNDARY = " "
+START = "\u0002"  # before a name, as before a sentence
+QUANTUM = 0.25  # bits per step of the table's values
+CASE_KEY = "\u0001"  # the shapes are kept beside the n-grams, behind this mark
+
+
+def symbol(c):
+    if c.isalpha():
+        lower = c.lower()
+        return lower[0]
+    if unicodedata.category(c) == "Nd":
+        return "0"
+    if c.isspace() or c == "_" or unicodedata.category(c) in {"Cc", "Zs", "Zl", "Zp"}:
+        return BOUNDARY
+    return c
+
+
+SHAPES = ["lower", "Capital", "single capital", "UPPER", "mIxed", "single small"]
+ONE_LETTER = {2, 5}  # the shapes of a word of one letter; the others are of longer words
+FIRST = len(SHAPES)  # what comes before the first word
+
+
+def shape(word):
+    """The letter case of a word, as one of SHAPES (letters without case count as small)."""
+    capitals = [c.isupper() for c in word]
+    if not any(capitals):
+        return 5 if len(word) == 1 else 0
+    if all(capitals):
+        return 2 if len(word) == 1 else 3
+    return 1 if capitals[0] and not any(capitals[1:]) else 4
+
+
+def words(text):
+    """(start, end) of each run of letters."""
+    spans, start = [], None
+    for i, c in enumerate(text):
+        if c.isalpha():
+            if start is None:
+                start = i
+        elif start is not None:
+            spans.append((start, i))
+            start = None
+    if start is not None:
+        spans.append((start, len(text)))
+    return spans
+
+
+def read(text):
+    """The name's symbols, with START before and a boundary after: symbol i + 1 stands for
+    character i, so that a name and its repair stay aligned."""
+    return START + "".join(symbol(c) for c in text) + BOUNDARY
+
+
+def key(gram):
+    """64-bit FNV-1a over the n-gram's UTF-16 units, last symbol first, so that a scorer can
+    extend one hash to ever longer histories."""
+    h = 0xCBF29CE484222325
+    for c in reversed(gram):
+        h = ((h ^ ord(c)) * 0x100000001B3) & 0xFFFFFFFFFFFFFFFF
+    return h
+
+
+def fingerprint(key):
+    return (key >> 32) or 1
+
+
+def quantised(value):
+    """(log2 P, log2 weight) as the table keeps them: -log2 P in quanta in the low byte, the
+    weight in quanta in the high byte; a history with no weight has 0, which is weight 1."""
+    probability = min(255, max(0, round(-value[0] / QUANTUM)))
+    weight = 0 if value[1] is None else min(127, max(-128, round(value[1] / QUANTUM)))
+    return probability | ((weight & 0xFF) << 8)
+
+
+def unquantised(value):
+    weight = value >> 8
+    return -(value & 0xFF) * QUANTUM, (weight - 256 if weight > 127 else weight) * QUANTUM
+
+
+LANGUAGE_LETTERS = "abcdefghijklmnopqrstuvwxyz"
+
+
+def language_symbol(c):
+    """What the language of a name is told by: its ASCII letters, case-folded, and the
+    boundaries between them (26)."""
+    c = c.lower()[:1]
+    return ord(c) - ord("a") if c and "a" <= c <= "z" else 26
+
+
+class Languages:
+    """Which language a name is in, from the bigrams of its ASCII letters, and how much more
+    or less each language uses a character than the languages at large: a character the name's
+    language uses often gains, one it hardly uses loses, on top of the pooled n-grams."""
+
+    # A name is short, and its bigrams overstate how sure they are of its language: they count
+    # for this share of their bits.
+    TEMPER = 0.7
+
+    def __init__(self, bigrams, ratios, prior):
+        self.bigrams = bigrams  # [language][a][b]: log2 P(b | a)
+        self.ratios = ratios    # [language]{symbol: log2 P_language(symbol) / P_pooled(symbol)}
+        self.prior = prior      # [language]: how likely a name is in it, before its letters
+
+    def weights(self, present, changed):
+        letters = [26] + [26 if i in changed else language_symbol(c)
+                          for i, c in enumerate(present)] + [26]
+        scores = [sum(b[x][y] for x, y in zip(letters, letters[1:])) for b in self.bigrams]
+        top = max(scores)
+        weights = [p * 2 ** (self.TEMPER * (s - top)) for p, s in zip(self.prior, scores)]
+        total = sum(weights)
+        return [w / total for w in weights]
+
+    def correction(self, weights, symbol):
+        return math.log2(sum(w * 2 ** r.get(symbol, 0.0) for w, r in zip(weights, self.ratios)))
+
+
+class Model:
+    """The backoff table: n-gram -> (log2 probability, log2 backoff weight)."""
+
+    def __init__(self, table, floor, languages=None):
+        self.table = table
+        self.floor = floor  # log2 probability of a symbol the training text never held
+        self.languages = languages
+
+    def log_probability(self, history, symbol, key=""):
+        """log2 P(symbol | history), backing off from the longest history."""
+        total = 0.0
+        for start in range(len(history) + 1):
+            h = history[start:]
+            entry = self.table.get(key + h + symbol)
+            if entry is not None:
+                return total + entry[0]
+            context = self.table.get(key + h) if h else None
+            if context is not None and context[1] is not None:
+                total += context[1]
+        return total + self.floor
+
+    def place(self, symbols, j):
+        """log2 P(symbol j | the symbols before it)."""
+        return self.log_probability(symbols[max(0, j - ORDER + 1):j], symbols[j])
+
+    def shapes(self, text, first, last):
+        """log2 P of the letter case of each word that holds or touches a character of
+        [first, last], and of the word after them, each given the case of the word before it."""
+        spans = words(text)
+        kinds = [shape(text[a:b]) for a, b in spans]
+        touched = [a <= last + 1 and b >= first for a, b in spans]
+        total = 0.0
+        for k in range(len(spans)):
+            if touched[k] or (k > 0 and touched[k - 1]):
+                before = kinds[k - 1] if k else FIRST
+                total += self.table[CASE_KEY + str(before) + str(kinds[k])][0]
+        return total
+
+    def compare(self, present, repaired):
+        """Per group of nearby changed places: log2 P(repaired) - log2 P(present) over the
+        symbols whose n-grams the change touches and the words it touches, and the changed
+        places of the group (indexes of characters)."""
+        a_symbols, b_symbols = read(present), read(repaired)
+        changed = [i for i in range(len(present)) if present[i] != repaired[i]]
+        groups = []
+        for i in changed:
+            if groups and i - groups[-1][-1] < ORDER:
+                groups[-1].append(i)
+            else:
+                groups.append([i])
+        result = []
+        weights = self.languages.weights(present, set(changed)) if self.languages else None
+        for group in groups:
+            places = range(group[0] + 1, min(group[-1] + 1 + ORDER, len(a_symbols)))
+            difference = sum(self.place(b_symbols, j) - self.place(a_symbols, j) for j in places)
+            difference += (self.shapes(repaired, group[0], group[-1])
+                           - self.shapes(present, group[0], group[-1]))
+            if weights:
+                difference += sum(
+                    self.languages.correction(weights, symbol(repaired[i]))
+                    - self.languages.correction(weights, symbol(present[i]))
+                    for i in group if present[i] != repaired[i])
+            result.append((difference, group))
+        return result
