@@ -6,6 +6,8 @@
 
 #include "platform/core/localized_string.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <array>
 #include <bitset>
@@ -161,11 +163,36 @@ JudgementTally& JudgementTally::operator+=(const JudgementTally& other)
     return *this;
 }
 
+namespace {
+
+// An export's folders repeat their names (images, Opgave 1.docx, Billede 3.jpg): each thread
+// keeps the judgements of the names it met, up to kRecentNames of them, and a name met again is
+// not weighed again.
+constexpr qsizetype kRecentNames = 16384;
+
+NameJudgement judged(const CorrectionRow& row)
+{
+    return row.damage == NameDamage::Windows1252Bytes ? judgeRawBytesReading(row.repairedName)
+                                                      : judgeName(row.name, row.repairedName);
+}
+
+} // namespace
+
 void RowJudge::judge(CorrectionRow& row, JudgementTally& tally) const
 {
-    row.judgement = row.damage == NameDamage::Windows1252Bytes
-                        ? judgeRawBytesReading(row.repairedName)
-                        : judgeName(row.name, row.repairedName);
+    // A name's repair follows from it, but the raw bytes' rows show their bytes as "�": those
+    // are weighed every time.
+    thread_local QHash<QString, NameJudgement> recent;
+    if (row.damage == NameDamage::Windows1252Bytes) {
+        row.judgement = judged(row);
+    } else if (const auto found = recent.constFind(row.name); found != recent.cend()) {
+        row.judgement = *found;
+    } else {
+        row.judgement = judged(row);
+        if (recent.size() >= kRecentNames)
+            recent.clear();
+        recent.insert(row.name, row.judgement);
+    }
     if (row.judgement.verdict == NameVerdict::Repair)
         ++tally.garbled;
     else if (row.judgement.verdict != NameVerdict::Open)

@@ -27,6 +27,15 @@ std::uint64_t extended(std::uint64_t hash, char16_t symbol)
 // itself: as scripts/text_model.py reads its training text.
 char16_t symbolOf(QChar c)
 {
+    const char16_t unit = c.unicode();
+    if (unit < 0x80) {
+        if (unit >= u'A' && unit <= u'Z')
+            return char16_t(unit + (u'a' - u'A'));
+        if ((unit >= u'a' && unit <= u'z') || unit == u' ')
+            return unit;
+        if (unit >= u'0' && unit <= u'9')
+            return u'0';
+    }
     if (c.isLetter())
         return c.toLower().unicode();
     if (c.category() == QChar::Number_DecimalDigit)
@@ -145,6 +154,18 @@ double shapeBits(QStringView text, qsizetype first, qsizetype last)
     return bits;
 }
 
+// 2 to the power of a table's value in quanta, looked up.
+double powerOfQuanta(qint8 quanta)
+{
+    static const auto powers = [] {
+        std::array<double, 256> table{};
+        for (int q = -128; q < 128; ++q)
+            table[std::size_t(q + 128)] = std::exp2(q * kTextModelQuantum);
+        return table;
+    }();
+    return powers[std::size_t(quanta + 128)];
+}
+
 // Which language the name is in, told by the bigrams of its ASCII letters (the places that
 // change count as boundaries, since the two names differ there), and for a symbol how much more
 // or less those languages use it than the languages at large, in bits.
@@ -156,15 +177,19 @@ public:
         auto letterOf = [&](qsizetype i) {
             if (i < 0 || i >= present.size() || present[i] != repaired[i])
                 return 26;
-            const char16_t c = present[i].toLower().unicode();
-            return c >= u'a' && c <= u'z' ? int(c - u'a') : 26;
+            const char16_t c = present[i].unicode();
+            if (c >= u'a' && c <= u'z')
+                return int(c - u'a');
+            if (c >= u'A' && c <= u'Z')
+                return int(c - u'A');
+            // Elsewhere only İ folds to an ASCII letter.
+            return c == u'\u0130' ? int(u'i' - u'a') : 26;
         };
-        std::array<double, kLanguageCount> scores{};
+        std::array<int, kLanguageCount> scores{};
         for (qsizetype i = -1; i < present.size(); ++i) {
-            const int a = letterOf(i);
-            const int b = letterOf(i + 1);
+            const qint8* bigram = kLanguageBigrams[letterOf(i)][letterOf(i + 1)];
             for (int l = 0; l < kLanguageCount; ++l)
-                scores[std::size_t(l)] += kLanguageBigrams[l][a][b];
+                scores[std::size_t(l)] += bigram[l];
         }
         const double top = *std::max_element(scores.begin(), scores.end());
         double total = 0;
@@ -187,8 +212,7 @@ public:
         const std::size_t index = std::size_t(found - std::begin(kLanguageSymbols));
         double sum = 0;
         for (int l = 0; l < kLanguageCount; ++l)
-            sum += m_weights[std::size_t(l)] *
-                   std::exp2(kLanguageRatios[l][index] * kTextModelQuantum);
+            sum += m_weights[std::size_t(l)] * powerOfQuanta(kLanguageRatios[l][index]);
         return std::log2(sum);
     }
 

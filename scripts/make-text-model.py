@@ -259,11 +259,12 @@ def write_table(model, path):
         f.write("constexpr double kLanguagePrior[kLanguageCount] = {"
                 + ", ".join(str(p) for p in languages.prior) + "};\n")
         f.write("// The languages' bigrams of ASCII letters (a-z, then any other character), log2 P\n"
-                "// in quanta.\n")
-        f.write("constexpr qint8 kLanguageBigrams[kLanguageCount][27][27] = {\n")
-        for rows in languages.bigrams:
-            f.write("{" + ",".join("{" + ",".join(str(round(x / text_model.QUANTUM)) for x in row)
-                                   + "}" for row in rows) + "},\n")
+                "// in quanta, the languages of a bigram side by side.\n")
+        f.write("constexpr qint8 kLanguageBigrams[27][27][kLanguageCount] = {\n")
+        for a in range(27):
+            f.write("{" + ",".join("{" + ",".join(str(round(rows[a][b] / text_model.QUANTUM))
+                                                  for rows in languages.bigrams) + "}"
+                                   for b in range(27)) + "},\n")
         f.write("};\n// The characters a repair changes, as symbols, in order.\n")
         f.write(f"constexpr char16_t kLanguageSymbols[] = {{{','.join(str(ord(c)) for c in symbols)}}};\n")
         f.write("// Each language's use of each of them against the languages' mean, log2 in quanta.\n")
