@@ -72,15 +72,22 @@ QString capitalised(const QString& word)
     return word.left(1).toUpper() + word.mid(1);
 }
 
-// One name in one of the shapes an export's names take.
-QString makeName(const QStringList& words, QRandomGenerator& random)
+// Languages that elide a word before an apostrophe (l’école, dell’arte, d’Artagnan).
+const QStringList kElidingLanguages{u"fr"_s, u"it"_s, u"ca"_s};
+
+// One name in one of the shapes an export's names take; elisions only in the languages that
+// write them.
+QString makeName(const QStringList& words, QRandomGenerator& random, bool elides)
 {
     auto word = [&] { return words.at(qsizetype(random.bounded(quint32(words.size())))); };
     auto number = [&] { return QString::number(random.bounded(1, 60)); };
     static const QStringList extensions{u".pdf"_s, u".docx"_s, u".txt"_s,
                                         u".jpg"_s, u".pptx"_s, u".mp4"_s};
     QString name;
-    switch (random.bounded(22)) {
+    int shape = int(random.bounded(22));
+    if (!elides && (shape == 19 || shape == 20))
+        shape = 9; // Teacher’s notes: an apostrophe every language's names may hold
+    switch (shape) {
     case 0: name = word(); break;
     case 1: name = capitalised(word()); break;
     case 2: name = word().toUpper(); break;
@@ -311,7 +318,7 @@ int main(int argc, char** argv)
         QRandomGenerator random(20260101);
         QStringList names;
         for (int n = 0; n < kNamesPerLanguage; ++n)
-            names.append(makeName(words, random));
+            names.append(makeName(words, random, kElidingLanguages.contains(language)));
         timer.start();
         const Tally tally = measureApart(names);
         elapsed += timer.nsecsElapsed();

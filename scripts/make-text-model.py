@@ -43,13 +43,10 @@ QUOTES = {"da": "»«", "de": "„“", "fr": "«»", "sv": "””", "fi": "”
           "eu": "«»", "gl": "«»", "pt": "“”", "it": "«»", "tr": "“”", "nl": "“”"}
 
 
-def autocorrected(text, language, number):
-    """The text as a word processor writes what was typed: every other line with typographic
-    apostrophes, quotation marks, dashes and ellipses, as names copied from documents have them.
-    Manual pages and package descriptions keep the typewriter's forms, which file names hold
-    less often than documents do."""
-    if number % 2:
-        return text
+def autocorrected(text, language):
+    """The text as a word processor writes what was typed, as names copied from documents have
+    it: typographic apostrophes, quotation marks, dashes and ellipses. Manual pages and package
+    descriptions keep the typewriter's forms, which a name of ASCII alone never needs weighed."""
     opening, closing = QUOTES.get(language, "“”")
     text = re.sub(r'"([^"]*)"', lambda m: opening + m.group(1) + closing, text)
     text = re.sub(r"(?<=\w)'(?=\w)|(?<=\w)'", "’", text)
@@ -66,7 +63,7 @@ def training_lines(language, tree, ddtp):
     for number, text in enumerate(texts):
         if (number * 0.6180339887) % 1.0 >= share:
             continue
-        text = autocorrected(re.sub(r"\s+", " ", text).strip(), language, number)
+        text = autocorrected(re.sub(r"\s+", " ", text).strip(), language)
         if len(text) < 2:
             continue
         yield text_model.read(text), [text_model.shape(text[a:b])
