@@ -5,6 +5,7 @@
 #include "file_system_error.h"
 #include "folder_handles.h"
 #include "item_node.h"
+#include "mount_points.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -256,8 +257,13 @@ std::optional<FolderItem> FolderItem::child(const QByteArray& name) const
     node->setNativeName(name);
     node->kind = status->kind;
     node->identity = ItemIdentity::of(*status);
-    node->otherFileSystem = status->kind == ItemKind::Directory && m_node->identity &&
-                            status->device != m_node->identity->device;
+    if (status->kind == ItemKind::Directory) {
+        const auto folderStatus = statusOfOpenFile(folder);
+        // A folder whose own status cannot be read is not gone into.
+        node->otherFileSystem =
+            !folderStatus ||
+            isOtherMount(mountOfFolder(folder, *folderStatus), folder, name.constData(), *status);
+    }
     return FolderItem(std::move(node));
 }
 

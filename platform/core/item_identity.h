@@ -29,6 +29,10 @@ struct ItemStatus
     std::optional<Timestamp> changed;
     ItemKind kind = ItemKind::Unknown;
     bool hiddenFlag = false; // the file system's own hidden flag (macOS); never set elsewhere
+    // Which mount the item is on, and whether it is the root of one (Linux's statx): a bind mount
+    // of the same file system keeps the device number, so only these tell it.
+    std::optional<quint64> mountId;
+    bool mountRoot = false;
 };
 
 // What makes a file-system item the same item: its device and inode, and its birth. Inode numbers

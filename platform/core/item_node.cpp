@@ -5,6 +5,7 @@
 #include "directory_entries.h"
 #include "file_system_error.h"
 #include "folder_handles.h"
+#include "mount_points.h"
 
 #include <QVarLengthArray>
 
@@ -276,9 +277,11 @@ DirectoryListing readDirectory(ItemNode& node)
     if (fd < 0)
         throw FileSystemError::fromErrno(QString::fromUtf8(node.nativePath()), errno);
     DirectoryListing listing;
+    FolderMount mount;
     if (const auto status = opened ? opened : statusOfOpenFile(fd)) {
         listing.device = status->device;
         listing.entriesBornBefore = entriesBornBefore(*status, readStarted);
+        mount = mountOfFolder(fd, *status);
     }
     listing.ignoresCase = folderIgnoresCase(fd);
 
@@ -330,7 +333,7 @@ DirectoryListing readDirectory(ItemNode& node)
             if (entry.kind == ItemKind::Directory || status->inode == entry.inode) {
                 entry.identity = ItemIdentity::of(*status);
                 entry.otherFileSystem =
-                    entry.kind == ItemKind::Directory && status->device != listing.device;
+                    isOtherMount(mount, fd, entry.nativeName.constData(), *status);
             }
         }
     }
