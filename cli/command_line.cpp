@@ -129,11 +129,24 @@ int runCommandLine(const QStringList& arguments, const QList<QByteArray>& native
     options.force = parser.isSet(forceOption);
     options.includeCorrect = parser.isSet(includeCorrectOption);
     watchForInterruption();
-    if (undo)
-        return runUndo(native.at(1), native.value(2), options);
-    if (rename)
-        return runRename(native.at(1), options);
-    if (command == QLatin1String("delete-images"))
-        return runDeleteImages(native.at(1), options);
-    return runScan(native.at(1), options);
+    int status = ExitDone;
+    try {
+        if (undo)
+            status = runUndo(native.at(1), native.value(2), options);
+        else if (rename)
+            status = runRename(native.at(1), options);
+        else if (command == QLatin1String("delete-images"))
+            status = runDeleteImages(native.at(1), options);
+        else
+            status = runScan(native.at(1), options);
+    } catch (const std::exception& error) {
+        status = failOnUnexpected(error, options);
+    }
+    // What was printed is the report: a script must not take a cut-off one for the whole.
+    if (const auto failure = standardOutputFailure()) {
+        writeError(QStringLiteral("standard output: %1; the report was not written whole")
+                       .arg(*failure));
+        return ExitFolderUnusable;
+    }
+    return status;
 }

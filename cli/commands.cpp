@@ -69,6 +69,23 @@ ReportedError interrupted()
     return {QString(), QStringLiteral("interrupted")};
 }
 
+ReportedError outOfMemory()
+{
+    return {QString(), QStringLiteral("out of memory")};
+}
+
+constexpr std::size_t spareMemoryBytes = 8 * 1024 * 1024;
+
+// A run whose report could not be printed could not be taken back: it does not start.
+std::optional<ReportedError> reportWouldBeLost(const CommandOptions& options)
+{
+    if (!options.reportFile.isEmpty() || standardOutputTakesWrites())
+        return std::nullopt;
+    return ReportedError{QStringLiteral("standard output"),
+                         QStringLiteral("closed, so the report of the run would be lost; nothing "
+                                        "was renamed")};
+}
+
 // The folder to work on, or the reason it cannot be.
 std::variant<FolderItem, ReportedError> openFolder(const QByteArray& path)
 {
@@ -98,7 +115,7 @@ std::variant<CorrectionState, ReportedError> openAndScan(const QByteArray& path)
 // Each step of a run asks this whether to go on.
 bool goOn()
 {
-    waitForTestHook();
+    runTestHooks();
     return !interruptionAsked();
 }
 
@@ -135,6 +152,9 @@ template <typename Run>
 void runThenRescan(Run& run, const FolderItem& folder, RenameReport& report,
                    std::optional<CorrectionState>& after)
 {
+    // Memory kept aside to report with when the run runs out: what it did is only known once it
+    // is printed.
+    std::unique_ptr<char[]> spare(new char[spareMemoryBytes]);
     try {
         if (!interruptionAsked()) {
             // Nothing here reads the items while the run works, so a run that can use two
@@ -149,10 +169,17 @@ void runThenRescan(Run& run, const FolderItem& folder, RenameReport& report,
             report.error = interrupted();
             return;
         }
+        // Put in order here, where running out of memory is still a failure of the run.
+        run.result();
         // Only printed: the items need not be looked at one by one.
         after = scanFolder(folder.forDisplay());
     } catch (const FileSystemError& error) {
         report.error = errorOf(error);
+    } catch (const std::bad_alloc&) {
+        spare.reset();
+        report.error = outOfMemory();
+    } catch (const std::exception& error) {
+        report.error = {QString(), QString::fromLocal8Bit(error.what())};
     }
 }
 
@@ -181,6 +208,14 @@ std::optional<QByteArray> readWhole(const QByteArray& path, QString& why)
 
 } // namespace
 
+int failOnUnexpected(const std::exception& error, const CommandOptions& options)
+{
+    return fail(dynamic_cast<const std::bad_alloc*>(&error)
+                    ? outOfMemory()
+                    : ReportedError{QString(), QString::fromLocal8Bit(error.what())},
+                options);
+}
+
 int runScan(const QByteArray& path, const CommandOptions& options)
 {
     auto state = openAndScan(path);
@@ -199,6 +234,8 @@ int runScan(const QByteArray& path, const CommandOptions& options)
 
 int runRename(const QByteArray& path, const CommandOptions& options)
 {
+    if (const auto lost = reportWouldBeLost(options))
+        return fail(*lost, options);
     auto scanned = openAndScan(path);
     if (const auto* error = std::get_if<ReportedError>(&scanned))
         return fail(*error, options);
@@ -293,6 +330,8 @@ int runDeleteImages(const QByteArray& path, const CommandOptions& options)
 int runUndo(const QByteArray& reportPath, const QByteArray& folderPath,
             const CommandOptions& options)
 {
+    if (const auto lost = reportWouldBeLost(options))
+        return fail(*lost, options);
     const QString shownReport =
         reportPath == "-" ? QStringLiteral("standard input") : QString::fromUtf8(reportPath);
     QString why;
@@ -319,7 +358,7 @@ int runUndo(const QByteArray& reportPath, const QByteArray& folderPath,
     } catch (const FileSystemError& error) {
         return fail(errorOf(error), options);
     }
-    RenameUndoRun run(plan.items);
+    RenameUndoRun run(std::move(plan.items));
     std::optional<CorrectionState> after;
     runThenRescan(run, folder, report, after);
 

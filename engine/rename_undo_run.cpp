@@ -8,8 +8,7 @@
 
 #include <cerrno>
 #include <optional>
-
-#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -68,16 +67,18 @@ QString refusalText(UndoRefusal reason)
     return {};
 }
 
-RenameUndoRun::RenameUndoRun(const QList<RenamedItem>& renamed) : m_items(renamed)
+RenameUndoRun::RenameUndoRun(QList<RenamedItem> renamed) : m_items(std::move(renamed))
 {
-    std::reverse(m_items.begin(), m_items.end());
+    // Taken before anything is renamed, so that running out of memory changes nothing.
+    m_result.restored.reserve(m_items.size());
 }
 
 void RenameUndoRun::step()
 {
     if (atEnd())
         return;
-    const RenamedItem& item = m_items.at(m_next);
+    // Taken from the end rather than from a reversed copy, which would cost the list once more.
+    const RenamedItem& item = m_items.at(total() - 1 - m_next);
     ++m_next;
     const FolderHandleScope handles;
     try {

@@ -45,7 +45,8 @@ class RenameUndoRun
 public:
     using Progress = std::function<bool(qsizetype done, qsizetype total)>;
 
-    explicit RenameUndoRun(const QList<RenamedItem>& renamed);
+    // renamed in the order of the run: it is taken back from its end.
+    explicit RenameUndoRun(QList<RenamedItem> renamed);
 
     qsizetype total() const { return m_items.size(); }
     qsizetype done() const { return m_next; }
@@ -61,7 +62,7 @@ public:
 private:
     void restore(const RenamedItem& renamed);
 
-    QList<RenamedItem> m_items; // in the order to take them back
+    QList<RenamedItem> m_items; // in the order of the run
     qsizetype m_next = 0;
     UndoRunResult m_result;
 };

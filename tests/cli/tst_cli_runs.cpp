@@ -5,6 +5,9 @@
 #include <QJsonArray>
 #include <QTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -17,7 +20,12 @@ QStringList entriesOf(const TreeFixture& tree, const QByteArray& relative = {})
     return names;
 }
 
+// How standard output fails to take what is written to it.
+enum class BrokenOutput { Full, ClosedPipe, Closed };
+
 } // namespace
+
+Q_DECLARE_METATYPE(BrokenOutput)
 
 class TestCliRuns : public QObject
 {
@@ -35,6 +43,8 @@ private Q_SLOTS:
     void deleteImagesReportsRefusals();
     void exitStatus_data();
     void exitStatus();
+    void outputThatCannotBeWrittenIsAFailure_data();
+    void outputThatCannotBeWrittenIsAFailure();
 };
 
 void TestCliRuns::renamePrintsJson()
@@ -241,6 +251,55 @@ void TestCliRuns::exitStatus()
     QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err);
     QVERIFY(tree.exists("k¯kken.doc"));
     QVERIFY(tree.exists("images"));
+}
+
+// Standard output is where the report goes: one that takes it not, or not whole, is never taken
+// for a success, however the run went.
+void TestCliRuns::outputThatCannotBeWrittenIsAFailure_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<BrokenOutput>("output");
+    QTest::addColumn<bool>("renames");
+    QTest::newRow("rename, full disk") << u"rename"_s << BrokenOutput::Full << true;
+    QTest::newRow("rename, pipe closed") << u"rename"_s << BrokenOutput::ClosedPipe << true;
+    // Known before the run: nothing is renamed, since nothing could be undone.
+    QTest::newRow("rename, closed") << u"rename"_s << BrokenOutput::Closed << false;
+    QTest::newRow("scan, full disk") << u"scan"_s << BrokenOutput::Full << false;
+    QTest::newRow("scan, closed") << u"scan"_s << BrokenOutput::Closed << false;
+}
+
+void TestCliRuns::outputThatCannotBeWrittenIsAFailure()
+{
+    QFETCH(QString, command);
+    QFETCH(BrokenOutput, output);
+    QFETCH(bool, renames);
+    TreeFixture tree;
+    // A report bigger than any buffer on the way.
+    for (int i = 0; i < 300; ++i)
+        tree.makeFile("k¯kken " + QByteArray::number(i) + ".doc");
+
+    QProcess process;
+    if (output == BrokenOutput::Full)
+        process.setStandardOutputFile(u"/dev/full"_s);
+    process.setChildProcessModifier([output] {
+        if (output == BrokenOutput::Closed) {
+            close(STDOUT_FILENO);
+        } else if (output == BrokenOutput::ClosedPipe) {
+            int ends[2];
+            if (pipe(ends) == 0) {
+                dup2(ends[1], STDOUT_FILENO);
+                close(ends[0]);
+                close(ends[1]);
+            }
+        }
+    });
+    process.start(QStringLiteral(NAMEMENDER_CLI), {command, u"--json"_s, tree.root()});
+    QVERIFY(process.waitForFinished(60000));
+    const QByteArray err = process.readAllStandardError();
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit); // not SIGPIPE's end
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(err.contains("standard output"), err);
+    QCOMPARE(tree.exists("køkken 0.doc"), renames);
 }
 
 QTEST_GUILESS_MAIN(TestCliRuns)

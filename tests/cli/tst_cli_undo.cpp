@@ -72,6 +72,7 @@ private Q_SLOTS:
     void renameThenUndoRestoresTheTree_data();
     void renameThenUndoRestoresTheTree();
     void undoLeavesWhatChangedSince();
+    void interruptedRunReportsWhatItDidAndUndoes_data();
     void interruptedRunReportsWhatItDidAndUndoes();
     void outcomesAreOneObject_data();
     void outcomesAreOneObject();
@@ -175,8 +176,21 @@ void TestCliUndo::undoLeavesWhatChangedSince()
              QFileInfo(tree.path("moved")).canonicalFilePath());
 }
 
+void TestCliUndo::interruptedRunReportsWhatItDidAndUndoes_data()
+{
+    QTest::addColumn<int>("signal"); // 0: none, the run runs out of memory part way
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("SIGINT") << int(SIGINT) << u"interrupted"_s;
+    QTest::newRow("SIGTERM") << int(SIGTERM) << u"interrupted"_s;
+    QTest::newRow("SIGHUP") << int(SIGHUP) << u"interrupted"_s;
+    QTest::newRow("SIGQUIT") << int(SIGQUIT) << u"interrupted"_s;
+    QTest::newRow("out of memory") << 0 << u"out of memory"_s;
+}
+
 void TestCliUndo::interruptedRunReportsWhatItDidAndUndoes()
 {
+    QFETCH(int, signal);
+    QFETCH(QString, reason);
     TreeFixture tree;
     tree.makeFolder("tree");
     for (int i = 0; i < 40; ++i)
@@ -186,18 +200,21 @@ void TestCliUndo::interruptedRunReportsWhatItDidAndUndoes()
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"NAMEMENDER_TEST_STEP_DELAY_MS"_s, u"20"_s);
+    if (signal == 0)
+        environment.insert(u"NAMEMENDER_TEST_OUT_OF_MEMORY_AT_STEP"_s, u"30"_s);
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(NAMEMENDER_CLI), {u"rename"_s, u"--json"_s, tree.path("tree")});
     QVERIFY(process.waitForStarted());
     // Interrupted once it has renamed some and before it is done.
     QTRY_VERIFY_WITH_TIMEOUT(tree.exists("tree/Øvelse 0"), 20000);
-    QCOMPARE(::kill(pid_t(process.processId()), SIGINT), 0);
+    if (signal != 0)
+        QCOMPARE(::kill(pid_t(process.processId()), signal), 0);
     QVERIFY(process.waitForFinished(20000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 1);
     const QByteArray out = process.readAllStandardOutput();
     const QJsonObject report = QJsonDocument::fromJson(out).object();
-    QCOMPARE(report[u"error"_s].toObject(), (QJsonObject{{u"reason"_s, u"interrupted"_s}}));
+    QCOMPARE(report[u"error"_s].toObject(), (QJsonObject{{u"reason"_s, reason}}));
     QVERIFY(!report.contains(u"after"_s));
     const qsizetype renamed = report[u"renamed"_s].toArray().size();
     QVERIFY2(renamed > 0 && renamed < 80, out);
