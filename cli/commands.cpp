@@ -12,6 +12,7 @@
 #include "engine/rename_report.h"
 #include "engine/rename_undo_run.h"
 #include "engine/renaming_run.h"
+#include "engine/report_journal.h"
 #include "engine/undo_report.h"
 #include "platform/core/file_system_error.h"
 #include "platform/core/interface_texts.h"
@@ -183,6 +184,36 @@ void runThenRescan(Run& run, const FolderItem& folder, RenameReport& report,
     }
 }
 
+// The report file of --report, begun; nothing without the option. Throws FileSystemError.
+std::unique_ptr<ReportJournal> startJournal(const CommandOptions& options,
+                                            const FolderItem& folder)
+{
+    if (options.reportFile.isEmpty())
+        return nullptr;
+    return std::make_unique<ReportJournal>(options.reportFile, folder.path(), folder.nativePath());
+}
+
+// Ends the report file, whose failure is the run's where nothing else failed first.
+void finishJournal(ReportJournal* journal, RenameReport& report)
+{
+    if (!journal)
+        return;
+    try {
+        journal->finish();
+    } catch (const FileSystemError& error) {
+        if (!report.error)
+            report.error = errorOf(error);
+    }
+}
+
+// An item an undo gave its name back, as its own report tells it: where the undo found it, the
+// name it had then and the name it has now, so that an undo can be taken back in turn.
+RenamedItem undoneAsRenamed(const RenamedItem& item)
+{
+    return {item.pathBefore, item.newName, item.previousName, item.locator,
+            item.nativePathBefore, item.newNativeName, item.previousNativeName};
+}
+
 std::optional<QByteArray> readWhole(const QByteArray& path, QString& why)
 {
     std::FILE* file = path == "-" ? stdin : std::fopen(path.constData(), "rb");
@@ -245,6 +276,12 @@ int runRename(const QByteArray& path, const CommandOptions& options)
         return fail(interrupted(), options);
 
     RenameReport report = startReport(folder);
+    std::unique_ptr<ReportJournal> journal;
+    try {
+        journal = startJournal(options, folder);
+    } catch (const FileSystemError& error) {
+        return fail(errorOf(error), options);
+    }
     // Rows that look correct already are garbled only at the user's word (--include-correct).
     // When every row looks so, the folder looks repaired already: nothing is renamed, and the
     // warning says why, unless --force answers it.
@@ -271,8 +308,11 @@ int runRename(const QByteArray& path, const CommandOptions& options)
     RenamingRun run(state.rows, [&options](qsizetype, const CorrectionRow& row) {
         return options.includeCorrect || !row.flagged();
     });
+    if (journal)
+        run.setWhenRenamed([&journal](const RenamedItem& item) { journal->append(item); });
     std::optional<CorrectionState> after;
     runThenRescan(run, folder, report, after);
+    finishJournal(journal.get(), report);
     report.renamed = run.result().renamed;
     report.refused = reportedRefusals(run.result().refused);
     report.after = after ? &*after : nullptr;
@@ -358,17 +398,24 @@ int runUndo(const QByteArray& reportPath, const QByteArray& folderPath,
     } catch (const FileSystemError& error) {
         return fail(errorOf(error), options);
     }
+    std::unique_ptr<ReportJournal> journal;
+    try {
+        journal = startJournal(options, folder);
+    } catch (const FileSystemError& error) {
+        return fail(errorOf(error), options);
+    }
     RenameUndoRun run(std::move(plan.items));
+    if (journal) {
+        run.setWhenRestored(
+            [&journal](const RenamedItem& item) { journal->append(undoneAsRenamed(item)); });
+    }
     std::optional<CorrectionState> after;
     runThenRescan(run, folder, report, after);
+    finishJournal(journal.get(), report);
 
-    // The undo's own report has the shape of a rename's, so that it can be taken back in turn:
-    // each item where the undo found it, the name it had then and the name it has now.
-    for (const RenamedItem& item : run.result().restored) {
-        report.renamed.push_back({item.pathBefore, item.newName, item.previousName, item.locator,
-                                  item.nativePathBefore, item.newNativeName,
-                                  item.previousNativeName});
-    }
+    // The undo's own report has the shape of a rename's.
+    for (const RenamedItem& item : run.result().restored)
+        report.renamed.push_back(undoneAsRenamed(item));
     for (const QList<RefusedUndo>* refused :
          {&std::as_const(plan.refused), &run.result().refused}) {
         for (const RefusedUndo& item : *refused)

@@ -348,6 +348,45 @@ QList<ReportedRefusal> reportedRefusals(const QList<RefusedRename>& refused)
     return reported;
 }
 
+void writeRenamedItem(JsonWriter& json, const RenamedItem& item)
+{
+    json.beginObject();
+    writeNameMember(json, "path", "pathBytes", item.pathBefore, item.nativePathBefore);
+    writeNameMember(json, "previousName", "previousNameBytes", item.previousName,
+                    item.previousNativeName);
+    writeNameMember(json, "name", "nameBytes", item.newName, item.newNativeName);
+    writeIdentity(json, item.locator);
+    json.endObject();
+}
+
+QByteArray renameReportHeaderLine(const QString& folder, const QByteArray& nativeFolder)
+{
+    JsonWriter json;
+    json.beginObject();
+    json.key("report");
+    json.value(QString::fromLatin1(reportLinesMark));
+    json.key("version");
+    json.value(qint64(1));
+    writeFolder(json, folder, nativeFolder);
+    json.endObject();
+    return json.text() + '\n';
+}
+
+QByteArray renamedItemLine(const RenamedItem& item)
+{
+    JsonWriter json;
+    writeRenamedItem(json, item);
+    return json.text() + '\n';
+}
+
+QByteArray renameReportLines(const RenameReport& report)
+{
+    QByteArray lines = renameReportHeaderLine(report.folder, report.nativeFolder);
+    for (const RenamedItem& item : report.renamed)
+        lines += renamedItemLine(item);
+    return lines;
+}
+
 void writeRenameReport(JsonWriter& json, const RenameReport& report)
 {
     json.beginObject();
@@ -365,15 +404,8 @@ void writeRenameReport(JsonWriter& json, const RenameReport& report)
     } else if (startedAtAll) {
         json.key("renamed");
         json.beginArray();
-        for (const RenamedItem& item : report.renamed) {
-            json.beginObject();
-            writeNameMember(json, "path", "pathBytes", item.pathBefore, item.nativePathBefore);
-            writeNameMember(json, "previousName", "previousNameBytes", item.previousName,
-                            item.previousNativeName);
-            writeNameMember(json, "name", "nameBytes", item.newName, item.newNativeName);
-            writeIdentity(json, item.locator);
-            json.endObject();
-        }
+        for (const RenamedItem& item : report.renamed)
+            writeRenamedItem(json, item);
         json.endArray();
         json.key("refused");
         json.beginArray();

@@ -70,3 +70,15 @@ QList<ReportedRefusal> reportedRefusals(const QList<RefusedRename>& refused);
 // what was done so far and no "after".
 void writeRenameReport(JsonWriter& json, const RenameReport& report);
 QByteArray renameReportJson(const RenameReport& report);
+// One element of "renamed": {"path", "previousName", "name", "id"} with the bytes members.
+void writeRenamedItem(JsonWriter& json, const RenamedItem& item);
+
+// The report as lines, which a run writes as it goes (report_journal.h) and the window saves:
+// a header line {"report": reportLinesMark, "version": 1, "folder"}, then one line for each
+// renamed item, each the object writeRenamedItem writes. Any part of it from the start, cut off
+// at any byte, is a report of what was done up to there; undo reads it as it reads the one object.
+inline constexpr char reportLinesMark[] = "namemender-rename-lines";
+QByteArray renameReportHeaderLine(const QString& folder, const QByteArray& nativeFolder);
+QByteArray renamedItemLine(const RenamedItem& item);
+// The header and the renamed items of the report: what the window's Save Undo Report writes.
+QByteArray renameReportLines(const RenameReport& report);

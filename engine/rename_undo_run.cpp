@@ -129,4 +129,6 @@ void RenameUndoRun::restore(const RenamedItem& renamed)
         return;
     }
     m_result.restored.push_back(renamed);
+    if (m_whenRestored)
+        m_whenRestored(renamed);
 }

@@ -59,10 +59,16 @@ public:
 
     const UndoRunResult& result() const { return m_result; }
 
+    // Called with each item as soon as it has its previous name back; what it throws ends the run
+    // as a failure does, the item staying in the result.
+    using RestoredCallback = std::function<void(const RenamedItem& item)>;
+    void setWhenRestored(RestoredCallback whenRestored) { m_whenRestored = std::move(whenRestored); }
+
 private:
     void restore(const RenamedItem& renamed);
 
     QList<RenamedItem> m_items; // in the order of the run
     qsizetype m_next = 0;
     UndoRunResult m_result;
+    RestoredCallback m_whenRestored;
 };

@@ -338,6 +338,8 @@ bool RenamingRun::renameFound(qsizetype index, const FolderItem& item, bool reco
     lane.result.renamed.push_back(
         {before, present, row.repairedName, row.locator, nativeBefore, previousNative, newNative});
     lane.renamedRows.push_back(index);
+    if (m_whenRenamed)
+        m_whenRenamed(lane.result.renamed.back());
     return true;
 }
 

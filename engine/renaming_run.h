@@ -104,6 +104,12 @@ public:
 
     const RenameRunResult& result() const;
 
+    // Called with each item as soon as it is renamed, on whichever thread renamed it (perhaps two
+    // at once), so that a report of the run can be kept outside it as it goes. What it throws
+    // ends the run as a failure does; the item stays in the result.
+    using RenamedCallback = std::function<void(const RenamedItem& item)>;
+    void setWhenRenamed(RenamedCallback whenRenamed) { m_whenRenamed = std::move(whenRenamed); }
+
 private:
     // What one thread of the run keeps for itself.
     struct Lane
@@ -144,6 +150,7 @@ private:
     // each folder in it, the rows below that folder.
     std::vector<qsizetype> m_unitStarts;
     qsizetype m_next = 0;
+    RenamedCallback m_whenRenamed;
     mutable Lane m_lane;
     mutable bool m_resultInRowOrder = true;
 };

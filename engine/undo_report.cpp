@@ -65,9 +65,8 @@ std::optional<Timestamp> birthOf(const QJsonValue& value, const QString& where)
     return Timestamp{seconds, nanoseconds};
 }
 
-UndoReportEntry entryOf(const QJsonValue& value, qsizetype index)
+UndoReportEntry entryOf(const QJsonValue& value, const QString& where)
 {
-    const QString where = QStringLiteral("renamed[%1]").arg(index);
     if (!value.isObject())
         throw Invalid{QStringLiteral("%1 is not an object").arg(where)};
     const QJsonObject object = value.toObject();
@@ -100,37 +99,93 @@ UndoReportEntry entryOf(const QJsonValue& value, qsizetype index)
     return entry;
 }
 
-UndoReport reportOf(const QByteArray& json)
+QJsonObject objectOf(QByteArrayView json, const QString& where)
 {
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    const QJsonDocument document = QJsonDocument::fromJson(json.toByteArray(), &error);
     if (error.error != QJsonParseError::NoError)
-        throw Invalid{
-            QStringLiteral("not JSON: %1 at %2").arg(error.errorString()).arg(error.offset)};
+        throw Invalid{QStringLiteral("%1not JSON: %2 at %3")
+                          .arg(where, error.errorString())
+                          .arg(error.offset)};
     if (!document.isObject())
-        throw Invalid{QStringLiteral("not one JSON object")};
-    const QJsonObject top = document.object();
-    UndoReport report;
+        throw Invalid{QStringLiteral("%1not one JSON object").arg(where)};
+    return document.object();
+}
+
+void readFolder(const QJsonObject& top, UndoReport& report)
+{
     if (top.contains(QLatin1String("folder")) || top.contains(QLatin1String("folderBytes"))) {
         report.folder = bytesOf(top, "folder", "folderBytes", QStringLiteral("the report"));
         if (!report.folder.startsWith('/') || report.folder.contains('\0'))
             throw Invalid{QStringLiteral("\"folder\" is not an absolute path")};
     }
+}
+
+// The entries of the one-object form, from its "renamed" list.
+void readObjectForm(const QByteArray& json, UndoReport& report)
+{
+    const QJsonObject top = objectOf(json, QString());
+    readFolder(top, report);
     const QJsonValue renamed = top.value(QLatin1String("renamed"));
     if (renamed.isUndefined())
-        return report; // a declined run, or one that failed before it renamed anything
+        return; // a declined run, or one that failed before it renamed anything
     if (!renamed.isArray())
         throw Invalid{QStringLiteral("\"renamed\" is not a list")};
     const QJsonArray items = renamed.toArray();
+    for (qsizetype index = 0; index < items.size(); ++index)
+        report.entries.push_back(entryOf(items.at(index), QStringLiteral("renamed[%1]").arg(index)));
+}
+
+// The header line and the entries of the line form. The last line may be cut off anywhere, by a
+// run that was killed as it wrote it: without its line end, a line that is not a whole object is
+// the one the run did not finish, and the item it was about is not taken.
+void readLineForm(QByteArrayView text, UndoReport& report)
+{
+    qsizetype lineNumber = 0;
+    for (qsizetype at = 0; at < text.size(); ++lineNumber) {
+        const qsizetype end = text.indexOf('\n', at);
+        const bool ended = end >= 0;
+        const QByteArrayView line = text.sliced(at, (ended ? end : text.size()) - at);
+        at = ended ? end + 1 : text.size();
+        const QString where = QStringLiteral("line %1: ").arg(lineNumber + 1);
+        QJsonObject object;
+        try {
+            object = objectOf(line, where);
+        } catch (const Invalid&) {
+            if (ended)
+                throw;
+            return;
+        }
+        if (lineNumber == 0) {
+            readFolder(object, report);
+            continue;
+        }
+        report.entries.push_back(entryOf(object, where.chopped(2)));
+    }
+}
+
+// Whether text is the line form, or the start of its header line cut off.
+bool isLineForm(QByteArrayView text)
+{
+    const QByteArray mark = QByteArray("{\"report\":\"") + reportLinesMark + '"';
+    return text.startsWith(mark) || mark.startsWith(text);
+}
+
+UndoReport reportOf(const QByteArray& json)
+{
+    UndoReport report;
+    if (isLineForm(json))
+        readLineForm(json, report);
+    else
+        readObjectForm(json, report);
     QHash<QByteArray, qsizetype> byPath;
-    for (qsizetype index = 0; index < items.size(); ++index) {
-        UndoReportEntry entry = entryOf(items.at(index), index);
-        if (byPath.contains(entry.path))
-            throw Invalid{QStringLiteral("renamed[%1]: the same \"path\" as renamed[%2]")
-                              .arg(index)
-                              .arg(byPath.value(entry.path))};
-        byPath.insert(entry.path, index);
-        report.entries.push_back(std::move(entry));
+    for (qsizetype index = 0; index < report.entries.size(); ++index) {
+        const QByteArray& path = report.entries.at(index).path;
+        if (byPath.contains(path))
+            throw Invalid{QStringLiteral("entry %1: the same \"path\" as entry %2")
+                              .arg(index + 1)
+                              .arg(byPath.value(path) + 1)};
+        byPath.insert(path, index);
     }
     // The run leaves every folder it renamed under its new name; paths in the report are those
     // from before the run.

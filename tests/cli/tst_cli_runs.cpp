@@ -227,6 +227,17 @@ void TestCliRuns::exitStatus_data()
         << QStringList{u"undo"_s, u"--include-correct"_s, u"@/file.txt"_s} << 2
         << u"--include-correct"_s;
     QTest::newRow("undo, no report") << QStringList{u"undo"_s} << 2 << u"one report"_s;
+    // The report file is begun before anything is renamed.
+    QTest::newRow("rename, report to a full disk")
+        << QStringList{u"rename"_s, u"--report"_s, u"/dev/full"_s, u"@/open"_s} << 1
+        << u"/dev/full: No space left on device"_s;
+    QTest::newRow("rename, report where it cannot be made")
+        << QStringList{u"rename"_s, u"--report=@/missing/report"_s, u"@/open"_s} << 1
+        << u"missing/report: No such file or directory"_s;
+    QTest::newRow("--report with scan")
+        << QStringList{u"scan"_s, u"--report"_s, u"@/r"_s, u"@"_s} << 2 << u"--report"_s;
+    QTest::newRow("--report without a file")
+        << QStringList{u"rename"_s, u"@"_s, u"--report"_s} << 2 << u"--report"_s;
     QTest::newRow("--force with delete-images")
         << QStringList{u"delete-images"_s, u"--force"_s, u"@"_s} << 2 << u"--force"_s;
 }
@@ -243,6 +254,7 @@ void TestCliRuns::exitStatus()
     tree.makeFolder("images");
     tree.makeFile("locked/CafÈ.doc");
     tree.lockFolder("locked");
+    tree.makeFile("open/k¯kken.doc");
     for (QString& argument : arguments)
         argument.replace(u"@"_s, tree.root());
 
@@ -251,6 +263,7 @@ void TestCliRuns::exitStatus()
     QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err);
     QVERIFY(tree.exists("k¯kken.doc"));
     QVERIFY(tree.exists("images"));
+    QVERIFY(tree.exists("open/k¯kken.doc"));
 }
 
 // Standard output is where the report goes: one that takes it not, or not whole, is never taken

@@ -74,6 +74,8 @@ private Q_SLOTS:
     void undoLeavesWhatChangedSince();
     void interruptedRunReportsWhatItDidAndUndoes_data();
     void interruptedRunReportsWhatItDidAndUndoes();
+    void killedRunIsTakenBackFromItsReportFile_data();
+    void killedRunIsTakenBackFromItsReportFile();
     void outcomesAreOneObject_data();
     void outcomesAreOneObject();
     void hostileReportsChangeNothingOutside_data();
@@ -223,6 +225,47 @@ void TestCliUndo::interruptedRunReportsWhatItDidAndUndoes()
     const QByteArray file = writeReport(tree, "report.json", out);
     const CliRun undo = runCli({u"undo"_s, QFile::decodeName(file)});
     QCOMPARE(undo.exitCode, 0);
+    QCOMPARE(nativeContents(tree.nativePath("tree")), before);
+}
+
+void TestCliUndo::killedRunIsTakenBackFromItsReportFile_data()
+{
+    QTest::addColumn<bool>("killed");
+    QTest::newRow("killed part way") << true;
+    QTest::newRow("to its end") << false;
+}
+
+// Nothing a killed run did is lost: its report file tells it, and undo takes it back exactly.
+void TestCliUndo::killedRunIsTakenBackFromItsReportFile()
+{
+    QFETCH(bool, killed);
+    TreeFixture tree;
+    tree.makeFolder("tree");
+    for (int i = 0; i < 40; ++i)
+        tree.makeFile("tree/ÿvelse " + QByteArray::number(i) + "/k¯kken.doc", "kitchen");
+    tree.makeFile("tree/Cafe\xcc\x81 \xc3\x88.doc"); // decomposed: its line carries the bytes
+    const QByteArrayList before = nativeContents(tree.nativePath("tree"));
+    const QString report = tree.path("report.lines");
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (killed)
+        environment.insert(u"NAMEMENDER_TEST_STEP_DELAY_MS"_s, u"20"_s);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(NAMEMENDER_CLI),
+                  {u"rename"_s, u"--report"_s, report, tree.path("tree")});
+    QVERIFY(process.waitForStarted());
+    if (killed) {
+        QTRY_VERIFY_WITH_TIMEOUT(tree.exists("tree/Øvelse 3"), 20000);
+        process.kill();
+    }
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitStatus(), killed ? QProcess::CrashExit : QProcess::NormalExit);
+    QVERIFY(nativeContents(tree.nativePath("tree")) != before);
+
+    const CliRun undo = runCli({u"undo"_s, u"--json"_s, report});
+    QVERIFY2(undo.exitCode == 0, undo.err);
+    QCOMPARE(undo.json()[u"refused"_s].toArray(), QJsonArray{});
     QCOMPARE(nativeContents(tree.nativePath("tree")), before);
 }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/folder_scanner.h"
+#include "engine/rename_report.h"
 #include "engine/rename_undo_run.h"
 #include "engine/renaming_run.h"
+#include "engine/undo_report.h"
 
 #include "support/tree_fixture.h"
 
@@ -46,6 +48,7 @@ private Q_SLOTS:
     void restoresEveryNameIncludingBelowRenamedFolders();
     void whatCannotBeTakenBackIsReported_data();
     void whatCannotBeTakenBackIsReported();
+    void lineReportCutAnywhereTakesBackWhatItNames();
 };
 
 void TestRenameUndoRun::restoresEveryNameIncludingBelowRenamedFolders()
@@ -131,6 +134,59 @@ void TestRenameUndoRun::whatCannotBeTakenBackIsReported()
     }
     expected.sort();
     QCOMPARE(tree.contents(), expected);
+}
+
+// The report of a killed run ends wherever the kill came: every cut of it is a report of the items
+// whose lines are whole, and an undo of it takes back those and nothing else.
+void TestRenameUndoRun::lineReportCutAnywhereTakesBackWhatItNames()
+{
+    TreeFixture tree;
+    tree.makeFile("≈rsplan/k¯kken.doc", "1");
+    tree.makeFile("≈rsplan/CafÈ.doc", "2");
+    tree.makeFile("Sm¯rrebr¯d.doc", "3");
+    tree.makeFile("Cafe\xcc\x81 \xc3\x88.doc", "4"); // decomposed: its line carries the bytes
+    // As a run writes it, in the order it renames.
+    QByteArray lines = renameReportHeaderLine(tree.root(), tree.nativePath());
+    RenamingRun renaming(scanFolder(FolderItem::fromPath(tree.root())).rows);
+    renaming.setWhenRenamed([&lines](const RenamedItem& item) { lines += renamedItemLine(item); });
+    renaming.run();
+    QCOMPARE(renaming.result().renamed.size(), 5);
+    QCOMPARE(lines.count('\n'), 6);
+    const auto whole = readUndoReport(lines);
+    QVERIFY(std::holds_alternative<UndoReport>(whole));
+    const QList<UndoReportEntry> all = std::get<UndoReport>(whole).entries;
+
+    for (qsizetype cut = 0; cut <= lines.size(); ++cut) {
+        const QByteArray part = lines.first(cut);
+        const auto read = readUndoReport(part);
+        const auto* got = std::get_if<UndoReport>(&read);
+        if (!got)
+            QFAIL(qPrintable(u"cut at %1: %2"_s.arg(cut).arg(std::get<QString>(read))));
+        // Lines whole up to the cut, the one it ends right before its line end among them.
+        const bool lastIsWhole = cut < lines.size() && lines.at(cut) == '\n';
+        const qsizetype wholeLines = part.count('\n') + (lastIsWhole ? 1 : 0);
+        QCOMPARE(got->entries.size(), std::max<qsizetype>(0, wholeLines - 1));
+        QCOMPARE(got->folder.isEmpty(), wholeLines == 0);
+        for (qsizetype i = 0; i < got->entries.size(); ++i)
+            QCOMPARE(got->entries.at(i).pathAfterRun, all.at(i).pathAfterRun);
+    }
+
+    // Cut in the middle of the fourth item's line: the first three are taken back, the rest stay.
+    qsizetype at = 0;
+    for (int line = 0; line < 4; ++line)
+        at = lines.indexOf('\n', at) + 1;
+    const auto cut = readUndoReport(lines.first(at + 10));
+    QCOMPARE(std::get<UndoReport>(cut).entries.size(), 3);
+    const UndoPlan plan = planUndo(FolderItem::fromPath(tree.root()), std::get<UndoReport>(cut));
+    QCOMPARE(plan.items.size(), 3);
+    QCOMPARE(plan.refused.size(), 0);
+    RenameUndoRun run(plan.items);
+    run.run();
+    const QList<RenamedItem>& restored = run.result().restored;
+    QCOMPARE(restored.size(), 3);
+    for (qsizetype i = 0; i < 3; ++i) // in the reverse order of the run
+        QCOMPARE(restored.at(i).previousNativeName, all.at(2 - i).previousName);
+    QCOMPARE(run.result().refused.size(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestRenameUndoRun)
