@@ -309,7 +309,8 @@ int runRename(const QByteArray& path, const CommandOptions& options)
         return options.includeCorrect || !row.flagged();
     });
     if (journal)
-        run.setWhenRenamed([&journal](const RenamedItem& item) { journal->append(item); });
+        run.setWhenRenamed(
+            [&journal](const RenamedItem& item, bool done) { journal->append(item, done); });
     std::optional<CorrectionState> after;
     runThenRescan(run, folder, report, after);
     finishJournal(journal.get(), report);
@@ -406,8 +407,9 @@ int runUndo(const QByteArray& reportPath, const QByteArray& folderPath,
     }
     RenameUndoRun run(std::move(plan.items));
     if (journal) {
-        run.setWhenRestored(
-            [&journal](const RenamedItem& item) { journal->append(undoneAsRenamed(item)); });
+        run.setWhenRestored([&journal](const RenamedItem& item, bool done) {
+            journal->append(undoneAsRenamed(item), done);
+        });
     }
     std::optional<CorrectionState> after;
     runThenRescan(run, folder, report, after);

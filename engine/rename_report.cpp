@@ -372,11 +372,14 @@ QByteArray renameReportHeaderLine(const QString& folder, const QByteArray& nativ
     return json.text() + '\n';
 }
 
-QByteArray renamedItemLine(const RenamedItem& item)
+QByteArray renamedItemLine(const RenamedItem& item, bool done)
 {
     JsonWriter json;
     writeRenamedItem(json, item);
-    return json.text() + '\n';
+    QByteArray line = json.text();
+    if (!done)
+        line.insert(line.size() - 1, ",\"pending\":true");
+    return line + '\n';
 }
 
 QByteArray renameReportLines(const RenameReport& report)

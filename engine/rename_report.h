@@ -75,10 +75,13 @@ void writeRenamedItem(JsonWriter& json, const RenamedItem& item);
 
 // The report as lines, which a run writes as it goes (report_journal.h) and the window saves:
 // a header line {"report": reportLinesMark, "version": 1, "folder"}, then one line for each
-// renamed item, each the object writeRenamedItem writes. Any part of it from the start, cut off
-// at any byte, is a report of what was done up to there; undo reads it as it reads the one object.
+// renamed item, each the object writeRenamedItem writes. A run writes each item first with
+// "pending": true, just before it renames it: an item whose pending line has no line of its own
+// after it may or may not have been renamed when the run ended. Any part of the lines from the
+// start, cut off at any byte, is a report of what was done up to there; undo reads it as it reads
+// the one object.
 inline constexpr char reportLinesMark[] = "namemender-rename-lines";
 QByteArray renameReportHeaderLine(const QString& folder, const QByteArray& nativeFolder);
-QByteArray renamedItemLine(const RenamedItem& item);
+QByteArray renamedItemLine(const RenamedItem& item, bool done = true);
 // The header and the renamed items of the report: what the window's Save Undo Report writes.
 QByteArray renameReportLines(const RenameReport& report);

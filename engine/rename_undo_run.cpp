@@ -115,6 +115,8 @@ void RenameUndoRun::restore(const RenamedItem& renamed)
         m_result.refused.push_back({renamed, UndoRefusal::RenamedSince});
         return;
     }
+    if (m_whenRestored)
+        m_whenRestored(renamed, false);
     try {
         // The exact bytes the item had, whatever their normal form or encoding.
         if (!renamed.previousNativeName.isEmpty())
@@ -130,5 +132,5 @@ void RenameUndoRun::restore(const RenamedItem& renamed)
     }
     m_result.restored.push_back(renamed);
     if (m_whenRestored)
-        m_whenRestored(renamed);
+        m_whenRestored(renamed, true);
 }

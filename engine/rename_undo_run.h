@@ -59,9 +59,9 @@ public:
 
     const UndoRunResult& result() const { return m_result; }
 
-    // Called with each item as soon as it has its previous name back; what it throws ends the run
-    // as a failure does, the item staying in the result.
-    using RestoredCallback = std::function<void(const RenamedItem& item)>;
+    // Called with each item just before it is given its previous name (done false) and as soon
+    // as it has it (done true), as RenamingRun::setWhenRenamed tells.
+    using RestoredCallback = std::function<void(const RenamedItem& item, bool done)>;
     void setWhenRestored(RestoredCallback whenRestored) { m_whenRestored = std::move(whenRestored); }
 
 private:

@@ -2,6 +2,7 @@
 #include "renaming_run.h"
 
 #include "list_order.h"
+#include "name_conflicts.h"
 #include "name_repair.h"
 
 #include "platform/core/composed_form.h"
@@ -317,6 +318,20 @@ bool RenamingRun::renameFound(qsizetype index, const FolderItem& item, bool reco
     const auto [before, nativeBefore] = pathsBeforeRun(item, lane);
     const QByteArray previousNative = item.nativeName();
     const QByteArray newNative = composedForm(row.repairedName).toUtf8();
+    // The scan saw the new name taken in another form: looked at again now, since an item renamed
+    // earlier in the run may have given it up.
+    if (const auto folder = item.Parent();
+        row.conflict && folder && nameTakenBeside(*folder, previousNative, row.repairedName)) {
+        lane.result.refused.push_back(
+            {before, nativeBefore, present, row.repairedName, RenameRefusal::NameTaken,
+             row.locator});
+        lane.refusedRows.push_back(index);
+        return true;
+    }
+    const RenamedItem renamed{before,       present,        row.repairedName, row.locator,
+                              nativeBefore, previousNative, newNative};
+    if (m_whenRenamed)
+        m_whenRenamed(renamed, false);
     try {
         item.setNativeName(newNative);
     } catch (const FileSystemError& error) {
@@ -335,11 +350,10 @@ bool RenamingRun::renameFound(qsizetype index, const FolderItem& item, bool reco
     }
     if (item.Directory())
         lane.previousFolderNames.insert(row.locator.key(), {present, previousNative});
-    lane.result.renamed.push_back(
-        {before, present, row.repairedName, row.locator, nativeBefore, previousNative, newNative});
+    lane.result.renamed.push_back(renamed);
     lane.renamedRows.push_back(index);
     if (m_whenRenamed)
-        m_whenRenamed(lane.result.renamed.back());
+        m_whenRenamed(renamed, true);
     return true;
 }
 

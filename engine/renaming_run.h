@@ -104,10 +104,12 @@ public:
 
     const RenameRunResult& result() const;
 
-    // Called with each item as soon as it is renamed, on whichever thread renamed it (perhaps two
-    // at once), so that a report of the run can be kept outside it as it goes. What it throws
-    // ends the run as a failure does; the item stays in the result.
-    using RenamedCallback = std::function<void(const RenamedItem& item)>;
+    // Called with each item just before it is renamed (done false) and as soon as it is (done
+    // true), on whichever thread renames it (perhaps two at once), so that a report of the run can
+    // be kept outside it as it goes and a kill between the two leaves the item in it. What it
+    // throws ends the run as a failure does: before the rename, with the item left as it is;
+    // after it, with the item in the result.
+    using RenamedCallback = std::function<void(const RenamedItem& item, bool done)>;
     void setWhenRenamed(RenamedCallback whenRenamed) { m_whenRenamed = std::move(whenRenamed); }
 
 private:

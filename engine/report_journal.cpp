@@ -35,12 +35,12 @@ ReportJournal::~ReportJournal()
         ::close(m_fd);
 }
 
-void ReportJournal::append(const RenamedItem& item)
+void ReportJournal::append(const RenamedItem& item, bool done)
 {
-    const QByteArray line = renamedItemLine(item);
+    const QByteArray line = renamedItemLine(item, done);
     const std::lock_guard lock(m_lock);
     write(line);
-    if (++m_sinceSync >= itemsBetweenSyncs)
+    if (done && ++m_sinceSync >= itemsBetweenSyncs)
         sync();
 }
 

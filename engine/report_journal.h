@@ -9,10 +9,10 @@
 #include <mutex>
 
 // A run's report written to a file as the run goes, in the line form (rename_report.h): the
-// header line before the first rename, then each renamed item as soon as it is renamed. So the
-// file tells what was done however the process ends, a kill or a power cut included, and undo
-// takes it back. Each line goes out with one write; the file is synced at the start, every so many
-// items and at the end.
+// header line before the first rename, then each item once just before it is renamed and once as
+// soon as it is. So the file tells what was done however the process ends, a kill or a power cut
+// included, and undo takes it back. Each line goes out with one write; the file is synced at the
+// start, every so many items and at the end.
 class ReportJournal
 {
 public:
@@ -22,8 +22,9 @@ public:
     ReportJournal(const ReportJournal&) = delete;
     ReportJournal& operator=(const ReportJournal&) = delete;
 
-    // Adds the item; from any thread. Throws FileSystemError when the file does not take it.
-    void append(const RenamedItem& item);
+    // Adds the item, about to be renamed or renamed (done); from any thread. Throws
+    // FileSystemError when the file does not take it.
+    void append(const RenamedItem& item, bool done);
     // Syncs and closes the file. Throws FileSystemError.
     void finish();
 

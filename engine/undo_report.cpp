@@ -141,6 +141,7 @@ void readObjectForm(const QByteArray& json, UndoReport& report)
 // the one the run did not finish, and the item it was about is not taken.
 void readLineForm(QByteArrayView text, UndoReport& report)
 {
+    QHash<QByteArray, qsizetype> pendingAt; // entries not yet confirmed, by path
     qsizetype lineNumber = 0;
     for (qsizetype at = 0; at < text.size(); ++lineNumber) {
         const qsizetype end = text.indexOf('\n', at);
@@ -160,7 +161,21 @@ void readLineForm(QByteArrayView text, UndoReport& report)
             readFolder(object, report);
             continue;
         }
-        report.entries.push_back(entryOf(object, where.chopped(2)));
+        UndoReportEntry entry = entryOf(object, where.chopped(2));
+        const QJsonValue pending = object.value(QLatin1String("pending"));
+        if (!pending.isUndefined() && !pending.isBool())
+            throw Invalid{QStringLiteral("%1\"pending\" is not true or false").arg(where)};
+        entry.unconfirmed = pending.toBool();
+        // The word that the rename was made takes the place of the line written before it.
+        if (const auto before = pendingAt.constFind(entry.path);
+            before != pendingAt.cend() && !entry.unconfirmed) {
+            report.entries[*before] = std::move(entry);
+            pendingAt.erase(before);
+            continue;
+        }
+        if (entry.unconfirmed)
+            pendingAt.insert(entry.path, report.entries.size());
+        report.entries.push_back(std::move(entry));
     }
 }
 
@@ -181,6 +196,8 @@ UndoReport reportOf(const QByteArray& json)
     QHash<QByteArray, qsizetype> byPath;
     for (qsizetype index = 0; index < report.entries.size(); ++index) {
         const QByteArray& path = report.entries.at(index).path;
+        if (report.entries.at(index).unconfirmed)
+            continue; // not known to have been renamed: nothing below it was found under it
         if (byPath.contains(path))
             throw Invalid{QStringLiteral("entry %1: the same \"path\" as entry %2")
                               .arg(index + 1)
@@ -289,6 +306,9 @@ UndoPlan planUndo(const FolderItem& folder, const UndoReport& report)
             const auto parent =
                 walk.folder(slash < 0 ? QByteArray() : entry.pathAfterRun.left(slash));
             const auto found = parent ? parent->child(entry.name) : std::nullopt;
+            // Not renamed after all: there is nothing to take back.
+            if (entry.unconfirmed && (!found || !sameIdentity(*found, entry)))
+                continue;
             if (!found || !sameIdentity(*found, entry)) {
                 const bool again = parent && !found && renamedAgain(*parent, entry);
                 plan.refused.push_back(

@@ -25,6 +25,9 @@ struct UndoReportEntry
     std::optional<Timestamp> birth;
     // Where the run left the item: path with every folder the run renamed under its new name.
     QByteArray pathAfterRun;
+    // Written just before the rename, with no word after it that the rename was made: the run
+    // ended between the two, or the item was refused. Taken back only where it has the new name.
+    bool unconfirmed = false;
 };
 
 struct UndoReport

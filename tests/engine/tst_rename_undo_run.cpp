@@ -148,13 +148,15 @@ void TestRenameUndoRun::lineReportCutAnywhereTakesBackWhatItNames()
     // As a run writes it, in the order it renames.
     QByteArray lines = renameReportHeaderLine(tree.root(), tree.nativePath());
     RenamingRun renaming(scanFolder(FolderItem::fromPath(tree.root())).rows);
-    renaming.setWhenRenamed([&lines](const RenamedItem& item) { lines += renamedItemLine(item); });
+    renaming.setWhenRenamed(
+        [&lines](const RenamedItem& item, bool done) { lines += renamedItemLine(item, done); });
     renaming.run();
     QCOMPARE(renaming.result().renamed.size(), 5);
-    QCOMPARE(lines.count('\n'), 6);
+    QCOMPARE(lines.count('\n'), 11); // each item before and after its rename
     const auto whole = readUndoReport(lines);
     QVERIFY(std::holds_alternative<UndoReport>(whole));
     const QList<UndoReportEntry> all = std::get<UndoReport>(whole).entries;
+    QCOMPARE(all.size(), 5);
 
     for (qsizetype cut = 0; cut <= lines.size(); ++cut) {
         const QByteArray part = lines.first(cut);
@@ -162,30 +164,38 @@ void TestRenameUndoRun::lineReportCutAnywhereTakesBackWhatItNames()
         const auto* got = std::get_if<UndoReport>(&read);
         if (!got)
             QFAIL(qPrintable(u"cut at %1: %2"_s.arg(cut).arg(std::get<QString>(read))));
-        // Lines whole up to the cut, the one it ends right before its line end among them.
-        const bool lastIsWhole = cut < lines.size() && lines.at(cut) == '\n';
-        const qsizetype wholeLines = part.count('\n') + (lastIsWhole ? 1 : 0);
-        QCOMPARE(got->entries.size(), std::max<qsizetype>(0, wholeLines - 1));
-        QCOMPARE(got->folder.isEmpty(), wholeLines == 0);
-        for (qsizetype i = 0; i < got->entries.size(); ++i)
+        // The lines whole up to the cut, the one it ends right before its line end among them.
+        QByteArrayList wholeLines = part.split('\n');
+        if (cut == lines.size() || lines.at(cut) != '\n')
+            wholeLines.removeLast();
+        qsizetype pending = 0;
+        qsizetype done = 0;
+        for (qsizetype i = 1; i < wholeLines.size(); ++i)
+            (wholeLines.at(i).contains("\"pending\":true") ? pending : done) += 1;
+        QCOMPARE(got->folder.isEmpty(), wholeLines.isEmpty());
+        QCOMPARE(got->entries.size(), pending);
+        for (qsizetype i = 0; i < got->entries.size(); ++i) {
             QCOMPARE(got->entries.at(i).pathAfterRun, all.at(i).pathAfterRun);
+            QCOMPARE(got->entries.at(i).unconfirmed, i >= done);
+        }
     }
 
-    // Cut in the middle of the fourth item's line: the first three are taken back, the rest stay.
+    // Cut in the line that says the fourth item was renamed, as a kill right after its rename
+    // leaves it: the first three and the fourth are taken back, the rest stay.
     qsizetype at = 0;
-    for (int line = 0; line < 4; ++line)
+    for (int line = 0; line < 8; ++line)
         at = lines.indexOf('\n', at) + 1;
     const auto cut = readUndoReport(lines.first(at + 10));
-    QCOMPARE(std::get<UndoReport>(cut).entries.size(), 3);
+    QCOMPARE(std::get<UndoReport>(cut).entries.size(), 4);
     const UndoPlan plan = planUndo(FolderItem::fromPath(tree.root()), std::get<UndoReport>(cut));
-    QCOMPARE(plan.items.size(), 3);
+    QCOMPARE(plan.items.size(), 4);
     QCOMPARE(plan.refused.size(), 0);
     RenameUndoRun run(plan.items);
     run.run();
     const QList<RenamedItem>& restored = run.result().restored;
-    QCOMPARE(restored.size(), 3);
-    for (qsizetype i = 0; i < 3; ++i) // in the reverse order of the run
-        QCOMPARE(restored.at(i).previousNativeName, all.at(2 - i).previousName);
+    QCOMPARE(restored.size(), 4);
+    for (qsizetype i = 0; i < 4; ++i) // in the reverse order of the run
+        QCOMPARE(restored.at(i).previousNativeName, all.at(3 - i).previousName);
     QCOMPARE(run.result().refused.size(), 0);
 }
 

@@ -331,6 +331,14 @@ void TestRenamingRun::refusalIsReportedAndNothingIsReplaced_data()
     QTest::newRow("folder taken by an empty folder")
         << QByteArray("≈rsplan/") << QByteArray("Årsplan") << true << false
         << RenameRefusal::NameTaken;
+    // Beside a name equal to the new one in another normal form, the new name would be a second
+    // name that looks the same.
+    QTest::newRow("name taken in another normal form")
+        << QByteArray("≈rsplan") << QByteArray("A\xcc\x8arsplan") << false << false
+        << RenameRefusal::NameTaken;
+    QTest::newRow("folder taken in another normal form")
+        << QByteArray("≈rsplan/") << QByteArray("A\xcc\x8arsplan") << true << false
+        << RenameRefusal::NameTaken;
     QTest::newRow("read-only folder")
         << QByteArray("k¯kken.doc") << QByteArray() << false << true << RenameRefusal::NoPermission;
     // Each "Ä" (two bytes) becomes "€" (three bytes): 204 bytes become 304, over the usual 255.
