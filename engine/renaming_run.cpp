@@ -319,7 +319,10 @@ bool RenamingRun::renameFound(qsizetype index, const FolderItem& item, bool reco
     const QByteArray previousNative = item.nativeName();
     const QByteArray newNative = composedForm(row.repairedName).toUtf8();
     // The scan saw the new name taken in another form: looked at again now, since an item renamed
-    // earlier in the run may have given it up.
+    // earlier in the run may have given it up; but only once the item is known to be the row's
+    // very item, which the item where it was last found may not be.
+    if (row.conflict && recordedOnly)
+        return false;
     if (const auto folder = item.Parent();
         row.conflict && folder && nameTakenBeside(*folder, previousNative, row.repairedName)) {
         lane.result.refused.push_back(

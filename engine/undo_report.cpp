@@ -166,11 +166,13 @@ void readLineForm(QByteArrayView text, UndoReport& report)
         if (!pending.isUndefined() && !pending.isBool())
             throw Invalid{QStringLiteral("%1\"pending\" is not true or false").arg(where)};
         entry.unconfirmed = pending.toBool();
-        // The word that the rename was made takes the place of the line written before it.
-        if (const auto before = pendingAt.constFind(entry.path);
-            before != pendingAt.cend() && !entry.unconfirmed) {
-            report.entries[*before] = std::move(entry);
-            pendingAt.erase(before);
+        // The word that the rename was made takes the place of the line written before it, and so
+        // does a second try at the same rename.
+        if (const auto before = pendingAt.constFind(entry.path); before != pendingAt.cend()) {
+            const qsizetype index = *before;
+            if (!entry.unconfirmed)
+                pendingAt.erase(before);
+            report.entries[index] = std::move(entry);
             continue;
         }
         if (entry.unconfirmed)
