@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rename_report.h"
 
+#include "parallel_work.h"
+
 #include "platform/core/interface_texts.h"
 
 #include <QHash>
@@ -169,7 +171,7 @@ void writeRows(JsonWriter& json, const QList<CorrectionRow>& rows)
 {
     constexpr qsizetype pieceSize = 256;
     const FolderPaths paths(rows);
-    if (rows.size() <= pieceSize || QThread::idealThreadCount() < 2) {
+    if (rows.size() <= pieceSize || parallelWorkerCount() < 2) {
         for (const CorrectionRow& row : rows)
             writeRow(json, paths, row);
         return;

@@ -4,6 +4,7 @@
 #include "list_order.h"
 #include "name_conflicts.h"
 #include "name_repair.h"
+#include "parallel_work.h"
 
 #include "platform/core/composed_form.h"
 #include "platform/core/file_system_error.h"
@@ -228,10 +229,12 @@ void RenamingRun::renameUnitsOnTwoThreads(std::size_t first, const Progress& pro
     other.previousFolderNames = m_lane.previousFolderNames;
     std::optional<std::thread> helper;
     try {
-        helper.emplace([&work, &other] {
-            const FolderHandleScope handles;
-            work(other);
-        });
+        if (parallelWorkerCount() > 1) {
+            helper.emplace([&work, &other] {
+                const FolderHandleScope handles;
+                work(other);
+            });
+        }
     } catch (const std::system_error&) {
         // No second thread to be had: this one takes every unit.
     }
