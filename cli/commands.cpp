@@ -62,7 +62,7 @@ int fail(const ReportedError& error, const CommandOptions& options)
 
 ReportedError errorOf(const FileSystemError& error)
 {
-    return {error.path(), error.reason()};
+    return {error.path(), error.reason(), error.nativePath()};
 }
 
 ReportedError interrupted()
@@ -93,7 +93,7 @@ std::variant<FolderItem, ReportedError> openFolder(const QByteArray& path)
     try {
         FolderItem folder = FolderItem::fromNativePath(path);
         if (!folder.Directory())
-            return ReportedError{QString::fromUtf8(path), QStringLiteral("Not a folder")};
+            return ReportedError{QString::fromUtf8(path), QStringLiteral("Not a folder"), path};
         return folder;
     } catch (const FileSystemError& error) {
         return errorOf(error);

@@ -7,6 +7,7 @@
 #include "parallel_work.h"
 #include "row_order.h"
 
+#include "platform/core/file_system_error.h"
 #include "platform/core/folder_hand_off.h"
 #include "platform/core/folder_handles.h"
 #include "platform/core/interface_texts.h"
@@ -272,10 +273,21 @@ void FolderScanner::walk(const FolderItem& top, bool collectTop, Part*& part, Se
     // The folders still to be entered on the whole stack, counted only where some may be handed
     // over: this thread keeps the last one for itself.
     qsizetype foldersAhead = 0;
-    const auto enter = [this, &open, &foldersAhead, second](const FolderItem& entered) {
+    // A folder below top that is no longer there to be read (removed, or another item in its
+    // place) is left out and said so, and the scan goes on: a run beside this one may have
+    // deleted it. top itself is held open already, or is the chosen folder.
+    const auto enter = [this, &open, &foldersAhead, &part, second](const FolderItem& entered,
+                                                                   bool mayBeGone) {
         // The frame's own copy reads the folder, so that its entries are read once.
         OpenFolder frame{entered, 0, 1, {}, {}};
-        frame.count = frame.folder.Count();
+        try {
+            frame.count = frame.folder.Count();
+        } catch (const FileSystemError& error) {
+            if (!mayBeGone || !error.notThere())
+                throw;
+            part->notEntered.push_back({entered.relativePath(), NotEnteredReason::WentAway});
+            return;
+        }
         frame.names.reserve(frame.count);
         // Counted a folder at a time: both threads count, and a count shared item by item would
         // cost more than the items.
@@ -286,7 +298,7 @@ void FolderScanner::walk(const FolderItem& top, bool collectTop, Part*& part, Se
         }
         open.push_back(std::move(frame));
     };
-    enter(top);
+    enter(top, false);
 
     while (!open.empty()) {
         // After a failure in a subtree handed over, the rest of the tree is not kept anyway.
@@ -341,7 +353,7 @@ void FolderScanner::walk(const FolderItem& top, bool collectTop, Part*& part, Se
             if (second && (--foldersAhead > 0 || second->takesEvery()) &&
                 handOver(item(), part, *second))
                 continue;
-            enter(item()); // at and entry are no longer valid from here
+            enter(item(), true); // at and entry are no longer valid from here
         }
     }
 }

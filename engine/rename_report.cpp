@@ -331,7 +331,9 @@ void writeErrorMember(JsonWriter& json, const ReportedError& error)
 {
     json.key("error");
     json.beginObject();
-    if (!error.path.isEmpty()) {
+    if (!error.nativePath.isEmpty()) {
+        writeNameMember(json, "path", "pathBytes", error.path, error.nativePath);
+    } else if (!error.path.isEmpty()) {
         json.key("path");
         json.value(error.path);
     }

@@ -44,9 +44,11 @@ struct ReportedError
 {
     QString path;
     QString reason;
+    QByteArray nativePath; // the path's bytes, where they are known
 };
 
-// The failure as the "error" member of a report: {"path", "reason"}, without "path" when empty.
+// The failure as the "error" member of a report: {"path", "reason"}, without "path" when empty;
+// with "pathBytes" where the path's text does not give its bytes back.
 void writeErrorMember(JsonWriter& json, const ReportedError& error);
 
 struct RenameReport

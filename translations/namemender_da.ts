@@ -375,5 +375,9 @@
         <source>It is a link, which is never followed.</source>
         <translation>Det er et link, som aldrig følges.</translation>
     </message>
+    <message id="Engine.kNotEnteredWentAway">
+        <source>It went away during the scan.</source>
+        <translation>Det forsvandt under gennemgangen.</translation>
+    </message>
 </context>
 </TS>

@@ -375,5 +375,9 @@
         <source>It is a link, which is never followed.</source>
         <translation>Es ist ein Verweis, dem nie gefolgt wird.</translation>
     </message>
+    <message id="Engine.kNotEnteredWentAway">
+        <source>It went away during the scan.</source>
+        <translation>Es ist während des Durchsuchens verschwunden.</translation>
+    </message>
 </context>
 </TS>

@@ -375,5 +375,9 @@
         <source>It is a link, which is never followed.</source>
         <translation>Det er en lenke, som aldri følges.</translation>
     </message>
+    <message id="Engine.kNotEnteredWentAway">
+        <source>It went away during the scan.</source>
+        <translation>Det forsvant under gjennomgangen.</translation>
+    </message>
 </context>
 </TS>

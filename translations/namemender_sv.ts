@@ -375,5 +375,9 @@
         <source>It is a link, which is never followed.</source>
         <translation>Det är en länk, som aldrig följs.</translation>
     </message>
+    <message id="Engine.kNotEnteredWentAway">
+        <source>It went away during the scan.</source>
+        <translation>Det försvann under genomsökningen.</translation>
+    </message>
 </context>
 </TS>

@@ -99,10 +99,9 @@ FolderItem FolderItem::fromNativePath(const QByteArray& path)
     // The one place a path given from outside is resolved, links in it included: the folder the
     // user chose. Its identity is taken from the folder opened here, and every later walk starts
     // by opening this canonical path again, with no link followed, and checking that identity.
-    const QString shown = QString::fromUtf8(path);
     char* canonical = realpath(path.constData(), nullptr);
     if (!canonical)
-        throw FileSystemError::fromErrno(shown, errno);
+        throw FileSystemError::fromErrno(path, errno);
     auto node = NodePointer(new ItemNode);
     const QByteArray canonicalPath(canonical);
     std::free(canonical);
@@ -117,7 +116,7 @@ FolderItem FolderItem::fromNativePath(const QByteArray& path)
         status = statusAt(canonicalPath);
     }
     if (!status)
-        throw FileSystemError::fromErrno(shown, errno);
+        throw FileSystemError::fromErrno(path, errno);
     node->identity = ItemIdentity::of(*status);
     node->kind = status->kind;
     return FolderItem(std::move(node));

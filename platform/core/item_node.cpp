@@ -275,7 +275,7 @@ DirectoryListing readDirectory(ItemNode& node)
     std::optional<ItemStatus> opened;
     const int fd = folderHandle(node, &opened);
     if (fd < 0)
-        throw FileSystemError::fromErrno(QString::fromUtf8(node.nativePath()), errno);
+        throw FileSystemError::fromErrno(node.nativePath(), errno);
     DirectoryListing listing;
     FolderMount mount;
     if (const auto status = opened ? opened : statusOfOpenFile(fd)) {
@@ -305,7 +305,7 @@ DirectoryListing readDirectory(ItemNode& node)
         },
         opened.has_value());
     if (readError != 0)
-        throw FileSystemError::fromErrno(QString::fromUtf8(node.nativePath()), readError);
+        throw FileSystemError::fromErrno(node.nativePath(), readError);
     const auto nameOf = [&names](const ReadEntry& entry) {
         return QByteArrayView(names.constData() + entry.at, entry.size);
     };

@@ -8,6 +8,7 @@
 #include "support/tree_fixture.h"
 
 #include <QCollator>
+#include <QDir>
 #include <QTest>
 
 #include <algorithm>
@@ -122,6 +123,8 @@ private Q_SLOTS:
     void partsWalkedApartJoinInTheOrderOfTheTree();
     void failureInAnyPartKeepsWhatCameBefore_data();
     void failureInAnyPartKeepsWhatCameBefore();
+    void folderGoneMeanwhileIsNotEntered_data();
+    void folderGoneMeanwhileIsNotEntered();
     void rowLooksCorrectAlready_data();
     void rowLooksCorrectAlready();
     void warningFollowsTheChosenRows_data();
@@ -549,6 +552,54 @@ void TestFolderScan::failureInAnyPartKeepsWhatCameBefore()
         QCOMPARE(rowPathsInOrder(state), before);
         QVERIFY(!state.scanComplete);
     }
+}
+
+void TestFolderScan::folderGoneMeanwhileIsNotEntered_data()
+{
+    QTest::addColumn<QByteArray>("change"); // what takes the place of the folder "zz"
+    QTest::addColumn<int>("workers");
+    for (const QByteArray change : {"nothing", "a file", "a link", "another folder"}) {
+        for (const auto& [name, workers] : workerSettings)
+            QTest::newRow((change + ", " + name).constData()) << change << int(workers);
+    }
+}
+
+// A folder that goes away between the read of its folder and its own (a deletion run beside
+// this scan) is left out, said so, and the scan goes on; one put in its place is never entered.
+void TestFolderScan::folderGoneMeanwhileIsNotEntered()
+{
+    QFETCH(QByteArray, change);
+    QFETCH(int, workers);
+    setParallelWorkers(ParallelWorkers(workers));
+    TreeFixture tree;
+    // Enough entries for the scan to tell its progress at the first of them.
+    for (int file = 0; file < 1100; ++file)
+        tree.makeFile("f" + QByteArray::number(file));
+    tree.makeFile("a/k¯kken.doc");
+    tree.makeFile("zz/CafÈ.doc");
+    tree.makeFile("zzz/∆r¯.doc");
+    bool changed = false;
+    const auto progress = [&](qint64) {
+        if (std::exchange(changed, true))
+            return;
+        QVERIFY(QDir(tree.path("zz")).removeRecursively());
+        if (change == "a file")
+            tree.makeFile("zz");
+        else if (change == "a link")
+            tree.makeLink("zz", "a");
+        else if (change == "another folder")
+            tree.makeFile("zz/k¯kken.doc");
+    };
+    const CorrectionState state = scanFolder(FolderItem::fromPath(tree.root()), progress);
+    QVERIFY(changed);
+    QVERIFY(state.scanComplete);
+    QCOMPARE(rowPaths(state), (QStringList{u"a/k¯kken.doc"_s, u"zzz/∆r¯.doc"_s}));
+    QStringList notEntered;
+    for (const NotEntered& item : state.notEntered) {
+        notEntered << item.path;
+        QCOMPARE(int(item.reason), int(NotEnteredReason::WentAway));
+    }
+    QCOMPARE(notEntered, QStringList{u"zz"_s});
 }
 
 void TestFolderScan::rowLooksCorrectAlready_data()

@@ -110,6 +110,7 @@ const QStringList expectedIds{
     u"Engine.kNotEnteredOtherFileSystem"_s,
     u"Engine.kNotEnteredNameNotText"_s,
     u"Engine.kNotEnteredLink"_s,
+    u"Engine.kNotEnteredWentAway"_s,
     u"Engine.kRefusedNoLongerEmpty"_s,
     u"Engine.kRefusedNoPermissionToDelete"_s,
     u"Engine.kUndoRefusedGone"_s,
