@@ -97,6 +97,10 @@ QString refusalText(RenameRefusal reason)
         return SystemGetLocalizedString(
             QT_TRID_NOOP("Engine.kRefusedCannotPromise"),
             u"This file system cannot rename it without the risk of replacing another item.", {});
+    case RenameRefusal::NotFoundAgain:
+        //% "It could not be found again, so it keeps its name."
+        return SystemGetLocalizedString(QT_TRID_NOOP("Engine.kRefusedNotFoundAgain"),
+                                        u"It could not be found again, so it keeps its name.", {});
     }
     return {};
 }
@@ -298,6 +302,14 @@ void RenamingRun::renameRow(qsizetype index, Lane& lane)
         return;
     // Found only when the very item of the scan is there now; a replacement is never found.
     const auto item = GetFolderItem(row.locator);
+    if (!item && !row.locator.recordedIdentity()) {
+        // Never an item known to be gone: one that cannot be looked for.
+        const auto [before, nativeBefore] = pathsBeforeRun(row.locator, lane);
+        lane.result.refused.push_back({before, nativeBefore, row.name, row.repairedName,
+                                       RenameRefusal::NotFoundAgain, row.locator});
+        lane.refusedRows.push_back(index);
+        return;
+    }
     if (!item) {
         ++lane.result.passedOver;
         return;
@@ -374,6 +386,17 @@ std::pair<QString, QByteArray> RenamingRun::pathsBeforeRun(const FolderItem& ite
     }
     return {lane.lastFolderPaths.first + QLatin1Char('/') + item.Name(),
             lane.lastFolderPaths.second + '/' + item.nativeName()};
+}
+
+std::pair<QString, QByteArray> RenamingRun::pathsBeforeRun(const FileLocator& locator,
+                                                           Lane& lane) const
+{
+    const auto folder = recordedFolderItem(locator.folder());
+    if (!folder || !folder->Parent())
+        return {locator.relativePath(), locator.nativeRelativePath()};
+    const auto [folderPath, nativeFolderPath] = folderPathsBeforeRun(*folder, lane);
+    return {folderPath + QLatin1Char('/') + locator.name(),
+            nativeFolderPath + '/' + locator.nativeName()};
 }
 
 std::pair<QString, QByteArray> RenamingRun::folderPathsBeforeRun(const FolderItem& folder,

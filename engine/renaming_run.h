@@ -21,6 +21,7 @@ enum class RenameRefusal {
     ChangedMeanwhile, // another item took its place or its new name while it was being renamed
     InUse,            // the system holds it busy (a mount point, for instance)
     CannotPromise,    // the file system cannot rename without the risk of replacing an item
+    NotFoundAgain,    // listed without an identity, so nothing tells that the item is the row's
 };
 
 // The reason as the user reads it, in the user's language.
@@ -60,7 +61,8 @@ struct RenameRunResult
 {
     QList<RenamedItem> renamed;   // in the order of the rows
     QList<RefusedRename> refused; // in the order of the rows
-    // Rows passed over without a word: the item is gone or was replaced since the scan.
+    // Rows passed over without a word: the item is gone or was replaced since the scan. A row
+    // whose item was listed without an identity is refused instead, since that cannot be told.
     qsizetype passedOver = 0;
 };
 
@@ -140,6 +142,8 @@ private:
     bool renameFound(qsizetype index, const FolderItem& item, bool recordedOnly, Lane& lane);
     // Where the item was just before the run, as text and as the bytes on disk.
     std::pair<QString, QByteArray> pathsBeforeRun(const FolderItem& item, Lane& lane) const;
+    // The same for an item known only by its locator, from the folder where it was listed.
+    std::pair<QString, QByteArray> pathsBeforeRun(const FileLocator& locator, Lane& lane) const;
     // The same for a folder, with each folder above it under the name it had before the run.
     std::pair<QString, QByteArray> folderPathsBeforeRun(const FolderItem& folder,
                                                         const Lane& lane) const;

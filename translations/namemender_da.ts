@@ -363,6 +363,10 @@
         <source>This file system cannot rename it without the risk of replacing another item.</source>
         <translation>Dette filsystem kan ikke omdøbe det uden risiko for at erstatte et andet element.</translation>
     </message>
+    <message id="Engine.kRefusedNotFoundAgain">
+        <source>It could not be found again, so it keeps its name.</source>
+        <translation>Det kunne ikke findes igen, så det beholder sit navn.</translation>
+    </message>
     <message id="Engine.kNotEnteredOtherFileSystem">
         <source>Another file system begins there.</source>
         <translation>Der begynder et andet filsystem.</translation>

@@ -363,6 +363,10 @@
         <source>This file system cannot rename it without the risk of replacing another item.</source>
         <translation>Dieses Dateisystem kann es nicht umbenennen, ohne Gefahr, ein anderes Objekt zu ersetzen.</translation>
     </message>
+    <message id="Engine.kRefusedNotFoundAgain">
+        <source>It could not be found again, so it keeps its name.</source>
+        <translation>Es konnte nicht wiedergefunden werden und behält daher seinen Namen.</translation>
+    </message>
     <message id="Engine.kNotEnteredOtherFileSystem">
         <source>Another file system begins there.</source>
         <translation>Dort beginnt ein anderes Dateisystem.</translation>

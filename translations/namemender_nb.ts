@@ -363,6 +363,10 @@
         <source>This file system cannot rename it without the risk of replacing another item.</source>
         <translation>Dette filsystemet kan ikke gi det nytt navn uten fare for å erstatte et annet element.</translation>
     </message>
+    <message id="Engine.kRefusedNotFoundAgain">
+        <source>It could not be found again, so it keeps its name.</source>
+        <translation>Det kunne ikke finnes igjen, så det beholder navnet sitt.</translation>
+    </message>
     <message id="Engine.kNotEnteredOtherFileSystem">
         <source>Another file system begins there.</source>
         <translation>Der begynner et annet filsystem.</translation>

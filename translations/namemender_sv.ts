@@ -363,6 +363,10 @@
         <source>This file system cannot rename it without the risk of replacing another item.</source>
         <translation>Det här filsystemet kan inte byta namn på det utan risk att ersätta ett annat objekt.</translation>
     </message>
+    <message id="Engine.kRefusedNotFoundAgain">
+        <source>It could not be found again, so it keeps its name.</source>
+        <translation>Det kunde inte hittas igen, så det behåller sitt namn.</translation>
+    </message>
     <message id="Engine.kNotEnteredOtherFileSystem">
         <source>Another file system begins there.</source>
         <translation>Där börjar ett annat filsystem.</translation>

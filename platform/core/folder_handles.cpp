@@ -230,15 +230,31 @@ bool findEntryByIdentity(int dirFd, const ItemIdentity& identity, QByteArray& na
 {
     QByteArray candidate;
     bool found = false;
-    readDirectoryEntries(dirFd, [&](const RawDirectoryEntry& entry) {
-        if (found || entry.inode != identity.inode)
-            return;
-        const auto status = statusIn(dirFd, entry.name);
-        if (status && identity.matches(*status)) {
-            candidate = QByteArray(entry.name);
-            found = true;
-        }
-    });
+    // The listing's inodes narrow the search to one look, where they can be trusted; one entry
+    // looked at tells whether they can.
+    QByteArray probe;
+    quint64 probeInode = 0;
+    const auto search = [&](bool byListedInode) {
+        readDirectoryEntries(dirFd, [&](const RawDirectoryEntry& entry) {
+            if (probe.isNull()) {
+                probe = QByteArray(entry.name);
+                probeInode = entry.inode;
+            }
+            if (found || (byListedInode && entry.inode != identity.inode))
+                return;
+            const auto status = statusIn(dirFd, entry.name);
+            if (status && identity.matches(*status)) {
+                candidate = QByteArray(entry.name);
+                found = true;
+            }
+        });
+    };
+    search(true);
+    if (!found && !probe.isNull()) {
+        const auto status = statusIn(dirFd, probe.constData());
+        if (status && status->inode != probeInode)
+            search(false);
+    }
     if (found)
         name = candidate;
     return found;

@@ -329,12 +329,11 @@ DirectoryListing readDirectory(ItemNode& node)
         if (const auto status = statusIn(fd, entry.nativeName.constData())) {
             entry.kind = status->kind;
             entry.hiddenFlag = status->hiddenFlag;
-            // A mount point lists as the folder underneath; its status is the mounted root's.
-            if (entry.kind == ItemKind::Directory || status->inode == entry.inode) {
-                entry.identity = ItemIdentity::of(*status);
-                entry.otherFileSystem =
-                    isOtherMount(mount, fd, entry.nativeName.constData(), *status);
-            }
+            // The status, not the listing, tells the identity: a mount point lists as the folder
+            // underneath, and some file systems list one made-up inode for every entry
+            // (exfat-fuse: 4294967295).
+            entry.identity = ItemIdentity::of(*status);
+            entry.otherFileSystem = isOtherMount(mount, fd, entry.nativeName.constData(), *status);
         }
     }
     return listing;

@@ -102,6 +102,7 @@ private Q_SLOTS:
     void partsWalkedApartAreReportedWhereTheyWere();
     void itemChangedSinceTheScan_data();
     void itemChangedSinceTheScan();
+    void itemThatCannotBeLookedAtIsRefused();
     void refusalIsReportedAndNothingIsReplaced_data();
     void refusalIsReportedAndNothingIsReplaced();
     void linkIsRenamedNeverItsTarget();
@@ -313,6 +314,29 @@ void TestRenamingRun::itemChangedSinceTheScan()
     QCOMPARE(contentOf(tree, "Café.doc"), "cafe");
     if (change == Change::ReplacedByFile)
         QCOMPARE(contentOf(tree, "k¯kken.doc"), "another");
+}
+
+// A folder whose entries can be listed but not looked at (read, no search permission) gives rows
+// whose items nothing tells apart from others: each is refused, never passed over without a word.
+void TestRenamingRun::itemThatCannotBeLookedAtIsRefused()
+{
+    TreeFixture tree;
+    tree.makeFile("sealed/k¯kken.doc");
+    tree.makeFile("CafÈ.doc");
+    tree.lockFolder("sealed", 0444);
+    const CorrectionState state = scanFolder(FolderItem::fromPath(tree.root()));
+    QCOMPARE(state.rows.size(), 2);
+
+    const RenameRunResult result = renameAll(state);
+    QCOMPARE(renamedPaths(result), QStringList{u"CafÈ.doc -> Café.doc"_s});
+    QCOMPARE(result.passedOver, 0);
+    QCOMPARE(result.refused.size(), 1);
+    QCOMPARE(result.refused[0].path, u"sealed/k¯kken.doc"_s);
+    // Listed without a look where the folder just changed, or known by the listing where it
+    // had been quiet for a while.
+    QVERIFY2(result.refused[0].reason == RenameRefusal::NotFoundAgain ||
+                 result.refused[0].reason == RenameRefusal::NoPermission,
+             qPrintable(refusalText(result.refused[0].reason)));
 }
 
 void TestRenamingRun::refusalIsReportedAndNothingIsReplaced_data()

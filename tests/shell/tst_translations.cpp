@@ -107,6 +107,7 @@ const QStringList expectedIds{
     u"Engine.kRefusedChangedMeanwhile"_s,
     u"Engine.kRefusedInUse"_s,
     u"Engine.kRefusedCannotPromise"_s,
+    u"Engine.kRefusedNotFoundAgain"_s,
     u"Engine.kNotEnteredOtherFileSystem"_s,
     u"Engine.kNotEnteredNameNotText"_s,
     u"Engine.kNotEnteredLink"_s,
