@@ -117,18 +117,20 @@ void RenameUndoRun::restore(const RenamedItem& renamed)
     }
     if (m_whenRestored)
         m_whenRestored(renamed, false);
+    // The exact bytes the item had, whatever their normal form or encoding.
+    const QByteArray previous = !renamed.previousNativeName.isEmpty()
+                                    ? renamed.previousNativeName
+                                    : composedForm(renamed.previousName).toUtf8();
     try {
-        // The exact bytes the item had, whatever their normal form or encoding.
-        if (!renamed.previousNativeName.isEmpty())
-            item->setNativeName(renamed.previousNativeName);
-        else
-            item->setName(renamed.previousName);
+        item->setNativeName(previous);
     } catch (const FileSystemError& error) {
-        const auto refusal = refusalOf(error.errorNumber());
-        if (!refusal)
-            throw;
-        m_result.refused.push_back({renamed, *refusal});
-        return;
+        if (!renamedAfterAll(renamed.locator, error, previous)) {
+            const auto refusal = refusalOf(error.errorNumber());
+            if (!refusal)
+                throw;
+            m_result.refused.push_back({renamed, *refusal});
+            return;
+        }
     }
     m_result.restored.push_back(renamed);
     if (m_whenRestored)

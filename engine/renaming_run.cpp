@@ -61,6 +61,20 @@ bool isGone(int errorNumber)
 
 } // namespace
 
+bool renamedAfterAll(const FileLocator& locator, const FileSystemError& error,
+                     const QByteArray& newNativeName)
+{
+    // A rename taken back was undone here, and is not looked for. Nor is one that found no item
+    // under the old name: someone may have given it exactly the new name by hand, which a run
+    // must never count as its own (an undo would garble it).
+    if (error.errorNumber() == FileSystemError::changedMeanwhile || error.notThere())
+        return false;
+    // Its reply may have been lost on the way (network file systems): the rename happened when
+    // the very item now has exactly the new name. Finding it again takes that name on.
+    const auto found = GetFolderItem(locator);
+    return found && found->nativeName() == newNativeName;
+}
+
 QString refusalText(RenameRefusal reason)
 {
     switch (reason) {
@@ -353,18 +367,20 @@ bool RenamingRun::renameFound(qsizetype index, const FolderItem& item, bool reco
     try {
         item.setNativeName(newNative);
     } catch (const FileSystemError& error) {
-        // A rename taken back because something else took the item's place is final: trying
-        // again could rename whatever stands there now.
-        if (isGone(error.errorNumber()) ||
-            (recordedOnly && error.errorNumber() != FileSystemError::changedMeanwhile))
-            return false;
-        const auto refusal = renameRefusalOf(error.errorNumber());
-        if (!refusal)
-            throw;
-        lane.result.refused.push_back(
-            {before, nativeBefore, present, row.repairedName, *refusal, row.locator});
-        lane.refusedRows.push_back(index);
-        return true;
+        if (!renamedAfterAll(row.locator, error, newNative)) {
+            // A rename taken back because something else took the item's place is final: trying
+            // again could rename whatever stands there now.
+            if (isGone(error.errorNumber()) ||
+                (recordedOnly && error.errorNumber() != FileSystemError::changedMeanwhile))
+                return false;
+            const auto refusal = renameRefusalOf(error.errorNumber());
+            if (!refusal)
+                throw;
+            lane.result.refused.push_back(
+                {before, nativeBefore, present, row.repairedName, *refusal, row.locator});
+            lane.refusedRows.push_back(index);
+            return true;
+        }
     }
     if (item.Directory())
         lane.previousFolderNames.insert(row.locator.key(), {present, previousNative});

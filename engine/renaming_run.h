@@ -3,6 +3,8 @@
 
 #include "correction_state.h"
 
+#include "platform/core/file_system_error.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -30,6 +32,12 @@ QString refusalText(RenameRefusal reason);
 // The refusal that a failed rename's error number stands for; nothing when the failure is no
 // refusal but an error that ends the run.
 std::optional<RenameRefusal> renameRefusalOf(int errorNumber);
+
+// Whether a rename that failed with error happened all the same: its reply may be lost on the way
+// (network file systems). It did when the locator's very item now has exactly the new name; the
+// locator then knows that name. Never where the error says the item was not there.
+bool renamedAfterAll(const FileLocator& locator, const FileSystemError& error,
+                     const QByteArray& newNativeName);
 
 // An item the run renamed. With the locator and the previous name, a later run can give the item
 // its previous name back, wherever the item is then.

@@ -5,6 +5,7 @@
 #include "file_system_error.h"
 #include "folder_handles.h"
 #include "item_node.h"
+#include "lost_replies.h"
 #include "mount_points.h"
 
 #include <QFile>
@@ -311,7 +312,8 @@ void FolderItem::rename(const QByteArray& newNativeName, const QString* newName)
     if (folder < 0)
         throw FileSystemError::fromErrno(path(), errno);
     const QByteArray oldName = m_node->nativeName();
-    if (renameWithoutReplacing(folder, oldName.constData(), newNativeName.constData()) != 0) {
+    if (renameWithoutReplacing(folder, oldName.constData(), newNativeName.constData()) != 0 ||
+        renameReplyLost()) {
         const int error = errno;
         // Where the file system cannot promise not to replace, nothing is renamed at all.
         if (error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP) {

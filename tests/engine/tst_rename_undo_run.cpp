@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/folder_scanner.h"
+#include "engine/parallel_work.h"
 #include "engine/rename_report.h"
 #include "engine/rename_undo_run.h"
 #include "engine/renaming_run.h"
 #include "engine/undo_report.h"
+
+#include "platform/core/lost_replies.h"
 
 #include "support/tree_fixture.h"
 
@@ -44,11 +47,18 @@ class TestRenameUndoRun : public QObject
 
 private Q_SLOTS:
     void initTestCase() { giveUpRoot(); }
+    void cleanup()
+    {
+        setRenameRepliesLost(false);
+        setParallelWorkers(ParallelWorkers::Ideal);
+    }
 
     void restoresEveryNameIncludingBelowRenamedFolders();
     void whatCannotBeTakenBackIsReported_data();
     void whatCannotBeTakenBackIsReported();
     void lineReportCutAnywhereTakesBackWhatItNames();
+    void renameWhoseReplyIsLostCounts_data();
+    void renameWhoseReplyIsLostCounts();
 };
 
 void TestRenameUndoRun::restoresEveryNameIncludingBelowRenamedFolders()
@@ -66,6 +76,42 @@ void TestRenameUndoRun::restoresEveryNameIncludingBelowRenamedFolders()
     const RenameRunResult renamed = renameAll(tree, {u"ø"_s});
     QCOMPARE(renamed.renamed.size(), 7);
     QVERIFY(tree.contents() != before);
+
+    const UndoRunResult result = undo(renamed);
+    QVERIFY(result.refused.isEmpty());
+    QCOMPARE(result.restored.size(), 7);
+    QCOMPARE(tree.contents(), before);
+}
+
+void TestRenameUndoRun::renameWhoseReplyIsLostCounts_data()
+{
+    QTest::addColumn<int>("workers");
+    QTest::newRow("one thread") << int(ParallelWorkers::One);
+    QTest::newRow("two threads") << int(ParallelWorkers::Two);
+}
+
+// A rename that reports an error and happened all the same (its reply lost, as on a network file
+// system) counts as done once the very item is found under exactly the new name: the run reports
+// it, and the undo takes it back; neither refuses it as renamed by someone else.
+void TestRenameUndoRun::renameWhoseReplyIsLostCounts()
+{
+    QFETCH(int, workers);
+    setParallelWorkers(ParallelWorkers(workers));
+    TreeFixture tree;
+    tree.makeFile("≈rsplan/∆r¯/Sm¯rrebr¯d.docx", "1");
+    tree.makeFile("≈rsplan/k¯kken/CafÈ.doc", "2");
+    tree.makeFile("≈rsplan/plain.txt", "3");
+    tree.makeFile("∆r¯/CafÈ.doc", "4");
+    const QStringList before = tree.contents();
+
+    setRenameRepliesLost(true);
+    RenamingRun run(scanFolder(FolderItem::fromPath(tree.root())).rows);
+    run.runOnTwoThreads();
+    const RenameRunResult renamed = run.result();
+    QVERIFY(renamed.refused.isEmpty());
+    QCOMPARE(renamed.passedOver, 0);
+    QCOMPARE(renamed.renamed.size(), 7);
+    QVERIFY(tree.contents().contains(u"Årsplan/Ærø/Smørrebrød.docx: 1"_s));
 
     const UndoRunResult result = undo(renamed);
     QVERIFY(result.refused.isEmpty());
