@@ -44,7 +44,7 @@ struct ReportedError
 {
     QString path;
     QString reason;
-    QByteArray nativePath; // the path's bytes, where they are known
+    QByteArray nativePath = {}; // the path's bytes, where they are known
 };
 
 // The failure as the "error" member of a report: {"path", "reason"}, without "path" when empty;

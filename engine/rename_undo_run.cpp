@@ -29,7 +29,10 @@ std::optional<UndoRefusal> refusalOf(int errorNumber)
         return UndoRefusal::InUse;
     case RenameRefusal::CannotPromise:
         return UndoRefusal::CannotPromise;
+    case RenameRefusal::CrossDevice:
+        return UndoRefusal::CrossDevice;
     case RenameRefusal::RenamedSinceScan: // never an error number's: no refusal
+    case RenameRefusal::NotFoundAgain:
         break;
     }
     return std::nullopt;
@@ -63,6 +66,8 @@ QString refusalText(UndoRefusal reason)
         return refusalText(RenameRefusal::CannotPromise);
     case UndoRefusal::ChangedMeanwhile:
         return refusalText(RenameRefusal::ChangedMeanwhile);
+    case UndoRefusal::CrossDevice:
+        return refusalText(RenameRefusal::CrossDevice);
     }
     return {};
 }

@@ -18,6 +18,7 @@ enum class UndoRefusal {
     InUse,            // the system holds it busy
     CannotPromise,    // the file system cannot rename without the risk of replacing an item
     ChangedMeanwhile, // something else took its place while it was being renamed
+    CrossDevice,      // the file system cannot rename it where it is
 };
 
 // The reason as the user reads it, in the user's language.

@@ -46,6 +46,8 @@ std::optional<RenameRefusal> renameRefusalOf(int errorNumber)
         return RenameRefusal::NoPermission;
     case ENAMETOOLONG:
         return RenameRefusal::NameTooLong;
+    case EXDEV:
+        return RenameRefusal::CrossDevice;
     default:
         return std::nullopt;
     }
@@ -115,6 +117,13 @@ QString refusalText(RenameRefusal reason)
         //% "It could not be found again, so it keeps its name."
         return SystemGetLocalizedString(QT_TRID_NOOP("Engine.kRefusedNotFoundAgain"),
                                         u"It could not be found again, so it keeps its name.", {});
+    case RenameRefusal::CrossDevice:
+        //% "The file system cannot rename it where it is (a folder of an overlay's lower layer, for instance)."
+        return SystemGetLocalizedString(
+            QT_TRID_NOOP("Engine.kRefusedCrossDevice"),
+            u"The file system cannot rename it where it is (a folder of an overlay's lower layer, "
+            u"for instance).",
+            {});
     }
     return {};
 }

@@ -24,6 +24,7 @@ enum class RenameRefusal {
     InUse,            // the system holds it busy (a mount point, for instance)
     CannotPromise,    // the file system cannot rename without the risk of replacing an item
     NotFoundAgain,    // listed without an identity, so nothing tells that the item is the row's
+    CrossDevice,      // the file system cannot rename it where it is (a lower layer's folder)
 };
 
 // The reason as the user reads it, in the user's language.

@@ -367,6 +367,10 @@
         <source>It could not be found again, so it keeps its name.</source>
         <translation>Det kunne ikke findes igen, så det beholder sit navn.</translation>
     </message>
+    <message id="Engine.kRefusedCrossDevice">
+        <source>The file system cannot rename it where it is (a folder of an overlay's lower layer, for instance).</source>
+        <translation>Filsystemet kan ikke omdøbe det, hvor det ligger (f.eks. en mappe i et nedre lag af en overlay).</translation>
+    </message>
     <message id="Engine.kNotEnteredOtherFileSystem">
         <source>Another file system begins there.</source>
         <translation>Der begynder et andet filsystem.</translation>

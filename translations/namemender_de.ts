@@ -367,6 +367,10 @@
         <source>It could not be found again, so it keeps its name.</source>
         <translation>Es konnte nicht wiedergefunden werden und behält daher seinen Namen.</translation>
     </message>
+    <message id="Engine.kRefusedCrossDevice">
+        <source>The file system cannot rename it where it is (a folder of an overlay's lower layer, for instance).</source>
+        <translation>Das Dateisystem kann es nicht dort umbenennen, wo es liegt (etwa einen Ordner der unteren Schicht eines Overlays).</translation>
+    </message>
     <message id="Engine.kNotEnteredOtherFileSystem">
         <source>Another file system begins there.</source>
         <translation>Dort beginnt ein anderes Dateisystem.</translation>

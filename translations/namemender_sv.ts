@@ -367,6 +367,10 @@
         <source>It could not be found again, so it keeps its name.</source>
         <translation>Det kunde inte hittas igen, så det behåller sitt namn.</translation>
     </message>
+    <message id="Engine.kRefusedCrossDevice">
+        <source>The file system cannot rename it where it is (a folder of an overlay's lower layer, for instance).</source>
+        <translation>Filsystemet kan inte byta namn på det där det ligger (till exempel en mapp i ett undre lager av en overlay).</translation>
+    </message>
     <message id="Engine.kNotEnteredOtherFileSystem">
         <source>Another file system begins there.</source>
         <translation>Där börjar ett annat filsystem.</translation>

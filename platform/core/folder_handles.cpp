@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "folder_handles.h"
 
+#include "copy_up.h"
 #include "directory_entries.h"
 #include "item_identity.h"
 #include "item_node.h"
@@ -88,7 +89,7 @@ int openIfItIs(int dirFd, const char* name, const ItemIdentity* identity, ItemSt
     if (fd < 0)
         return -1;
     const auto found = statusOfOpenFile(fd);
-    if (found && (!identity || identity->matches(*found))) {
+    if (found && (!identity || isSameItem(*identity, *found, fd))) {
         if (status)
             *status = *found;
         return fd;

@@ -2,6 +2,7 @@
 #include "folder_item.h"
 
 #include "composed_form.h"
+#include "copy_up.h"
 #include "file_system_error.h"
 #include "folder_handles.h"
 #include "item_node.h"
@@ -329,14 +330,15 @@ void FolderItem::rename(const QByteArray& newNativeName, const QString* newName)
     // The same handle, looked at again: if something else stands under the new name (the item
     // was swapped in the instant between the check and the rename), the rename is taken back.
     const auto renamed = statusIn(folder, newNativeName.constData());
-    if (!renamed || !m_node->identity->matches(*renamed)) {
+    if (!renamed || !isSameItem(*m_node->identity, *renamed, folder)) {
         renameWithoutReplacing(folder, newNativeName.constData(), oldName.constData());
         throw FileSystemError(path(), QStringLiteral("It changed while it was being renamed"),
                               FileSystemError::changedMeanwhile);
     }
-    // The look just taken tells the exact birth where the listing only bounded it; an undo
-    // report keeps it.
-    if (renamed->birth && m_node->identity->birthKind != ItemIdentity::Birth::Exact)
+    // The look just taken tells the exact birth where the listing only bounded it, or where a
+    // copy-up gave the item a new one; an undo report keeps it.
+    if (renamed->birth && (m_node->identity->birthKind != ItemIdentity::Birth::Exact ||
+                           !m_node->identity->matches(*renamed)))
         m_node->identity = ItemIdentity::of(*renamed);
     if (newName)
         m_node->setNames(newNativeName, {*newName, NameEncoding::Utf8, true});

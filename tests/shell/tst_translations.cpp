@@ -108,6 +108,7 @@ const QStringList expectedIds{
     u"Engine.kRefusedInUse"_s,
     u"Engine.kRefusedCannotPromise"_s,
     u"Engine.kRefusedNotFoundAgain"_s,
+    u"Engine.kRefusedCrossDevice"_s,
     u"Engine.kNotEnteredOtherFileSystem"_s,
     u"Engine.kNotEnteredNameNotText"_s,
     u"Engine.kNotEnteredLink"_s,
