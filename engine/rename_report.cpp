@@ -140,6 +140,12 @@ void writeIdentity(JsonWriter& json, const FileLocator& locator)
     } else {
         json.nullValue();
     }
+    if (identity->changed) {
+        json.key("changed");
+        json.value(QStringLiteral("%1.%2")
+                       .arg(identity->changed->seconds)
+                       .arg(identity->changed->nanoseconds, 9, 10, QLatin1Char('0')));
+    }
     json.endObject();
 }
 

@@ -68,6 +68,11 @@ QString refusalText(UndoRefusal reason)
         return refusalText(RenameRefusal::ChangedMeanwhile);
     case UndoRefusal::CrossDevice:
         return refusalText(RenameRefusal::CrossDevice);
+    case UndoRefusal::ChangedSince:
+        //% "It changed since the run, so it may be another item; its name is kept."
+        return SystemGetLocalizedString(
+            QT_TRID_NOOP("Engine.kUndoRefusedChangedSince"),
+            u"It changed since the run, so it may be another item; its name is kept.", {});
     }
     return {};
 }

@@ -19,6 +19,7 @@ enum class UndoRefusal {
     CannotPromise,    // the file system cannot rename without the risk of replacing an item
     ChangedMeanwhile, // something else took its place while it was being renamed
     CrossDevice,      // the file system cannot rename it where it is
+    ChangedSince,     // without a birth time to tell it, it changed since: it may be another item
 };
 
 // The reason as the user reads it, in the user's language.

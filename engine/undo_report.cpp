@@ -48,7 +48,7 @@ QByteArray bytesOf(const QJsonObject& object, const char* key, const char* bytes
     return text.toString().toUtf8();
 }
 
-std::optional<Timestamp> birthOf(const QJsonValue& value, const QString& where)
+std::optional<Timestamp> timeOf(const QJsonValue& value, const char* key, const QString& where)
 {
     if (value.isNull() || value.isUndefined())
         return std::nullopt;
@@ -61,7 +61,8 @@ std::optional<Timestamp> birthOf(const QJsonValue& value, const QString& where)
     const qint64 nanoseconds = fraction.toLongLong(&nanosecondsOk);
     if (!value.isString() || !secondsOk || !nanosecondsOk || fraction.size() != 9 ||
         !fraction.front().isDigit())
-        throw Invalid{QStringLiteral("%1: \"birth\" is not seconds.nanoseconds").arg(where)};
+        throw Invalid{QStringLiteral("%1: \"%2\" is not seconds.nanoseconds")
+                          .arg(where, QLatin1String(key))};
     return Timestamp{seconds, nanoseconds};
 }
 
@@ -94,7 +95,8 @@ UndoReportEntry entryOf(const QJsonValue& value, const QString& where)
         if (!id.isObject() || !inode.isDouble() || number < 0)
             throw Invalid{QStringLiteral("%1: \"id\" has no \"ino\" number").arg(where)};
         entry.inode = quint64(number);
-        entry.birth = birthOf(id.toObject().value(QLatin1String("birth")), where);
+        entry.birth = timeOf(id.toObject().value(QLatin1String("birth")), "birth", where);
+        entry.changed = timeOf(id.toObject().value(QLatin1String("changed")), "changed", where);
     }
     return entry;
 }
@@ -261,6 +263,16 @@ bool sameIdentity(const FolderItem& item, const UndoReportEntry& entry)
     return !entry.birth || !present->birth || *present->birth == *entry.birth;
 }
 
+// Where there is no birth to tell it, whether the item still has the change time it had just
+// after the run renamed it: a file made later on the reused inode never has it.
+bool witnessHolds(const FolderItem& item, const UndoReportEntry& entry)
+{
+    if (!entry.changed || entry.birth)
+        return true;
+    const auto changed = item.changeTime();
+    return changed && *changed == *entry.changed;
+}
+
 // Whether the item of the entry is in folder under yet another name.
 bool renamedAgain(const FolderItem& folder, const UndoReportEntry& entry)
 {
@@ -315,6 +327,10 @@ UndoPlan planUndo(const FolderItem& folder, const UndoReport& report)
                 const bool again = parent && !found && renamedAgain(*parent, entry);
                 plan.refused.push_back(
                     {item, again ? UndoRefusal::RenamedSince : UndoRefusal::Gone});
+                continue;
+            }
+            if (!witnessHolds(*found, entry)) {
+                plan.refused.push_back({item, UndoRefusal::ChangedSince});
                 continue;
             }
             item.locator = found->GetSaveInfo();

@@ -23,6 +23,9 @@ struct UndoReportEntry
     QByteArray name;         // the name the run gave it
     std::optional<quint64> inode;
     std::optional<Timestamp> birth;
+    // Where there is no birth, the file's change time just after the run renamed it: the item is
+    // the same only while it still has it. (Reports from before it have none.)
+    std::optional<Timestamp> changed;
     // Where the run left the item: path with every folder the run renamed under its new name.
     QByteArray pathAfterRun;
     // Written just before the rename, with no word after it that the rename was made: the run

@@ -169,6 +169,10 @@
         <source>Another item in its folder now has its previous name.</source>
         <translation>Et andet element i mappen har nu dets tidligere navn.</translation>
     </message>
+    <message id="Engine.kUndoRefusedChangedSince">
+        <source>It changed since the run, so it may be another item; its name is kept.</source>
+        <translation>Det er ændret siden kørslen og kan være et andet element; dets navn bevares.</translation>
+    </message>
     <message id="NameMender.kRenameProgress">
         <source>Renaming the items in “%1”…
 %2 of %3 done</source>

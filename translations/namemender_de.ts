@@ -169,6 +169,10 @@
         <source>Another item in its folder now has its previous name.</source>
         <translation>Ein anderes Objekt im selben Ordner hat jetzt seinen früheren Namen.</translation>
     </message>
+    <message id="Engine.kUndoRefusedChangedSince">
+        <source>It changed since the run, so it may be another item; its name is kept.</source>
+        <translation>Es hat sich seit dem Lauf geändert und ist vielleicht ein anderes Objekt; sein Name bleibt.</translation>
+    </message>
     <message id="NameMender.kRenameProgress">
         <source>Renaming the items in “%1”…
 %2 of %3 done</source>

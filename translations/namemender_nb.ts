@@ -169,6 +169,10 @@
         <source>Another item in its folder now has its previous name.</source>
         <translation>Et annet element i mappen har nå det tidligere navnet.</translation>
     </message>
+    <message id="Engine.kUndoRefusedChangedSince">
+        <source>It changed since the run, so it may be another item; its name is kept.</source>
+        <translation>Det er endret siden kjøringen og kan være et annet element; navnet beholdes.</translation>
+    </message>
     <message id="NameMender.kRenameProgress">
         <source>Renaming the items in “%1”…
 %2 of %3 done</source>

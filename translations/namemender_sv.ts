@@ -169,6 +169,10 @@
         <source>Another item in its folder now has its previous name.</source>
         <translation>Ett annat objekt i mappen har nu dess tidigare namn.</translation>
     </message>
+    <message id="Engine.kUndoRefusedChangedSince">
+        <source>It changed since the run, so it may be another item; its name is kept.</source>
+        <translation>Det har ändrats sedan körningen och kan vara ett annat objekt; dess namn behålls.</translation>
+    </message>
     <message id="NameMender.kRenameProgress">
         <source>Renaming the items in “%1”…
 %2 of %3 done</source>

@@ -268,6 +268,15 @@ std::optional<FolderItem> FolderItem::child(const QByteArray& name) const
     return FolderItem(std::move(node));
 }
 
+std::optional<Timestamp> FolderItem::changeTime() const
+{
+    const FolderHandleScope scope;
+    ItemStatus status;
+    if (!m_node->parent || folderHoldingItem(*m_node, &status) < 0)
+        return std::nullopt;
+    return status.changed;
+}
+
 void FolderItem::Delete() const
 {
     const FolderHandleScope scope;
@@ -330,16 +339,14 @@ void FolderItem::rename(const QByteArray& newNativeName, const QString* newName)
     // The same handle, looked at again: if something else stands under the new name (the item
     // was swapped in the instant between the check and the rename), the rename is taken back.
     const auto renamed = statusIn(folder, newNativeName.constData());
-    if (!renamed || !isSameItem(*m_node->identity, *renamed, folder)) {
+    if (!renamed || !isSameItem(m_node->identity->withoutWitness(), *renamed, folder)) {
         renameWithoutReplacing(folder, newNativeName.constData(), oldName.constData());
         throw FileSystemError(path(), QStringLiteral("It changed while it was being renamed"),
                               FileSystemError::changedMeanwhile);
     }
-    // The look just taken tells the exact birth where the listing only bounded it, or where a
-    // copy-up gave the item a new one; an undo report keeps it.
-    if (renamed->birth && (m_node->identity->birthKind != ItemIdentity::Birth::Exact ||
-                           !m_node->identity->matches(*renamed)))
-        m_node->identity = ItemIdentity::of(*renamed);
+    // The look just taken tells the exact birth, or the witness where there is none; an undo
+    // report keeps it.
+    m_node->identity = m_node->identity->afterRename(*renamed);
     if (newName)
         m_node->setNames(newNativeName, {*newName, NameEncoding::Utf8, true});
     else

@@ -44,8 +44,30 @@ bool ItemIdentity::matches(const ItemStatus& candidate) const
         return candidate.birth && *candidate.birth == birth();
     case Birth::Before:
         return candidate.birth && *candidate.birth < birth();
+    case Birth::ChangedAt:
+        return !candidate.birth && candidate.changed && *candidate.changed == birth();
     }
     return false;
+}
+
+ItemIdentity ItemIdentity::withoutWitness() const
+{
+    if (birthKind != Birth::ChangedAt)
+        return *this;
+    return {device, inode, 0, 0, Birth::Unrecorded, kind};
+}
+
+ItemIdentity ItemIdentity::afterRename(const ItemStatus& status) const
+{
+    if (status.birth)
+        return birthKind == Birth::Exact && matches(status) ? *this : of(status);
+    if (status.kind == ItemKind::Directory || !status.changed)
+        return *this;
+    ItemIdentity witnessed = *this;
+    witnessed.birthKind = Birth::ChangedAt;
+    witnessed.birthSeconds = status.changed->seconds;
+    witnessed.birthNanoseconds = qint32(status.changed->nanoseconds);
+    return witnessed;
 }
 
 namespace {

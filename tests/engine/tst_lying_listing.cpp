@@ -5,7 +5,7 @@
 #include "engine/folder_scanner.h"
 #include "engine/renaming_run.h"
 
-#include "support/exfat_volume.h"
+#include "support/loop_volume.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,7 +71,7 @@ void TestLyingListing::itemsAreFoundByTheirStatus()
     QFETCH(int, untouched);
     QFETCH(int, renamedSince);
     QFETCH(int, passedOver);
-    const ExfatVolume volume;
+    const LoopVolume volume(LoopVolume::Kind::ExfatFuse);
     if (!volume.mounted())
         QSKIP(qPrintable(volume.why()));
     makeFile(volume.root() + u"/CafÈ.doc"_s);

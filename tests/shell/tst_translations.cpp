@@ -118,6 +118,7 @@ const QStringList expectedIds{
     u"Engine.kUndoRefusedGone"_s,
     u"Engine.kUndoRefusedRenamedSince"_s,
     u"Engine.kUndoRefusedNameTaken"_s,
+    u"Engine.kUndoRefusedChangedSince"_s,
 };
 
 struct Message

@@ -11,21 +11,30 @@
 
 #include <unistd.h>
 
-// A small exFAT volume mounted through exfat-fuse for as long as it lives: a file system whose
-// listing gives every entry the same made-up inode (4294967295) while the status gives the real
-// one, and which keeps no birth times. As root, on Linux, with exfatprogs and exfat-fuse; why()
-// says what is missing otherwise.
-class ExfatVolume
+// A small volume in an image file, mounted through a loop device for as long as it lives. As
+// root, on Linux, with the kind's tools; why() says what is missing otherwise.
+class LoopVolume
 {
 public:
-    ExfatVolume()
+    enum class Kind {
+        // exFAT through exfat-fuse: its listing gives every entry the same made-up inode
+        // (4294967295) while the status gives the real one; no birth times.
+        ExfatFuse,
+        // ext4 with 128-byte inodes, which leave no room for birth times; it hands a deleted
+        // item's inode to the next item made.
+        Ext4WithoutBirth,
+    };
+
+    explicit LoopVolume(Kind kind)
     {
 #if defined(__linux__)
         if (geteuid() != 0) {
             m_why = QStringLiteral("needs root, to mount");
             return;
         }
-        for (const char* tool : {"mkfs.exfat", "mount.exfat-fuse", "losetup", "umount"}) {
+        const bool exfat = kind == Kind::ExfatFuse;
+        for (const char* tool : {exfat ? "mkfs.exfat" : "mkfs.ext4",
+                                 exfat ? "mount.exfat-fuse" : "mount", "losetup", "umount"}) {
             if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
                 m_why = QStringLiteral("needs %1 (exfatprogs, exfat-fuse)")
                             .arg(QString::fromLatin1(tool));
@@ -41,29 +50,35 @@ public:
             return;
         }
         file.close();
-        if (!run(QStringLiteral("mkfs.exfat"), {image}))
+        const bool made = exfat ? run(QStringLiteral("mkfs.exfat"), {image})
+                                : run(QStringLiteral("mkfs.ext4"),
+                                      {QStringLiteral("-q"), QStringLiteral("-I"),
+                                       QStringLiteral("128"), image});
+        if (!made)
             return;
         QByteArray device;
         if (!run(QStringLiteral("losetup"), {QStringLiteral("-f"), QStringLiteral("--show"), image},
                  &device))
             return;
         m_device = QString::fromLocal8Bit(device.trimmed());
-        if (!run(QStringLiteral("mount.exfat-fuse"), {m_device, m_mountPoint}))
+        if (!(exfat ? run(QStringLiteral("mount.exfat-fuse"), {m_device, m_mountPoint})
+                    : run(QStringLiteral("mount"), {m_device, m_mountPoint})))
             return;
         m_mounted = true;
 #else
-        m_why = QStringLiteral("exfat-fuse is tried on Linux");
+        Q_UNUSED(kind);
+        m_why = QStringLiteral("loop devices are Linux's");
 #endif
     }
-    ~ExfatVolume()
+    ~LoopVolume()
     {
         if (m_mounted)
             run(QStringLiteral("umount"), {m_mountPoint});
         if (!m_device.isEmpty())
             run(QStringLiteral("losetup"), {QStringLiteral("-d"), m_device});
     }
-    ExfatVolume(const ExfatVolume&) = delete;
-    ExfatVolume& operator=(const ExfatVolume&) = delete;
+    LoopVolume(const LoopVolume&) = delete;
+    LoopVolume& operator=(const LoopVolume&) = delete;
 
     bool mounted() const { return m_mounted; }
     QString why() const { return m_why; }
