@@ -24,6 +24,8 @@
 #include <type_traits>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace {
 
 // A scan's result is the biggest thing a command holds, and the command ends soon after. Freeing
@@ -214,6 +216,10 @@ RenamedItem undoneAsRenamed(const RenamedItem& item)
             item.nativePathBefore, item.newNativeName, item.previousNativeName};
 }
 
+// A report holds a few hundred bytes an item: less than this for some 800,000 items. A
+// file beyond it is no report of ours, and reading it would take many times its size in memory.
+constexpr qint64 reportSizeLimit = qint64(256) << 20;
+
 std::optional<QByteArray> readWhole(const QByteArray& path, QString& why)
 {
     std::FILE* file = path == "-" ? stdin : std::fopen(path.constData(), "rb");
@@ -224,14 +230,27 @@ std::optional<QByteArray> readWhole(const QByteArray& path, QString& why)
     QByteArray content;
     char buffer[65536];
     std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        content.append(buffer, qsizetype(got));
+    // A file tells its size at once; a pipe only as it is read.
+    struct stat status{};
+    bool tooBig = fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode) &&
+                  qint64(status.st_size) > reportSizeLimit;
+    while (!tooBig && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        tooBig = content.size() + qint64(got) > reportSizeLimit;
+        if (!tooBig)
+            content.append(buffer, qsizetype(got));
+    }
     const bool failed = std::ferror(file) != 0;
     const int error = errno;
     if (file != stdin)
         std::fclose(file);
     if (failed) {
         why = QString::fromLocal8Bit(std::strerror(error));
+        return std::nullopt;
+    }
+    if (tooBig) {
+        why = QStringLiteral("Larger than %1 MiB, which no rename report comes near (a few hundred "
+                             "bytes an item); not read")
+                  .arg(reportSizeLimit >> 20);
         return std::nullopt;
     }
     return content;
@@ -395,10 +414,13 @@ int runUndo(const QByteArray& reportPath, const QByteArray& folderPath,
     RenameReport report = startReport(folder);
     UndoPlan plan;
     try {
-        plan = planUndo(folder, undoReport);
+        plan = planUndo(folder, undoReport, [](qsizetype, qsizetype) { return goOn(); });
     } catch (const FileSystemError& error) {
         return fail(errorOf(error), options);
     }
+    // Stopped before anything was renamed: there is nothing to report but that.
+    if (plan.stopped)
+        return fail(interrupted(), options);
     std::unique_ptr<ReportJournal> journal;
     try {
         journal = startJournal(options, folder);

@@ -7,6 +7,7 @@
 #include "platform/core/folder_handles.h"
 
 #include <QHash>
+#include <QMultiHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -273,23 +274,47 @@ bool witnessHolds(const FolderItem& item, const UndoReportEntry& entry)
     return changed && *changed == *entry.changed;
 }
 
-// Whether the item of the entry is in folder under yet another name.
-bool renamedAgain(const FolderItem& folder, const UndoReportEntry& entry)
+// The names in each folder by the inode of their items, each folder read once for a whole plan
+// however many of its entries are missing: a report of items renamed by hand since is planned in
+// time linear in its size.
+class NamesByInode
 {
-    if (!entry.inode)
+public:
+    // Whether the item of the entry is in folder (at path) under yet another name.
+    bool renamedAgain(const QByteArray& path, const FolderItem& folder,
+                      const UndoReportEntry& entry)
+    {
+        if (!entry.inode)
+            return false;
+        auto known = m_folders.find(path);
+        if (known == m_folders.end())
+            known = m_folders.insert(path, read(folder));
+        const auto& names = *known;
+        // Entries listed without an identity (0) may be any item.
+        for (const quint64 inode : {*entry.inode, quint64(0)}) {
+            for (auto at = names.constFind(inode); at != names.cend() && at.key() == inode; ++at) {
+                const auto looked = folder.child(*at);
+                if (looked && sameIdentity(*looked, entry))
+                    return true;
+            }
+        }
         return false;
-    const FolderItem listed = folder.fresh();
-    for (int index = 1; index <= listed.Count(); ++index) {
-        const FolderItem candidate = listed.Item(index);
-        const quint64 inode = candidate.GetSaveInfo().key().inode;
-        if (inode != 0 && inode != *entry.inode)
-            continue;
-        const auto looked = folder.child(candidate.nativeName());
-        if (looked && sameIdentity(*looked, entry))
-            return true;
     }
-    return false;
-}
+
+private:
+    static QMultiHash<quint64, QByteArray> read(const FolderItem& folder)
+    {
+        QMultiHash<quint64, QByteArray> names;
+        const FolderItem listed = folder.fresh();
+        for (int index = 1; index <= listed.Count(); ++index) {
+            const FolderItem candidate = listed.Item(index);
+            names.insert(candidate.GetSaveInfo().key().inode, candidate.nativeName());
+        }
+        return names;
+    }
+
+    QHash<QByteArray, QMultiHash<quint64, QByteArray>> m_folders;
+};
 
 } // namespace
 
@@ -302,12 +327,20 @@ std::variant<UndoReport, QString> readUndoReport(const QByteArray& json)
     }
 }
 
-UndoPlan planUndo(const FolderItem& folder, const UndoReport& report)
+UndoPlan planUndo(const FolderItem& folder, const UndoReport& report,
+                  const UndoPlanProgress& progress)
 {
     const FolderHandleScope handles;
     FolderWalk walk(folder);
+    NamesByInode namesByInode;
     UndoPlan plan;
-    for (const UndoReportEntry& entry : report.entries) {
+    const qsizetype total = report.entries.size();
+    for (qsizetype done = 0; done < total; ++done) {
+        if (progress && !progress(done, total)) {
+            plan.stopped = true;
+            return plan;
+        }
+        const UndoReportEntry& entry = report.entries.at(done);
         RenamedItem item{QString::fromUtf8(entry.pathAfterRun),
                          QString::fromUtf8(entry.previousName),
                          QString::fromUtf8(entry.name),
@@ -316,15 +349,16 @@ UndoPlan planUndo(const FolderItem& folder, const UndoReport& report)
                          entry.previousName,
                          entry.name};
         const qsizetype slash = entry.pathAfterRun.lastIndexOf('/');
+        const QByteArray parentPath = slash < 0 ? QByteArray() : entry.pathAfterRun.left(slash);
         try {
-            const auto parent =
-                walk.folder(slash < 0 ? QByteArray() : entry.pathAfterRun.left(slash));
+            const auto parent = walk.folder(parentPath);
             const auto found = parent ? parent->child(entry.name) : std::nullopt;
             // Not renamed after all: there is nothing to take back.
             if (entry.unconfirmed && (!found || !sameIdentity(*found, entry)))
                 continue;
             if (!found || !sameIdentity(*found, entry)) {
-                const bool again = parent && !found && renamedAgain(*parent, entry);
+                const bool again =
+                    parent && !found && namesByInode.renamedAgain(parentPath, *parent, entry);
                 plan.refused.push_back(
                     {item, again ? UndoRefusal::RenamedSince : UndoRefusal::Gone});
                 continue;

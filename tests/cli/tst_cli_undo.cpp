@@ -80,6 +80,7 @@ private Q_SLOTS:
     void outcomesAreOneObject();
     void hostileReportsChangeNothingOutside_data();
     void hostileReportsChangeNothingOutside();
+    void reportBeyondTheSizeLimitIsNotRead();
 };
 
 void TestCliUndo::renameThenUndoRestoresTheTree_data()
@@ -392,6 +393,23 @@ void TestCliUndo::hostileReportsChangeNothingOutside()
     QVERIFY(run.json().contains(exitCode == 1 ? u"error"_s : u"refused"_s));
     QCOMPARE(nativeContents(tree.nativePath("outside")), outside);
     QCOMPARE(nativeContents(tree.nativePath("folder")), inside);
+}
+
+// A file far bigger than any report is not read, and says why.
+void TestCliUndo::reportBeyondTheSizeLimitIsNotRead()
+{
+    TreeFixture tree;
+    tree.makeFile("tree/køkken.doc");
+    const QByteArray report = writeReport(
+        tree, "huge.json",
+        R"({"folder": "", "renamed": [{"path": "k¯kken.doc", "previousName": "k¯kken.doc", )"
+        R"("name": "køkken.doc"}]})");
+    QFile file(QFile::decodeName(report));
+    QVERIFY(file.resize(qint64(257) << 20)); // sparse: padded with zero bytes
+    const CliRun run = runCli({u"undo"_s, QFile::decodeName(report), tree.path("tree")});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("Larger than 256 MiB"), run.err);
+    QVERIFY(tree.exists("tree/køkken.doc"));
 }
 
 QTEST_GUILESS_MAIN(TestCliUndo)

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdio>
 
 #include <sys/stat.h>
 
@@ -59,6 +60,7 @@ private Q_SLOTS:
     void lineReportCutAnywhereTakesBackWhatItNames();
     void renameWhoseReplyIsLostCounts_data();
     void renameWhoseReplyIsLostCounts();
+    void planOfItemsRenamedSinceStopsWhenAsked();
 };
 
 void TestRenameUndoRun::restoresEveryNameIncludingBelowRenamedFolders()
@@ -117,6 +119,49 @@ void TestRenameUndoRun::renameWhoseReplyIsLostCounts()
     QVERIFY(result.refused.isEmpty());
     QCOMPARE(result.restored.size(), 7);
     QCOMPARE(tree.contents(), before);
+}
+
+// Items renamed by hand since the run are each looked for in their folder, which is read once for
+// all of them; the plan tells its progress before each entry and stops when told, before anything
+// is renamed.
+void TestRenameUndoRun::planOfItemsRenamedSinceStopsWhenAsked()
+{
+    TreeFixture tree;
+    for (int i = 0; i < 6; ++i)
+        tree.makeFile("≈rsplan/k¯kken " + QByteArray::number(i) + ".doc");
+    QByteArray lines = renameReportHeaderLine(tree.root(), tree.nativePath());
+    RenamingRun renaming(scanFolder(FolderItem::fromPath(tree.root())).rows);
+    renaming.setWhenRenamed(
+        [&lines](const RenamedItem& item, bool done) { lines += renamedItemLine(item, done); });
+    renaming.run();
+    QCOMPARE(renaming.result().renamed.size(), 7);
+    for (int i = 0; i < 6; ++i) {
+        const QByteArray name = "Årsplan/køkken " + QByteArray::number(i) + ".doc";
+        QVERIFY(std::rename(tree.nativePath(name).constData(),
+                            tree.nativePath("Årsplan/by hand " + QByteArray::number(i)).constData()) ==
+                0);
+    }
+    const auto read = readUndoReport(lines);
+    QVERIFY(std::holds_alternative<UndoReport>(read));
+    const UndoReport& report = std::get<UndoReport>(read);
+    const FolderItem root = FolderItem::fromPath(tree.root());
+
+    QList<qsizetype> told;
+    const UndoPlan whole = planUndo(root, report, [&told](qsizetype done, qsizetype total) {
+        told << done;
+        return total == 7;
+    });
+    QVERIFY(!whole.stopped);
+    QCOMPARE(told, (QList<qsizetype>{0, 1, 2, 3, 4, 5, 6}));
+    QCOMPARE(whole.items.size(), 1); // the folder
+    QCOMPARE(whole.refused.size(), 6);
+    for (const RefusedUndo& left : whole.refused)
+        QCOMPARE(left.reason, UndoRefusal::RenamedSince);
+
+    const UndoPlan stopped =
+        planUndo(root, report, [](qsizetype done, qsizetype) { return done < 3; });
+    QVERIFY(stopped.stopped);
+    QCOMPARE(stopped.items.size() + stopped.refused.size(), 3);
 }
 
 enum class Change { Deleted, NameTaken, RenamedSince, Locked };
