@@ -19,19 +19,28 @@ int wrongUsage(const QCommandLineParser& parser, const QString& message)
     return ExitWrongUsage;
 }
 
+// The options that take a value, as in "--report FILE" or "--report=FILE".
+constexpr QByteArrayView reportOptionName = "--report";
+
 // The positional arguments as the bytes they were given in, by the parser's own rule: every
-// argument that is not an option, "-" among them, and everything after "--". None of the options
-// takes a value.
-QList<QByteArray> positionalBytes(const QList<QByteArray>& nativeArguments)
+// argument that is not an option or an option's value, "-" among them, and everything after "--".
+// Also the value of --report as its bytes, the last one given, as the parser takes it.
+QList<QByteArray> positionalBytes(const QList<QByteArray>& nativeArguments, QByteArray& report)
 {
     QList<QByteArray> positional;
     bool onlyPositional = false;
     for (qsizetype i = 1; i < nativeArguments.size(); ++i) {
         const QByteArray& argument = nativeArguments.at(i);
-        if (onlyPositional || argument == "-" || !argument.startsWith('-'))
+        if (onlyPositional || argument == "-" || !argument.startsWith('-')) {
             positional.push_back(argument);
-        else if (argument == "--")
+        } else if (argument == "--") {
             onlyPositional = true;
+        } else if (argument == reportOptionName) {
+            if (++i < nativeArguments.size())
+                report = nativeArguments.at(i);
+        } else if (argument.startsWith(reportOptionName.toByteArray() + '=')) {
+            report = argument.mid(reportOptionName.size() + 1);
+        }
     }
     return positional;
 }
@@ -57,9 +66,11 @@ int runCommandLine(const QStringList& arguments, const QList<QByteArray>& native
         "                          order, inside the report's folder or FOLDER (where it was\n"
         "                          moved since); an item renamed again since, or replaced, is\n"
         "                          left alone and reported\n\n"
-        "SIGINT or SIGTERM stops a run after the item at hand; what it did is reported.\n\n"
+        "SIGINT, SIGTERM, SIGHUP or SIGQUIT stops a run after the item at hand; what it did is\n"
+        "reported.\n\n"
         "Exit status: 0 done; 1 the folder is missing, not a folder or cannot be read, the\n"
-        "report cannot be read, a run failed part way, or it was interrupted; 2 wrong usage;\n"
+        "report cannot be read, a run failed part way, or it was interrupted, or standard output\n"
+        "did not take the report; 2 wrong usage;\n"
         "3 renaming declined because the names look repaired already; 4 some items were\n"
         "refused."));
     const QCommandLineOption helpOption = parser.addHelpOption();
@@ -78,6 +89,13 @@ int runCommandLine(const QStringList& arguments, const QList<QByteArray>& native
         QStringLiteral("rename: rename the items whose names look correct already too, which "
                        "garbles them if they are; answers the warning for them."));
     parser.addOption(includeCorrectOption);
+    const QCommandLineOption reportOption(
+        QStringLiteral("report"),
+        QStringLiteral("rename, undo: write the run's report to FILE as the run goes, one line "
+                       "for each renamed item after a header line, synced to the disk, so that "
+                       "\"undo FILE\" takes back even a run that was killed."),
+        QStringLiteral("FILE"));
+    parser.addOption(reportOption);
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("scan, rename, delete-images or undo"));
     parser.addPositionalArgument(
@@ -98,12 +116,15 @@ int runCommandLine(const QStringList& arguments, const QList<QByteArray>& native
     }
 
     const QStringList positional = parser.positionalArguments();
-    QList<QByteArray> native = positionalBytes(nativeArguments);
-    if (native.size() != positional.size()) {
+    QByteArray reportFile;
+    QList<QByteArray> native = positionalBytes(nativeArguments, reportFile);
+    if (native.size() != positional.size() ||
+        (parser.isSet(reportOption) && reportFile.isEmpty())) {
         // Not where the arguments came from argv: take them as text.
         native.clear();
         for (const QString& argument : positional)
             native.push_back(argument.toUtf8());
+        reportFile = parser.value(reportOption).toUtf8();
     }
     if (positional.isEmpty())
         return wrongUsage(parser, QStringLiteral("No command given."));
@@ -123,17 +144,36 @@ int runCommandLine(const QStringList& arguments, const QList<QByteArray>& native
             return wrongUsage(parser, QStringLiteral("--%1 belongs to \"rename\" only.")
                                           .arg(option->names().constFirst()));
     }
+    if (parser.isSet(reportOption) && !rename && !undo)
+        return wrongUsage(parser,
+                          QStringLiteral("--report belongs to \"rename\" and \"undo\" only."));
+    if (parser.isSet(reportOption) && reportFile.isEmpty())
+        return wrongUsage(parser, QStringLiteral("--report needs a file."));
 
     CommandOptions options;
     options.json = parser.isSet(jsonOption);
     options.force = parser.isSet(forceOption);
     options.includeCorrect = parser.isSet(includeCorrectOption);
+    options.reportFile = reportFile;
     watchForInterruption();
-    if (undo)
-        return runUndo(native.at(1), native.value(2), options);
-    if (rename)
-        return runRename(native.at(1), options);
-    if (command == QLatin1String("delete-images"))
-        return runDeleteImages(native.at(1), options);
-    return runScan(native.at(1), options);
+    int status = ExitDone;
+    try {
+        if (undo)
+            status = runUndo(native.at(1), native.value(2), options);
+        else if (rename)
+            status = runRename(native.at(1), options);
+        else if (command == QLatin1String("delete-images"))
+            status = runDeleteImages(native.at(1), options);
+        else
+            status = runScan(native.at(1), options);
+    } catch (const std::exception& error) {
+        status = failOnUnexpected(error, options);
+    }
+    // What was printed is the report: a script must not take a cut-off one for the whole.
+    if (const auto failure = standardOutputFailure()) {
+        writeError(QStringLiteral("standard output: %1; the report was not written whole")
+                       .arg(*failure));
+        return ExitFolderUnusable;
+    }
+    return status;
 }

@@ -12,6 +12,7 @@
 #include "engine/rename_report.h"
 #include "engine/rename_undo_run.h"
 #include "engine/renaming_run.h"
+#include "engine/report_journal.h"
 #include "engine/undo_report.h"
 #include "platform/core/file_system_error.h"
 #include "platform/core/interface_texts.h"
@@ -22,6 +23,8 @@
 #include <memory>
 #include <type_traits>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -61,12 +64,29 @@ int fail(const ReportedError& error, const CommandOptions& options)
 
 ReportedError errorOf(const FileSystemError& error)
 {
-    return {error.path(), error.reason()};
+    return {error.path(), error.reason(), error.nativePath()};
 }
 
 ReportedError interrupted()
 {
     return {QString(), QStringLiteral("interrupted")};
+}
+
+ReportedError outOfMemory()
+{
+    return {QString(), QStringLiteral("out of memory")};
+}
+
+constexpr std::size_t spareMemoryBytes = 8 * 1024 * 1024;
+
+// A run whose report could not be printed could not be taken back: it does not start.
+std::optional<ReportedError> reportWouldBeLost(const CommandOptions& options)
+{
+    if (!options.reportFile.isEmpty() || standardOutputTakesWrites())
+        return std::nullopt;
+    return ReportedError{QStringLiteral("standard output"),
+                         QStringLiteral("closed, so the report of the run would be lost; nothing "
+                                        "was renamed")};
 }
 
 // The folder to work on, or the reason it cannot be.
@@ -75,7 +95,7 @@ std::variant<FolderItem, ReportedError> openFolder(const QByteArray& path)
     try {
         FolderItem folder = FolderItem::fromNativePath(path);
         if (!folder.Directory())
-            return ReportedError{QString::fromUtf8(path), QStringLiteral("Not a folder")};
+            return ReportedError{QString::fromUtf8(path), QStringLiteral("Not a folder"), path};
         return folder;
     } catch (const FileSystemError& error) {
         return errorOf(error);
@@ -98,7 +118,7 @@ std::variant<CorrectionState, ReportedError> openAndScan(const QByteArray& path)
 // Each step of a run asks this whether to go on.
 bool goOn()
 {
-    waitForTestHook();
+    runTestHooks();
     return !interruptionAsked();
 }
 
@@ -135,6 +155,9 @@ template <typename Run>
 void runThenRescan(Run& run, const FolderItem& folder, RenameReport& report,
                    std::optional<CorrectionState>& after)
 {
+    // Memory kept aside to report with when the run runs out: what it did is only known once it
+    // is printed.
+    std::unique_ptr<char[]> spare(new char[spareMemoryBytes]);
     try {
         if (!interruptionAsked()) {
             // Nothing here reads the items while the run works, so a run that can use two
@@ -149,12 +172,53 @@ void runThenRescan(Run& run, const FolderItem& folder, RenameReport& report,
             report.error = interrupted();
             return;
         }
+        // Put in order here, where running out of memory is still a failure of the run.
+        run.result();
         // Only printed: the items need not be looked at one by one.
         after = scanFolder(folder.forDisplay());
     } catch (const FileSystemError& error) {
         report.error = errorOf(error);
+    } catch (const std::bad_alloc&) {
+        spare.reset();
+        report.error = outOfMemory();
+    } catch (const std::exception& error) {
+        report.error = {QString(), QString::fromLocal8Bit(error.what())};
     }
 }
+
+// The report file of --report, begun; nothing without the option. Throws FileSystemError.
+std::unique_ptr<ReportJournal> startJournal(const CommandOptions& options,
+                                            const FolderItem& folder)
+{
+    if (options.reportFile.isEmpty())
+        return nullptr;
+    return std::make_unique<ReportJournal>(options.reportFile, folder.path(), folder.nativePath());
+}
+
+// Ends the report file, whose failure is the run's where nothing else failed first.
+void finishJournal(ReportJournal* journal, RenameReport& report)
+{
+    if (!journal)
+        return;
+    try {
+        journal->finish();
+    } catch (const FileSystemError& error) {
+        if (!report.error)
+            report.error = errorOf(error);
+    }
+}
+
+// An item an undo gave its name back, as its own report tells it: where the undo found it, the
+// name it had then and the name it has now, so that an undo can be taken back in turn.
+RenamedItem undoneAsRenamed(const RenamedItem& item)
+{
+    return {item.pathBefore, item.newName, item.previousName, item.locator,
+            item.nativePathBefore, item.newNativeName, item.previousNativeName};
+}
+
+// A report holds a few hundred bytes an item: less than this for some 800,000 items. A
+// file beyond it is no report of ours, and reading it would take many times its size in memory.
+constexpr qint64 reportSizeLimit = qint64(256) << 20;
 
 std::optional<QByteArray> readWhole(const QByteArray& path, QString& why)
 {
@@ -166,8 +230,15 @@ std::optional<QByteArray> readWhole(const QByteArray& path, QString& why)
     QByteArray content;
     char buffer[65536];
     std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        content.append(buffer, qsizetype(got));
+    // A file tells its size at once; a pipe only as it is read.
+    struct stat status{};
+    bool tooBig = fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode) &&
+                  qint64(status.st_size) > reportSizeLimit;
+    while (!tooBig && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        tooBig = content.size() + qint64(got) > reportSizeLimit;
+        if (!tooBig)
+            content.append(buffer, qsizetype(got));
+    }
     const bool failed = std::ferror(file) != 0;
     const int error = errno;
     if (file != stdin)
@@ -176,10 +247,24 @@ std::optional<QByteArray> readWhole(const QByteArray& path, QString& why)
         why = QString::fromLocal8Bit(std::strerror(error));
         return std::nullopt;
     }
+    if (tooBig) {
+        why = QStringLiteral("Larger than %1 MiB, which no rename report comes near (a few hundred "
+                             "bytes an item); not read")
+                  .arg(reportSizeLimit >> 20);
+        return std::nullopt;
+    }
     return content;
 }
 
 } // namespace
+
+int failOnUnexpected(const std::exception& error, const CommandOptions& options)
+{
+    return fail(dynamic_cast<const std::bad_alloc*>(&error)
+                    ? outOfMemory()
+                    : ReportedError{QString(), QString::fromLocal8Bit(error.what())},
+                options);
+}
 
 int runScan(const QByteArray& path, const CommandOptions& options)
 {
@@ -199,6 +284,8 @@ int runScan(const QByteArray& path, const CommandOptions& options)
 
 int runRename(const QByteArray& path, const CommandOptions& options)
 {
+    if (const auto lost = reportWouldBeLost(options))
+        return fail(*lost, options);
     auto scanned = openAndScan(path);
     if (const auto* error = std::get_if<ReportedError>(&scanned))
         return fail(*error, options);
@@ -208,6 +295,12 @@ int runRename(const QByteArray& path, const CommandOptions& options)
         return fail(interrupted(), options);
 
     RenameReport report = startReport(folder);
+    std::unique_ptr<ReportJournal> journal;
+    try {
+        journal = startJournal(options, folder);
+    } catch (const FileSystemError& error) {
+        return fail(errorOf(error), options);
+    }
     // Rows that look correct already are garbled only at the user's word (--include-correct).
     // When every row looks so, the folder looks repaired already: nothing is renamed, and the
     // warning says why, unless --force answers it.
@@ -234,8 +327,12 @@ int runRename(const QByteArray& path, const CommandOptions& options)
     RenamingRun run(state.rows, [&options](qsizetype, const CorrectionRow& row) {
         return options.includeCorrect || !row.flagged();
     });
+    if (journal)
+        run.setWhenRenamed(
+            [&journal](const RenamedItem& item, bool done) { journal->append(item, done); });
     std::optional<CorrectionState> after;
     runThenRescan(run, folder, report, after);
+    finishJournal(journal.get(), report);
     report.renamed = run.result().renamed;
     report.refused = reportedRefusals(run.result().refused);
     report.after = after ? &*after : nullptr;
@@ -293,6 +390,8 @@ int runDeleteImages(const QByteArray& path, const CommandOptions& options)
 int runUndo(const QByteArray& reportPath, const QByteArray& folderPath,
             const CommandOptions& options)
 {
+    if (const auto lost = reportWouldBeLost(options))
+        return fail(*lost, options);
     const QString shownReport =
         reportPath == "-" ? QStringLiteral("standard input") : QString::fromUtf8(reportPath);
     QString why;
@@ -315,21 +414,32 @@ int runUndo(const QByteArray& reportPath, const QByteArray& folderPath,
     RenameReport report = startReport(folder);
     UndoPlan plan;
     try {
-        plan = planUndo(folder, undoReport);
+        plan = planUndo(folder, undoReport, [](qsizetype, qsizetype) { return goOn(); });
     } catch (const FileSystemError& error) {
         return fail(errorOf(error), options);
     }
-    RenameUndoRun run(plan.items);
+    // Stopped before anything was renamed: there is nothing to report but that.
+    if (plan.stopped)
+        return fail(interrupted(), options);
+    std::unique_ptr<ReportJournal> journal;
+    try {
+        journal = startJournal(options, folder);
+    } catch (const FileSystemError& error) {
+        return fail(errorOf(error), options);
+    }
+    RenameUndoRun run(std::move(plan.items));
+    if (journal) {
+        run.setWhenRestored([&journal](const RenamedItem& item, bool done) {
+            journal->append(undoneAsRenamed(item), done);
+        });
+    }
     std::optional<CorrectionState> after;
     runThenRescan(run, folder, report, after);
+    finishJournal(journal.get(), report);
 
-    // The undo's own report has the shape of a rename's, so that it can be taken back in turn:
-    // each item where the undo found it, the name it had then and the name it has now.
-    for (const RenamedItem& item : run.result().restored) {
-        report.renamed.push_back({item.pathBefore, item.newName, item.previousName, item.locator,
-                                  item.nativePathBefore, item.newNativeName,
-                                  item.previousNativeName});
-    }
+    // The undo's own report has the shape of a rename's.
+    for (const RenamedItem& item : run.result().restored)
+        report.renamed.push_back(undoneAsRenamed(item));
     for (const QList<RefusedUndo>* refused :
          {&std::as_const(plan.refused), &run.result().refused}) {
         for (const RefusedUndo& item : *refused)

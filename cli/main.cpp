@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
+#include "console_output.h"
 
 #include "engine/name_repair.h"
 
@@ -11,6 +12,7 @@
 
 int main(int argc, char* argv[])
 {
+    keepStandardStreamsOpen();
     // A build without a complete repair table would list nothing; say so rather than run.
     if (const QString problem = repairTableProblem(); !problem.isEmpty()) {
         std::fprintf(stderr, "namemender-cli: cannot repair names: %s\n", qUtf8Printable(problem));

@@ -21,6 +21,10 @@ QString notEnteredText(NotEnteredReason reason)
         //% "It is a link, which is never followed."
         return SystemGetLocalizedString(QT_TRID_NOOP("Engine.kNotEnteredLink"),
                                         u"It is a link, which is never followed.", {});
+    case NotEnteredReason::WentAway:
+        //% "It went away during the scan."
+        return SystemGetLocalizedString(QT_TRID_NOOP("Engine.kNotEnteredWentAway"),
+                                        u"It went away during the scan.", {});
     }
     return {};
 }

@@ -50,6 +50,7 @@ enum class NotEnteredReason : unsigned char {
     OtherFileSystem, // a mount point: another file system begins there
     NameNotText,     // its name is neither UTF-8 nor Windows-1252 text
     Link,            // a symbolic link, which is never followed
+    WentAway,        // gone, or another item in its place, when the scan came to read it
 };
 
 struct NotEntered

@@ -4,14 +4,15 @@
 #include "name_conflicts.h"
 #include "name_judgement.h"
 #include "name_repair.h"
+#include "parallel_work.h"
 #include "row_order.h"
 
+#include "platform/core/file_system_error.h"
 #include "platform/core/folder_hand_off.h"
 #include "platform/core/folder_handles.h"
 #include "platform/core/interface_texts.h"
 #include "platform/core/item_node.h"
 
-#include <QThread>
 
 #include <algorithm>
 #include <chrono>
@@ -58,10 +59,16 @@ bool isImagesFolderName(const QString& name)
 // there are two cores. It takes a subtree while it walks none or one, so that the next one is
 // waiting when it is done with the one in hand rather than being handed over after a while; and
 // only when the scan's own thread has other folders left to walk.
+// Where every unit of parallel work goes to the second worker, it takes every subtree instead,
+// and begins only once the scan's own thread is done: every hand-over then meets every other.
 class FolderScanner::SecondWalker
 {
 public:
-    explicit SecondWalker(FolderScanner& scanner) : m_scanner(scanner) {}
+    explicit SecondWalker(FolderScanner& scanner)
+        : m_scanner(scanner), m_takesEvery(parallelWorkers() == ParallelWorkers::EveryUnitOnSecond),
+          m_held(m_takesEvery)
+    {
+    }
     // Waits on every way out, since the walk writes into the scanner's parts.
     ~SecondWalker()
     {
@@ -76,7 +83,8 @@ public:
     SecondWalker(const SecondWalker&) = delete;
     SecondWalker& operator=(const SecondWalker&) = delete;
 
-    bool ready() const { return m_handed.load(std::memory_order_acquire) < 2; }
+    bool takesEvery() const { return m_takesEvery; }
+    bool ready() const { return m_takesEvery || m_handed.load(std::memory_order_acquire) < 2; }
 
     // Starts the walk of folder's subtree into part, or has it wait for the one in hand; false
     // when the folder cannot be opened here or there is no second thread to be had.
@@ -114,6 +122,10 @@ public:
             run(waiting);
             lock.lock();
         }
+        m_held = false;
+        lock.unlock();
+        m_changed.notify_all();
+        lock.lock();
         while (!m_changed.wait_for(lock, std::chrono::milliseconds(progressWaitMs),
                                    [this] { return m_handed.load() == 0; })) {
             if (tellProgress) {
@@ -136,8 +148,8 @@ private:
     {
         std::unique_lock lock(m_lock);
         for (;;) {
-            m_changed.wait(lock, [this] { return !m_waiting.empty() || m_closing; });
-            if (m_waiting.empty())
+            m_changed.wait(lock, [this] { return (!m_waiting.empty() && !m_held) || m_closing; });
+            if (m_waiting.empty() || m_held)
                 return;
             Walk walk = std::move(m_waiting.front());
             m_waiting.pop_front();
@@ -149,8 +161,9 @@ private:
 
     void run(Walk& walk)
     {
-        // After a failure in a subtree handed over before, this one is not kept anyway.
-        if (!m_scanner.m_walkFailed.load(std::memory_order_relaxed)) {
+        // After a failure in a part before it, this one is not kept anyway. Only before: the
+        // scan's own thread may walk a later part first, and fail in it.
+        if (!m_scanner.failedBefore(walk.part->order)) {
             // Every handle of the walk is closed when it ends, before the scan returns.
             const FolderHandleScope handles;
             try {
@@ -158,7 +171,7 @@ private:
                 m_scanner.walk(walk.handOff->take(), true, into, nullptr, false);
             } catch (...) {
                 walk.part->error = std::current_exception();
-                m_scanner.m_walkFailed.store(true, std::memory_order_relaxed);
+                m_scanner.noteFailure(walk.part->order);
             }
         }
         walk.part->walked.store(true, std::memory_order_release);
@@ -170,11 +183,13 @@ private:
     }
 
     FolderScanner& m_scanner;
+    const bool m_takesEvery;
     // Walks handed over and not yet done: the one in hand and the one waiting.
     std::atomic<int> m_handed = 0;
     std::mutex m_lock; // guards m_waiting and m_closing, and the changes of m_handed
     std::condition_variable m_changed;
-    std::deque<Walk> m_waiting; // handed over, not yet begun: two at most
+    std::deque<Walk> m_waiting; // handed over, not yet begun: two at most, unless it takes every one
+    bool m_held;                // begins none until the scan's own thread is done
     bool m_closing = false;
     std::thread m_thread;
 };
@@ -202,15 +217,15 @@ void FolderScanner::AddItem(const FolderItem& folder, qint32 depth)
     }
     m_parts.clear();
     m_partsAdded = 0;
-    m_walkFailed = false;
+    m_firstFailedPart = noPart;
     {
         // Every folder of the scan is reached through the handles of the folders above it, which
         // stay open for the scan's length (a few at a time) and are all closed when it ends.
         const FolderHandleScope handles;
         std::optional<SecondWalker> second;
-        if (depth == 0 && QThread::idealThreadCount() > 1)
+        if (depth == 0 && parallelWorkerCount() > 1)
             second.emplace(*this);
-        Part* part = &m_parts.emplace_back();
+        Part* part = &newPart();
         try {
             // The root scan reads the folder afresh, even when this item listed it before a run
             // changed it.
@@ -258,10 +273,21 @@ void FolderScanner::walk(const FolderItem& top, bool collectTop, Part*& part, Se
     // The folders still to be entered on the whole stack, counted only where some may be handed
     // over: this thread keeps the last one for itself.
     qsizetype foldersAhead = 0;
-    const auto enter = [this, &open, &foldersAhead, second](const FolderItem& entered) {
+    // A folder below top that is no longer there to be read (removed, or another item in its
+    // place) is left out and said so, and the scan goes on: a run beside this one may have
+    // deleted it. top itself is held open already, or is the chosen folder.
+    const auto enter = [this, &open, &foldersAhead, &part, second](const FolderItem& entered,
+                                                                   bool mayBeGone) {
         // The frame's own copy reads the folder, so that its entries are read once.
         OpenFolder frame{entered, 0, 1, {}, {}};
-        frame.count = frame.folder.Count();
+        try {
+            frame.count = frame.folder.Count();
+        } catch (const FileSystemError& error) {
+            if (!mayBeGone || !error.notThere())
+                throw;
+            part->notEntered.push_back({entered.relativePath(), NotEnteredReason::WentAway});
+            return;
+        }
         frame.names.reserve(frame.count);
         // Counted a folder at a time: both threads count, and a count shared item by item would
         // cost more than the items.
@@ -272,11 +298,12 @@ void FolderScanner::walk(const FolderItem& top, bool collectTop, Part*& part, Se
         }
         open.push_back(std::move(frame));
     };
-    enter(top);
+    enter(top, false);
 
     while (!open.empty()) {
         // After a failure in a subtree handed over, the rest of the tree is not kept anyway.
-        if (second && m_walkFailed.load(std::memory_order_relaxed))
+        // Every part handed over comes before this thread's own.
+        if (second && m_firstFailedPart.load(std::memory_order_relaxed) != noPart)
             return;
         OpenFolder& at = open.back();
         if (at.next > at.count) {
@@ -323,9 +350,10 @@ void FolderScanner::walk(const FolderItem& top, bool collectTop, Part*& part, Se
         } else if (entry.otherFileSystem) {
             part->notEntered.push_back({item().relativePath(), NotEnteredReason::OtherFileSystem});
         } else if (entry.kind == ItemKind::Directory) {
-            if (second && --foldersAhead > 0 && handOver(item(), part, *second))
+            if (second && (--foldersAhead > 0 || second->takesEvery()) &&
+                handOver(item(), part, *second))
                 continue;
-            enter(item()); // at and entry are no longer valid from here
+            enter(item(), true); // at and entry are no longer valid from here
         }
     }
 }
@@ -334,15 +362,34 @@ bool FolderScanner::handOver(const FolderItem& folder, Part*& part, SecondWalker
 {
     if (!second.ready())
         return false;
-    Part& handed = m_parts.emplace_back();
+    Part& handed = newPart();
     if (!second.walk(folder, handed)) {
         m_parts.pop_back();
         return false;
     }
     part->walked = true;
-    part = &m_parts.emplace_back();
+    part = &newPart();
     addWalkedParts(false);
     return true;
+}
+
+FolderScanner::Part& FolderScanner::newPart()
+{
+    Part& part = m_parts.emplace_back();
+    part.order = m_parts.size() - 1;
+    return part;
+}
+
+bool FolderScanner::failedBefore(std::size_t order) const
+{
+    return m_firstFailedPart.load(std::memory_order_relaxed) < order;
+}
+
+void FolderScanner::noteFailure(std::size_t order)
+{
+    std::size_t first = m_firstFailedPart.load(std::memory_order_relaxed);
+    while (order < first && !m_firstFailedPart.compare_exchange_weak(first, order))
+        ;
 }
 
 void FolderScanner::addWalkedParts(bool all)

@@ -47,6 +47,7 @@ private:
         JudgementTally judgements;
         std::exception_ptr error; // where its walk stopped
         qsizetype addedAt = -1;   // where its rows begin in the state, once added
+        std::size_t order = 0;    // its place in the order of the tree
         std::atomic<bool> walked = false;
     };
     class SecondWalker;
@@ -69,6 +70,10 @@ private:
     // Adds the parts walked, in the order of the tree, from the first not added yet; stops at a
     // part not walked yet, and at one whose walk failed, whose error it throws.
     void addWalkedParts(bool all);
+    Part& newPart(); // at the end of the parts, on the scan's own thread
+    // Whether a part before the one at order failed, on either thread.
+    bool failedBefore(std::size_t order) const;
+    void noteFailure(std::size_t order);
     void reportProgress();
     void finishRootScan();
 
@@ -86,8 +91,10 @@ private:
     // The parts of the scan in the order of the tree; the first m_partsAdded are in the state.
     std::deque<Part> m_parts;
     std::size_t m_partsAdded = 0;
-    // A walk failed: the rest of the tree, which comes after it, need not be walked.
-    alignas(64) std::atomic<bool> m_walkFailed = false;
+    // The first part in the order of the tree whose walk failed, on either thread: the parts
+    // after it need not be walked.
+    static constexpr std::size_t noPart = std::size_t(-1);
+    alignas(64) std::atomic<std::size_t> m_firstFailedPart = noPart;
 };
 
 // A whole scan of folder from nothing: what a correction window shows. Throws FileSystemError.

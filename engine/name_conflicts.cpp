@@ -2,6 +2,7 @@
 #include "name_conflicts.h"
 
 #include "platform/core/composed_form.h"
+#include "platform/core/item_node.h"
 
 #include <QHash>
 #include <QSet>
@@ -50,4 +51,17 @@ void markConflicts(std::span<CorrectionRow* const> rowsOfFolder,
         rowsOfFolder[i]->conflict =
             takenRepairs.contains(repaired[i]) || repairs.value(repaired[i]) > 1;
     }
+}
+
+bool nameTakenBeside(const FolderItem& folder, QByteArrayView itemName, const QString& newName)
+{
+    const FolderItem now = folder.fresh();
+    const bool ignoresCase = now.ignoresCase();
+    const QString wanted = comparable(newName, ignoresCase);
+    for (int index = 1; index <= now.Count(); ++index) {
+        const DirectoryEntry& entry = now.entry(index);
+        if (entry.nativeName != itemName && comparableComposed(entry.name, ignoresCase) == wanted)
+            return true;
+    }
+    return false;
 }

@@ -3,6 +3,8 @@
 
 #include "correction_state.h"
 
+#include "platform/core/folder_item.h"
+
 #include <QList>
 #include <QString>
 
@@ -17,3 +19,9 @@
 // listing gives them.
 void markConflicts(std::span<CorrectionRow* const> rowsOfFolder,
                    const QList<QString>& namesInFolder, bool ignoresCase);
+
+// Whether an entry of folder as it is now, other than the one named itemName, has the name
+// newName under the same rule: in one normal form, and regardless of case where the folder ignores
+// it. A rename that never replaces still makes such a name beside the other where their bytes
+// differ: two names no one can tell apart, which clash on a Mac.
+bool nameTakenBeside(const FolderItem& folder, QByteArrayView itemName, const QString& newName);

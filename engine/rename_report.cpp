@@ -2,6 +2,7 @@
 #include "rename_report.h"
 
 #include "name_judgement.h"
+#include "parallel_work.h"
 
 #include "platform/core/interface_texts.h"
 
@@ -140,6 +141,12 @@ void writeIdentity(JsonWriter& json, const FileLocator& locator)
     } else {
         json.nullValue();
     }
+    if (identity->changed) {
+        json.key("changed");
+        json.value(QStringLiteral("%1.%2")
+                       .arg(identity->changed->seconds)
+                       .arg(identity->changed->nanoseconds, 9, 10, QLatin1Char('0')));
+    }
     json.endObject();
 }
 
@@ -177,7 +184,7 @@ void writeRows(JsonWriter& json, const QList<CorrectionRow>& rows)
     constexpr qsizetype pieceSize = 256;
     const FolderPaths paths(rows);
     const JudgementReasons reasons; // looked up here: the texts' cache is the main thread's
-    if (rows.size() <= pieceSize || QThread::idealThreadCount() < 2) {
+    if (rows.size() <= pieceSize || parallelWorkerCount() < 2) {
         for (const CorrectionRow& row : rows)
             writeRow(json, paths, reasons, row);
         return;
@@ -337,7 +344,9 @@ void writeErrorMember(JsonWriter& json, const ReportedError& error)
 {
     json.key("error");
     json.beginObject();
-    if (!error.path.isEmpty()) {
+    if (!error.nativePath.isEmpty()) {
+        writeNameMember(json, "path", "pathBytes", error.path, error.nativePath);
+    } else if (!error.path.isEmpty()) {
         json.key("path");
         json.value(error.path);
     }
@@ -354,6 +363,48 @@ QList<ReportedRefusal> reportedRefusals(const QList<RefusedRename>& refused)
         reported.push_back(
             {item.path, item.nativePath, refusalText(item.reason), item.repairedName});
     return reported;
+}
+
+void writeRenamedItem(JsonWriter& json, const RenamedItem& item)
+{
+    json.beginObject();
+    writeNameMember(json, "path", "pathBytes", item.pathBefore, item.nativePathBefore);
+    writeNameMember(json, "previousName", "previousNameBytes", item.previousName,
+                    item.previousNativeName);
+    writeNameMember(json, "name", "nameBytes", item.newName, item.newNativeName);
+    writeIdentity(json, item.locator);
+    json.endObject();
+}
+
+QByteArray renameReportHeaderLine(const QString& folder, const QByteArray& nativeFolder)
+{
+    JsonWriter json;
+    json.beginObject();
+    json.key("report");
+    json.value(QString::fromLatin1(reportLinesMark));
+    json.key("version");
+    json.value(qint64(1));
+    writeFolder(json, folder, nativeFolder);
+    json.endObject();
+    return json.text() + '\n';
+}
+
+QByteArray renamedItemLine(const RenamedItem& item, bool done)
+{
+    JsonWriter json;
+    writeRenamedItem(json, item);
+    QByteArray line = json.text();
+    if (!done)
+        line.insert(line.size() - 1, ",\"pending\":true");
+    return line + '\n';
+}
+
+QByteArray renameReportLines(const RenameReport& report)
+{
+    QByteArray lines = renameReportHeaderLine(report.folder, report.nativeFolder);
+    for (const RenamedItem& item : report.renamed)
+        lines += renamedItemLine(item);
+    return lines;
 }
 
 void writeRenameReport(JsonWriter& json, const RenameReport& report)
@@ -373,15 +424,8 @@ void writeRenameReport(JsonWriter& json, const RenameReport& report)
     } else if (startedAtAll) {
         json.key("renamed");
         json.beginArray();
-        for (const RenamedItem& item : report.renamed) {
-            json.beginObject();
-            writeNameMember(json, "path", "pathBytes", item.pathBefore, item.nativePathBefore);
-            writeNameMember(json, "previousName", "previousNameBytes", item.previousName,
-                            item.previousNativeName);
-            writeNameMember(json, "name", "nameBytes", item.newName, item.newNativeName);
-            writeIdentity(json, item.locator);
-            json.endObject();
-        }
+        for (const RenamedItem& item : report.renamed)
+            writeRenamedItem(json, item);
         json.endArray();
         json.key("refused");
         json.beginArray();

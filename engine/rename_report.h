@@ -44,9 +44,11 @@ struct ReportedError
 {
     QString path;
     QString reason;
+    QByteArray nativePath = {}; // the path's bytes, where they are known
 };
 
-// The failure as the "error" member of a report: {"path", "reason"}, without "path" when empty.
+// The failure as the "error" member of a report: {"path", "reason"}, without "path" when empty;
+// with "pathBytes" where the path's text does not give its bytes back.
 void writeErrorMember(JsonWriter& json, const ReportedError& error);
 
 struct RenameReport
@@ -70,3 +72,18 @@ QList<ReportedRefusal> reportedRefusals(const QList<RefusedRename>& refused);
 // what was done so far and no "after".
 void writeRenameReport(JsonWriter& json, const RenameReport& report);
 QByteArray renameReportJson(const RenameReport& report);
+// One element of "renamed": {"path", "previousName", "name", "id"} with the bytes members.
+void writeRenamedItem(JsonWriter& json, const RenamedItem& item);
+
+// The report as lines, which a run writes as it goes (report_journal.h) and the window saves:
+// a header line {"report": reportLinesMark, "version": 1, "folder"}, then one line for each
+// renamed item, each the object writeRenamedItem writes. A run writes each item first with
+// "pending": true, just before it renames it: an item whose pending line has no line of its own
+// after it may or may not have been renamed when the run ended. Any part of the lines from the
+// start, cut off at any byte, is a report of what was done up to there; undo reads it as it reads
+// the one object.
+inline constexpr char reportLinesMark[] = "namemender-rename-lines";
+QByteArray renameReportHeaderLine(const QString& folder, const QByteArray& nativeFolder);
+QByteArray renamedItemLine(const RenamedItem& item, bool done = true);
+// The header and the renamed items of the report: what the window's Save Undo Report writes.
+QByteArray renameReportLines(const RenameReport& report);

@@ -8,8 +8,7 @@
 
 #include <cerrno>
 #include <optional>
-
-#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -30,7 +29,10 @@ std::optional<UndoRefusal> refusalOf(int errorNumber)
         return UndoRefusal::InUse;
     case RenameRefusal::CannotPromise:
         return UndoRefusal::CannotPromise;
+    case RenameRefusal::CrossDevice:
+        return UndoRefusal::CrossDevice;
     case RenameRefusal::RenamedSinceScan: // never an error number's: no refusal
+    case RenameRefusal::NotFoundAgain:
         break;
     }
     return std::nullopt;
@@ -64,20 +66,29 @@ QString refusalText(UndoRefusal reason)
         return refusalText(RenameRefusal::CannotPromise);
     case UndoRefusal::ChangedMeanwhile:
         return refusalText(RenameRefusal::ChangedMeanwhile);
+    case UndoRefusal::CrossDevice:
+        return refusalText(RenameRefusal::CrossDevice);
+    case UndoRefusal::ChangedSince:
+        //% "It changed since the run, so it may be another item; its name is kept."
+        return SystemGetLocalizedString(
+            QT_TRID_NOOP("Engine.kUndoRefusedChangedSince"),
+            u"It changed since the run, so it may be another item; its name is kept.", {});
     }
     return {};
 }
 
-RenameUndoRun::RenameUndoRun(const QList<RenamedItem>& renamed) : m_items(renamed)
+RenameUndoRun::RenameUndoRun(QList<RenamedItem> renamed) : m_items(std::move(renamed))
 {
-    std::reverse(m_items.begin(), m_items.end());
+    // Taken before anything is renamed, so that running out of memory changes nothing.
+    m_result.restored.reserve(m_items.size());
 }
 
 void RenameUndoRun::step()
 {
     if (atEnd())
         return;
-    const RenamedItem& item = m_items.at(m_next);
+    // Taken from the end rather than from a reversed copy, which would cost the list once more.
+    const RenamedItem& item = m_items.at(total() - 1 - m_next);
     ++m_next;
     const FolderHandleScope handles;
     const RenameWaysScope ways(*m_renameWays);
@@ -115,18 +126,24 @@ void RenameUndoRun::restore(const RenamedItem& renamed)
         m_result.refused.push_back({renamed, UndoRefusal::RenamedSince});
         return;
     }
+    if (m_whenRestored)
+        m_whenRestored(renamed, false);
+    // The exact bytes the item had, whatever their normal form or encoding.
+    const QByteArray previous = !renamed.previousNativeName.isEmpty()
+                                    ? renamed.previousNativeName
+                                    : composedForm(renamed.previousName).toUtf8();
     try {
-        // The exact bytes the item had, whatever their normal form or encoding.
-        if (!renamed.previousNativeName.isEmpty())
-            item->setNativeName(renamed.previousNativeName);
-        else
-            item->setName(renamed.previousName);
+        item->setNativeName(previous);
     } catch (const FileSystemError& error) {
-        const auto refusal = refusalOf(error.errorNumber());
-        if (!refusal)
-            throw;
-        m_result.refused.push_back({renamed, *refusal});
-        return;
+        if (!renamedAfterAll(renamed.locator, error, previous)) {
+            const auto refusal = refusalOf(error.errorNumber());
+            if (!refusal)
+                throw;
+            m_result.refused.push_back({renamed, *refusal});
+            return;
+        }
     }
     m_result.restored.push_back(renamed);
+    if (m_whenRestored)
+        m_whenRestored(renamed, true);
 }

@@ -19,6 +19,8 @@ enum class UndoRefusal {
     InUse,            // the system holds it busy
     CannotPromise,    // the file system cannot rename without the risk of replacing an item
     ChangedMeanwhile, // something else took its place while it was being renamed
+    CrossDevice,      // the file system cannot rename it where it is
+    ChangedSince,     // without a birth time to tell it, it changed since: it may be another item
 };
 
 // The reason as the user reads it, in the user's language.
@@ -46,7 +48,8 @@ class RenameUndoRun
 public:
     using Progress = std::function<bool(qsizetype done, qsizetype total)>;
 
-    explicit RenameUndoRun(const QList<RenamedItem>& renamed);
+    // renamed in the order of the run: it is taken back from its end.
+    explicit RenameUndoRun(QList<RenamedItem> renamed);
 
     qsizetype total() const { return m_items.size(); }
     qsizetype done() const { return m_next; }
@@ -59,12 +62,18 @@ public:
 
     const UndoRunResult& result() const { return m_result; }
 
+    // Called with each item just before it is given its previous name (done false) and as soon
+    // as it has it (done true), as RenamingRun::setWhenRenamed tells.
+    using RestoredCallback = std::function<void(const RenamedItem& item, bool done)>;
+    void setWhenRestored(RestoredCallback whenRestored) { m_whenRestored = std::move(whenRestored); }
+
 private:
     void restore(const RenamedItem& renamed);
 
-    QList<RenamedItem> m_items; // in the order to take them back
+    QList<RenamedItem> m_items; // in the order of the run
     qsizetype m_next = 0;
     // What the run learns of its file systems' renames, as a renaming run does.
     std::shared_ptr<RenameWays> m_renameWays = std::make_shared<RenameWays>();
     UndoRunResult m_result;
+    RestoredCallback m_whenRestored;
 };

@@ -2,7 +2,9 @@
 #include "renaming_run.h"
 
 #include "list_order.h"
+#include "name_conflicts.h"
 #include "name_repair.h"
+#include "parallel_work.h"
 
 #include "platform/core/composed_form.h"
 #include "platform/core/file_system_error.h"
@@ -44,6 +46,8 @@ std::optional<RenameRefusal> renameRefusalOf(int errorNumber)
         return RenameRefusal::NoPermission;
     case ENAMETOOLONG:
         return RenameRefusal::NameTooLong;
+    case EXDEV:
+        return RenameRefusal::CrossDevice;
     default:
         return std::nullopt;
     }
@@ -58,6 +62,20 @@ bool isGone(int errorNumber)
 }
 
 } // namespace
+
+bool renamedAfterAll(const FileLocator& locator, const FileSystemError& error,
+                     const QByteArray& newNativeName)
+{
+    // A rename taken back was undone here, and is not looked for. Nor is one that found no item
+    // under the old name: someone may have given it exactly the new name by hand, which a run
+    // must never count as its own (an undo would garble it).
+    if (error.errorNumber() == FileSystemError::changedMeanwhile || error.notThere())
+        return false;
+    // Its reply may have been lost on the way (network file systems): the rename happened when
+    // the very item now has exactly the new name. Finding it again takes that name on.
+    const auto found = GetFolderItem(locator);
+    return found && found->nativeName() == newNativeName;
+}
 
 QString refusalText(RenameRefusal reason)
 {
@@ -95,6 +113,17 @@ QString refusalText(RenameRefusal reason)
         return SystemGetLocalizedString(
             QT_TRID_NOOP("Engine.kRefusedCannotPromise"),
             u"This file system cannot rename it without the risk of replacing another item.", {});
+    case RenameRefusal::NotFoundAgain:
+        //% "It could not be found again, so it keeps its name."
+        return SystemGetLocalizedString(QT_TRID_NOOP("Engine.kRefusedNotFoundAgain"),
+                                        u"It could not be found again, so it keeps its name.", {});
+    case RenameRefusal::CrossDevice:
+        //% "The file system cannot rename it where it is (a folder of an overlay's lower layer, for instance)."
+        return SystemGetLocalizedString(
+            QT_TRID_NOOP("Engine.kRefusedCrossDevice"),
+            u"The file system cannot rename it where it is (a folder of an overlay's lower layer, "
+            u"for instance).",
+            {});
     }
     return {};
 }
@@ -229,11 +258,13 @@ void RenamingRun::renameUnitsOnTwoThreads(std::size_t first, const Progress& pro
     other.previousFolderNames = m_lane.previousFolderNames;
     std::optional<std::thread> helper;
     try {
-        helper.emplace([this, &work, &other] {
-            const FolderHandleScope handles;
-            const RenameWaysScope ways(*m_renameWays);
-            work(other);
-        });
+        if (parallelWorkerCount() > 1) {
+            helper.emplace([this, &work, &other] {
+                const FolderHandleScope handles;
+                const RenameWaysScope ways(*m_renameWays);
+                work(other);
+            });
+        }
     } catch (const std::system_error&) {
         // No second thread to be had: this one takes every unit.
     }
@@ -297,6 +328,14 @@ void RenamingRun::renameRow(qsizetype index, Lane& lane)
         return;
     // Found only when the very item of the scan is there now; a replacement is never found.
     const auto item = GetFolderItem(row.locator);
+    if (!item && !row.locator.recordedIdentity()) {
+        // Never an item known to be gone: one that cannot be looked for.
+        const auto [before, nativeBefore] = pathsBeforeRun(row.locator, lane);
+        lane.result.refused.push_back({before, nativeBefore, row.name, row.repairedName,
+                                       RenameRefusal::NotFoundAgain, row.locator});
+        lane.refusedRows.push_back(index);
+        return;
+    }
     if (!item) {
         ++lane.result.passedOver;
         return;
@@ -320,27 +359,47 @@ bool RenamingRun::renameFound(qsizetype index, const FolderItem& item, bool reco
     const auto [before, nativeBefore] = pathsBeforeRun(item, lane);
     const QByteArray previousNative = item.nativeName();
     const QByteArray newNative = composedForm(row.repairedName).toUtf8();
-    try {
-        item.setNativeName(newNative);
-    } catch (const FileSystemError& error) {
-        // A rename taken back because something else took the item's place is final: trying
-        // again could rename whatever stands there now.
-        if (isGone(error.errorNumber()) ||
-            (recordedOnly && error.errorNumber() != FileSystemError::changedMeanwhile))
-            return false;
-        const auto refusal = renameRefusalOf(error.errorNumber());
-        if (!refusal)
-            throw;
+    // The scan saw the new name taken in another form: looked at again now, since an item renamed
+    // earlier in the run may have given it up; but only once the item is known to be the row's
+    // very item, which the item where it was last found may not be.
+    if (row.conflict && recordedOnly)
+        return false;
+    if (const auto folder = item.Parent();
+        row.conflict && folder && nameTakenBeside(*folder, previousNative, row.repairedName)) {
         lane.result.refused.push_back(
-            {before, nativeBefore, present, row.repairedName, *refusal, row.locator});
+            {before, nativeBefore, present, row.repairedName, RenameRefusal::NameTaken,
+             row.locator});
         lane.refusedRows.push_back(index);
         return true;
     }
+    const RenamedItem renamed{before,       present,        row.repairedName, row.locator,
+                              nativeBefore, previousNative, newNative};
+    if (m_whenRenamed)
+        m_whenRenamed(renamed, false);
+    try {
+        item.setNativeName(newNative);
+    } catch (const FileSystemError& error) {
+        if (!renamedAfterAll(row.locator, error, newNative)) {
+            // A rename taken back because something else took the item's place is final: trying
+            // again could rename whatever stands there now.
+            if (isGone(error.errorNumber()) ||
+                (recordedOnly && error.errorNumber() != FileSystemError::changedMeanwhile))
+                return false;
+            const auto refusal = renameRefusalOf(error.errorNumber());
+            if (!refusal)
+                throw;
+            lane.result.refused.push_back(
+                {before, nativeBefore, present, row.repairedName, *refusal, row.locator});
+            lane.refusedRows.push_back(index);
+            return true;
+        }
+    }
     if (item.Directory())
         lane.previousFolderNames.insert(row.locator.key(), {present, previousNative});
-    lane.result.renamed.push_back(
-        {before, present, row.repairedName, row.locator, nativeBefore, previousNative, newNative});
+    lane.result.renamed.push_back(renamed);
     lane.renamedRows.push_back(index);
+    if (m_whenRenamed)
+        m_whenRenamed(renamed, true);
     return true;
 }
 
@@ -355,6 +414,17 @@ std::pair<QString, QByteArray> RenamingRun::pathsBeforeRun(const FolderItem& ite
     }
     return {lane.lastFolderPaths.first + QLatin1Char('/') + item.Name(),
             lane.lastFolderPaths.second + '/' + item.nativeName()};
+}
+
+std::pair<QString, QByteArray> RenamingRun::pathsBeforeRun(const FileLocator& locator,
+                                                           Lane& lane) const
+{
+    const auto folder = recordedFolderItem(locator.folder());
+    if (!folder || !folder->Parent())
+        return {locator.relativePath(), locator.nativeRelativePath()};
+    const auto [folderPath, nativeFolderPath] = folderPathsBeforeRun(*folder, lane);
+    return {folderPath + QLatin1Char('/') + locator.name(),
+            nativeFolderPath + '/' + locator.nativeName()};
 }
 
 std::pair<QString, QByteArray> RenamingRun::folderPathsBeforeRun(const FolderItem& folder,

@@ -3,6 +3,7 @@
 
 #include "correction_state.h"
 
+#include "platform/core/file_system_error.h"
 #include "platform/core/rename_ways.h"
 
 #include <QHash>
@@ -24,6 +25,8 @@ enum class RenameRefusal {
     ChangedMeanwhile, // another item took its place or its new name while it was being renamed
     InUse,            // the system holds it busy (a mount point, for instance)
     CannotPromise,    // the file system cannot rename without the risk of replacing an item
+    NotFoundAgain,    // listed without an identity, so nothing tells that the item is the row's
+    CrossDevice,      // the file system cannot rename it where it is (a lower layer's folder)
 };
 
 // The reason as the user reads it, in the user's language.
@@ -32,6 +35,12 @@ QString refusalText(RenameRefusal reason);
 // The refusal that a failed rename's error number stands for; nothing when the failure is no
 // refusal but an error that ends the run.
 std::optional<RenameRefusal> renameRefusalOf(int errorNumber);
+
+// Whether a rename that failed with error happened all the same: its reply may be lost on the way
+// (network file systems). It did when the locator's very item now has exactly the new name; the
+// locator then knows that name. Never where the error says the item was not there.
+bool renamedAfterAll(const FileLocator& locator, const FileSystemError& error,
+                     const QByteArray& newNativeName);
 
 // An item the run renamed. With the locator and the previous name, a later run can give the item
 // its previous name back, wherever the item is then.
@@ -63,7 +72,8 @@ struct RenameRunResult
 {
     QList<RenamedItem> renamed;   // in the order of the rows
     QList<RefusedRename> refused; // in the order of the rows
-    // Rows passed over without a word: the item is gone or was replaced since the scan.
+    // Rows passed over without a word: the item is gone or was replaced since the scan. A row
+    // whose item was listed without an identity is refused instead, since that cannot be told.
     qsizetype passedOver = 0;
 };
 
@@ -107,6 +117,14 @@ public:
 
     const RenameRunResult& result() const;
 
+    // Called with each item just before it is renamed (done false) and as soon as it is (done
+    // true), on whichever thread renames it (perhaps two at once), so that a report of the run can
+    // be kept outside it as it goes and a kill between the two leaves the item in it. What it
+    // throws ends the run as a failure does: before the rename, with the item left as it is;
+    // after it, with the item in the result.
+    using RenamedCallback = std::function<void(const RenamedItem& item, bool done)>;
+    void setWhenRenamed(RenamedCallback whenRenamed) { m_whenRenamed = std::move(whenRenamed); }
+
 private:
     // What one thread of the run keeps for itself.
     struct Lane
@@ -135,6 +153,8 @@ private:
     bool renameFound(qsizetype index, const FolderItem& item, bool recordedOnly, Lane& lane);
     // Where the item was just before the run, as text and as the bytes on disk.
     std::pair<QString, QByteArray> pathsBeforeRun(const FolderItem& item, Lane& lane) const;
+    // The same for an item known only by its locator, from the folder where it was listed.
+    std::pair<QString, QByteArray> pathsBeforeRun(const FileLocator& locator, Lane& lane) const;
     // The same for a folder, with each folder above it under the name it had before the run.
     std::pair<QString, QByteArray> folderPathsBeforeRun(const FolderItem& folder,
                                                         const Lane& lane) const;
@@ -149,6 +169,7 @@ private:
     qsizetype m_next = 0;
     // What the run learns of its file systems' renames, for all of its steps and both threads.
     std::shared_ptr<RenameWays> m_renameWays = std::make_shared<RenameWays>();
+    RenamedCallback m_whenRenamed;
     mutable Lane m_lane;
     mutable bool m_resultInRowOrder = true;
 };

@@ -2,6 +2,7 @@
 #include "row_order.h"
 
 #include "list_order.h"
+#include "parallel_work.h"
 
 #include <QCollator>
 #include <QHash>
@@ -114,7 +115,7 @@ std::vector<qsizetype> sortedNames(const Names& names)
     const auto count = qsizetype(names.size());
     std::vector<qsizetype> order(names.size());
     std::iota(order.begin(), order.end(), 0);
-    if (count < 2 * sliceSize || QThread::idealThreadCount() < 2) {
+    if (count < 2 * sliceSize || parallelWorkerCount() < 2) {
         sortRange(names, order, 0, count);
         return order;
     }

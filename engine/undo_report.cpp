@@ -7,6 +7,7 @@
 #include "platform/core/folder_handles.h"
 
 #include <QHash>
+#include <QMultiHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -48,7 +49,7 @@ QByteArray bytesOf(const QJsonObject& object, const char* key, const char* bytes
     return text.toString().toUtf8();
 }
 
-std::optional<Timestamp> birthOf(const QJsonValue& value, const QString& where)
+std::optional<Timestamp> timeOf(const QJsonValue& value, const char* key, const QString& where)
 {
     if (value.isNull() || value.isUndefined())
         return std::nullopt;
@@ -61,13 +62,13 @@ std::optional<Timestamp> birthOf(const QJsonValue& value, const QString& where)
     const qint64 nanoseconds = fraction.toLongLong(&nanosecondsOk);
     if (!value.isString() || !secondsOk || !nanosecondsOk || fraction.size() != 9 ||
         !fraction.front().isDigit())
-        throw Invalid{QStringLiteral("%1: \"birth\" is not seconds.nanoseconds").arg(where)};
+        throw Invalid{QStringLiteral("%1: \"%2\" is not seconds.nanoseconds")
+                          .arg(where, QLatin1String(key))};
     return Timestamp{seconds, nanoseconds};
 }
 
-UndoReportEntry entryOf(const QJsonValue& value, qsizetype index)
+UndoReportEntry entryOf(const QJsonValue& value, const QString& where)
 {
-    const QString where = QStringLiteral("renamed[%1]").arg(index);
     if (!value.isObject())
         throw Invalid{QStringLiteral("%1 is not an object").arg(where)};
     const QJsonObject object = value.toObject();
@@ -95,42 +96,118 @@ UndoReportEntry entryOf(const QJsonValue& value, qsizetype index)
         if (!id.isObject() || !inode.isDouble() || number < 0)
             throw Invalid{QStringLiteral("%1: \"id\" has no \"ino\" number").arg(where)};
         entry.inode = quint64(number);
-        entry.birth = birthOf(id.toObject().value(QLatin1String("birth")), where);
+        entry.birth = timeOf(id.toObject().value(QLatin1String("birth")), "birth", where);
+        entry.changed = timeOf(id.toObject().value(QLatin1String("changed")), "changed", where);
     }
     return entry;
 }
 
-UndoReport reportOf(const QByteArray& json)
+QJsonObject objectOf(QByteArrayView json, const QString& where)
 {
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    const QJsonDocument document = QJsonDocument::fromJson(json.toByteArray(), &error);
     if (error.error != QJsonParseError::NoError)
-        throw Invalid{
-            QStringLiteral("not JSON: %1 at %2").arg(error.errorString()).arg(error.offset)};
+        throw Invalid{QStringLiteral("%1not JSON: %2 at %3")
+                          .arg(where, error.errorString())
+                          .arg(error.offset)};
     if (!document.isObject())
-        throw Invalid{QStringLiteral("not one JSON object")};
-    const QJsonObject top = document.object();
-    UndoReport report;
+        throw Invalid{QStringLiteral("%1not one JSON object").arg(where)};
+    return document.object();
+}
+
+void readFolder(const QJsonObject& top, UndoReport& report)
+{
     if (top.contains(QLatin1String("folder")) || top.contains(QLatin1String("folderBytes"))) {
         report.folder = bytesOf(top, "folder", "folderBytes", QStringLiteral("the report"));
         if (!report.folder.startsWith('/') || report.folder.contains('\0'))
             throw Invalid{QStringLiteral("\"folder\" is not an absolute path")};
     }
+}
+
+// The entries of the one-object form, from its "renamed" list.
+void readObjectForm(const QByteArray& json, UndoReport& report)
+{
+    const QJsonObject top = objectOf(json, QString());
+    readFolder(top, report);
     const QJsonValue renamed = top.value(QLatin1String("renamed"));
     if (renamed.isUndefined())
-        return report; // a declined run, or one that failed before it renamed anything
+        return; // a declined run, or one that failed before it renamed anything
     if (!renamed.isArray())
         throw Invalid{QStringLiteral("\"renamed\" is not a list")};
     const QJsonArray items = renamed.toArray();
-    QHash<QByteArray, qsizetype> byPath;
-    for (qsizetype index = 0; index < items.size(); ++index) {
-        UndoReportEntry entry = entryOf(items.at(index), index);
-        if (byPath.contains(entry.path))
-            throw Invalid{QStringLiteral("renamed[%1]: the same \"path\" as renamed[%2]")
-                              .arg(index)
-                              .arg(byPath.value(entry.path))};
-        byPath.insert(entry.path, index);
+    for (qsizetype index = 0; index < items.size(); ++index)
+        report.entries.push_back(entryOf(items.at(index), QStringLiteral("renamed[%1]").arg(index)));
+}
+
+// The header line and the entries of the line form. The last line may be cut off anywhere, by a
+// run that was killed as it wrote it: without its line end, a line that is not a whole object is
+// the one the run did not finish, and the item it was about is not taken.
+void readLineForm(QByteArrayView text, UndoReport& report)
+{
+    QHash<QByteArray, qsizetype> pendingAt; // entries not yet confirmed, by path
+    qsizetype lineNumber = 0;
+    for (qsizetype at = 0; at < text.size(); ++lineNumber) {
+        const qsizetype end = text.indexOf('\n', at);
+        const bool ended = end >= 0;
+        const QByteArrayView line = text.sliced(at, (ended ? end : text.size()) - at);
+        at = ended ? end + 1 : text.size();
+        const QString where = QStringLiteral("line %1: ").arg(lineNumber + 1);
+        QJsonObject object;
+        try {
+            object = objectOf(line, where);
+        } catch (const Invalid&) {
+            if (ended)
+                throw;
+            return;
+        }
+        if (lineNumber == 0) {
+            readFolder(object, report);
+            continue;
+        }
+        UndoReportEntry entry = entryOf(object, where.chopped(2));
+        const QJsonValue pending = object.value(QLatin1String("pending"));
+        if (!pending.isUndefined() && !pending.isBool())
+            throw Invalid{QStringLiteral("%1\"pending\" is not true or false").arg(where)};
+        entry.unconfirmed = pending.toBool();
+        // The word that the rename was made takes the place of the line written before it, and so
+        // does a second try at the same rename.
+        if (const auto before = pendingAt.constFind(entry.path); before != pendingAt.cend()) {
+            const qsizetype index = *before;
+            if (!entry.unconfirmed)
+                pendingAt.erase(before);
+            report.entries[index] = std::move(entry);
+            continue;
+        }
+        if (entry.unconfirmed)
+            pendingAt.insert(entry.path, report.entries.size());
         report.entries.push_back(std::move(entry));
+    }
+}
+
+// Whether text is the line form, or the start of its header line cut off.
+bool isLineForm(QByteArrayView text)
+{
+    const QByteArray mark = QByteArray("{\"report\":\"") + reportLinesMark + '"';
+    return text.startsWith(mark) || mark.startsWith(text);
+}
+
+UndoReport reportOf(const QByteArray& json)
+{
+    UndoReport report;
+    if (isLineForm(json))
+        readLineForm(json, report);
+    else
+        readObjectForm(json, report);
+    QHash<QByteArray, qsizetype> byPath;
+    for (qsizetype index = 0; index < report.entries.size(); ++index) {
+        const QByteArray& path = report.entries.at(index).path;
+        if (report.entries.at(index).unconfirmed)
+            continue; // not known to have been renamed: nothing below it was found under it
+        if (byPath.contains(path))
+            throw Invalid{QStringLiteral("entry %1: the same \"path\" as entry %2")
+                              .arg(index + 1)
+                              .arg(byPath.value(path) + 1)};
+        byPath.insert(path, index);
     }
     // The run leaves every folder it renamed under its new name; paths in the report are those
     // from before the run.
@@ -187,23 +264,57 @@ bool sameIdentity(const FolderItem& item, const UndoReportEntry& entry)
     return !entry.birth || !present->birth || *present->birth == *entry.birth;
 }
 
-// Whether the item of the entry is in folder under yet another name.
-bool renamedAgain(const FolderItem& folder, const UndoReportEntry& entry)
+// Where there is no birth to tell it, whether the item still has the change time it had just
+// after the run renamed it: a file made later on the reused inode never has it.
+bool witnessHolds(const FolderItem& item, const UndoReportEntry& entry)
 {
-    if (!entry.inode)
-        return false;
-    const FolderItem listed = folder.fresh();
-    for (int index = 1; index <= listed.Count(); ++index) {
-        const FolderItem candidate = listed.Item(index);
-        const quint64 inode = candidate.GetSaveInfo().key().inode;
-        if (inode != 0 && inode != *entry.inode)
-            continue;
-        const auto looked = folder.child(candidate.nativeName());
-        if (looked && sameIdentity(*looked, entry))
-            return true;
-    }
-    return false;
+    if (!entry.changed || entry.birth)
+        return true;
+    const auto changed = item.changeTime();
+    return changed && *changed == *entry.changed;
 }
+
+// The names in each folder by the inode of their items, each folder read once for a whole plan
+// however many of its entries are missing: a report of items renamed by hand since is planned in
+// time linear in its size.
+class NamesByInode
+{
+public:
+    // Whether the item of the entry is in folder (at path) under yet another name.
+    bool renamedAgain(const QByteArray& path, const FolderItem& folder,
+                      const UndoReportEntry& entry)
+    {
+        if (!entry.inode)
+            return false;
+        auto known = m_folders.find(path);
+        if (known == m_folders.end())
+            known = m_folders.insert(path, read(folder));
+        const auto& names = *known;
+        // Entries listed without an identity (0) may be any item.
+        for (const quint64 inode : {*entry.inode, quint64(0)}) {
+            for (auto at = names.constFind(inode); at != names.cend() && at.key() == inode; ++at) {
+                const auto looked = folder.child(*at);
+                if (looked && sameIdentity(*looked, entry))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    static QMultiHash<quint64, QByteArray> read(const FolderItem& folder)
+    {
+        QMultiHash<quint64, QByteArray> names;
+        const FolderItem listed = folder.fresh();
+        for (int index = 1; index <= listed.Count(); ++index) {
+            const FolderItem candidate = listed.Item(index);
+            names.insert(candidate.GetSaveInfo().key().inode, candidate.nativeName());
+        }
+        return names;
+    }
+
+    QHash<QByteArray, QMultiHash<quint64, QByteArray>> m_folders;
+};
 
 } // namespace
 
@@ -216,12 +327,20 @@ std::variant<UndoReport, QString> readUndoReport(const QByteArray& json)
     }
 }
 
-UndoPlan planUndo(const FolderItem& folder, const UndoReport& report)
+UndoPlan planUndo(const FolderItem& folder, const UndoReport& report,
+                  const UndoPlanProgress& progress)
 {
     const FolderHandleScope handles;
     FolderWalk walk(folder);
+    NamesByInode namesByInode;
     UndoPlan plan;
-    for (const UndoReportEntry& entry : report.entries) {
+    const qsizetype total = report.entries.size();
+    for (qsizetype done = 0; done < total; ++done) {
+        if (progress && !progress(done, total)) {
+            plan.stopped = true;
+            return plan;
+        }
+        const UndoReportEntry& entry = report.entries.at(done);
         RenamedItem item{QString::fromUtf8(entry.pathAfterRun),
                          QString::fromUtf8(entry.previousName),
                          QString::fromUtf8(entry.name),
@@ -230,14 +349,22 @@ UndoPlan planUndo(const FolderItem& folder, const UndoReport& report)
                          entry.previousName,
                          entry.name};
         const qsizetype slash = entry.pathAfterRun.lastIndexOf('/');
+        const QByteArray parentPath = slash < 0 ? QByteArray() : entry.pathAfterRun.left(slash);
         try {
-            const auto parent =
-                walk.folder(slash < 0 ? QByteArray() : entry.pathAfterRun.left(slash));
+            const auto parent = walk.folder(parentPath);
             const auto found = parent ? parent->child(entry.name) : std::nullopt;
+            // Not renamed after all: there is nothing to take back.
+            if (entry.unconfirmed && (!found || !sameIdentity(*found, entry)))
+                continue;
             if (!found || !sameIdentity(*found, entry)) {
-                const bool again = parent && !found && renamedAgain(*parent, entry);
+                const bool again =
+                    parent && !found && namesByInode.renamedAgain(parentPath, *parent, entry);
                 plan.refused.push_back(
                     {item, again ? UndoRefusal::RenamedSince : UndoRefusal::Gone});
+                continue;
+            }
+            if (!witnessHolds(*found, entry)) {
+                plan.refused.push_back({item, UndoRefusal::ChangedSince});
                 continue;
             }
             item.locator = found->GetSaveInfo();

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -23,8 +24,14 @@ struct UndoReportEntry
     QByteArray name;         // the name the run gave it
     std::optional<quint64> inode;
     std::optional<Timestamp> birth;
+    // Where there is no birth, the file's change time just after the run renamed it: the item is
+    // the same only while it still has it. (Reports from before it have none.)
+    std::optional<Timestamp> changed;
     // Where the run left the item: path with every folder the run renamed under its new name.
     QByteArray pathAfterRun;
+    // Written just before the rename, with no word after it that the rename was made: the run
+    // ended between the two, or the item was refused. Taken back only where it has the new name.
+    bool unconfirmed = false;
 };
 
 struct UndoReport
@@ -44,9 +51,14 @@ struct UndoPlan
     // In the order of the run; RenamedItem::pathBefore is where the run left the item.
     QList<RenamedItem> items;
     QList<RefusedUndo> refused;
+    bool stopped = false; // progress said stop: the plan is not whole, and nothing is to be done
 };
 
 // Finds each entry's item by walking down from folder one name at a time through folder handles,
 // never through a link, another file system or anything that is not a folder, and checks its
-// identity where the report has one. Throws FileSystemError when the folder cannot be read.
-UndoPlan planUndo(const FolderItem& folder, const UndoReport& report);
+// identity where the report has one. Each folder is read at most once. progress is called before
+// each entry with the number planned so far and the report's count, and stops the plan when it
+// says so. Throws FileSystemError when the folder cannot be read.
+using UndoPlanProgress = std::function<bool(qsizetype done, qsizetype total)>;
+UndoPlan planUndo(const FolderItem& folder, const UndoReport& report,
+                  const UndoPlanProgress& progress = {});

@@ -295,10 +295,6 @@ void wFolderToBeCorrectedWindow::RenameButton_Action(QPushButton& button)
         RenameReport report;
         report.folder = m_state.Folder->path();
         report.nativeFolder = m_state.Folder->nativePath();
-        for (qsizetype row = 0; row < m_state.rows.size(); ++row) {
-            if (!m_model->isTicked(row))
-                report.skipped.push_back(m_state.rows.at(row));
-        }
         const RenameRunResult result = CorrectionRuns::rename(
             within(), m_state.rows, [this](qsizetype index) { return m_model->isTicked(index); });
         // What this run did is what an undo takes back, whatever came before.
@@ -306,9 +302,8 @@ void wFolderToBeCorrectedWindow::RenameButton_Action(QPushButton& button)
         m_lastRenameReport.clear();
         rescan();
         report.renamed = result.renamed;
-        report.refused = reportedRefusals(result.refused);
-        report.after = &m_state;
-        m_lastRenameReport = renameReportJson(report);
+        // The line form, as the command line's --report writes it.
+        m_lastRenameReport = renameReportLines(report);
         m_runStatus =
             ShellTexts::kStatusRenamed(result.renamed.size(), CorrectionRuns::undoMenuPath());
         updateStatusLine();

@@ -169,6 +169,10 @@
         <source>Another item in its folder now has its previous name.</source>
         <translation>Et andet element i mappen har nu dets tidligere navn.</translation>
     </message>
+    <message id="Engine.kUndoRefusedChangedSince">
+        <source>It changed since the run, so it may be another item; its name is kept.</source>
+        <translation>Det er ændret siden kørslen og kan være et andet element; dets navn bevares.</translation>
+    </message>
     <message id="NameMender.kRenameProgress">
         <source>Renaming the items in “%1”…
 %2 of %3 done</source>
@@ -355,6 +359,14 @@
         <source>This file system cannot rename it without the risk of replacing another item.</source>
         <translation>Dette filsystem kan ikke omdøbe det uden risiko for at erstatte et andet element.</translation>
     </message>
+    <message id="Engine.kRefusedNotFoundAgain">
+        <source>It could not be found again, so it keeps its name.</source>
+        <translation>Det kunne ikke findes igen, så det beholder sit navn.</translation>
+    </message>
+    <message id="Engine.kRefusedCrossDevice">
+        <source>The file system cannot rename it where it is (a folder of an overlay's lower layer, for instance).</source>
+        <translation>Filsystemet kan ikke omdøbe det, hvor det ligger (f.eks. en mappe i et nedre lag af en overlay).</translation>
+    </message>
     <message id="Engine.kNotEnteredOtherFileSystem">
         <source>Another file system begins there.</source>
         <translation>Der begynder et andet filsystem.</translation>
@@ -366,6 +378,10 @@
     <message id="Engine.kNotEnteredLink">
         <source>It is a link, which is never followed.</source>
         <translation>Det er et link, som aldrig følges.</translation>
+    </message>
+    <message id="Engine.kNotEnteredWentAway">
+        <source>It went away during the scan.</source>
+        <translation>Det forsvandt under gennemgangen.</translation>
     </message>
 </context>
 </TS>

@@ -169,6 +169,10 @@
         <source>Another item in its folder now has its previous name.</source>
         <translation>Ein anderes Objekt im selben Ordner hat jetzt seinen früheren Namen.</translation>
     </message>
+    <message id="Engine.kUndoRefusedChangedSince">
+        <source>It changed since the run, so it may be another item; its name is kept.</source>
+        <translation>Es hat sich seit dem Lauf geändert und ist vielleicht ein anderes Objekt; sein Name bleibt.</translation>
+    </message>
     <message id="NameMender.kRenameProgress">
         <source>Renaming the items in “%1”…
 %2 of %3 done</source>
@@ -355,6 +359,14 @@
         <source>This file system cannot rename it without the risk of replacing another item.</source>
         <translation>Dieses Dateisystem kann es nicht umbenennen, ohne Gefahr, ein anderes Objekt zu ersetzen.</translation>
     </message>
+    <message id="Engine.kRefusedNotFoundAgain">
+        <source>It could not be found again, so it keeps its name.</source>
+        <translation>Es konnte nicht wiedergefunden werden und behält daher seinen Namen.</translation>
+    </message>
+    <message id="Engine.kRefusedCrossDevice">
+        <source>The file system cannot rename it where it is (a folder of an overlay's lower layer, for instance).</source>
+        <translation>Das Dateisystem kann es nicht dort umbenennen, wo es liegt (etwa einen Ordner der unteren Schicht eines Overlays).</translation>
+    </message>
     <message id="Engine.kNotEnteredOtherFileSystem">
         <source>Another file system begins there.</source>
         <translation>Dort beginnt ein anderes Dateisystem.</translation>
@@ -366,6 +378,10 @@
     <message id="Engine.kNotEnteredLink">
         <source>It is a link, which is never followed.</source>
         <translation>Es ist ein Verweis, dem nie gefolgt wird.</translation>
+    </message>
+    <message id="Engine.kNotEnteredWentAway">
+        <source>It went away during the scan.</source>
+        <translation>Es ist während des Durchsuchens verschwunden.</translation>
     </message>
 </context>
 </TS>

@@ -169,6 +169,10 @@
         <source>Another item in its folder now has its previous name.</source>
         <translation>Et annet element i mappen har nå det tidligere navnet.</translation>
     </message>
+    <message id="Engine.kUndoRefusedChangedSince">
+        <source>It changed since the run, so it may be another item; its name is kept.</source>
+        <translation>Det er endret siden kjøringen og kan være et annet element; navnet beholdes.</translation>
+    </message>
     <message id="NameMender.kRenameProgress">
         <source>Renaming the items in “%1”…
 %2 of %3 done</source>
@@ -355,6 +359,14 @@
         <source>This file system cannot rename it without the risk of replacing another item.</source>
         <translation>Dette filsystemet kan ikke gi det nytt navn uten fare for å erstatte et annet element.</translation>
     </message>
+    <message id="Engine.kRefusedNotFoundAgain">
+        <source>It could not be found again, so it keeps its name.</source>
+        <translation>Det kunne ikke finnes igjen, så det beholder navnet sitt.</translation>
+    </message>
+    <message id="Engine.kRefusedCrossDevice">
+        <source>The file system cannot rename it where it is (a folder of an overlay's lower layer, for instance).</source>
+        <translation>Filsystemet kan ikke gi det nytt navn der det ligger (for eksempel en mappe i et nedre lag av en overlay).</translation>
+    </message>
     <message id="Engine.kNotEnteredOtherFileSystem">
         <source>Another file system begins there.</source>
         <translation>Der begynner et annet filsystem.</translation>
@@ -366,6 +378,10 @@
     <message id="Engine.kNotEnteredLink">
         <source>It is a link, which is never followed.</source>
         <translation>Det er en lenke, som aldri følges.</translation>
+    </message>
+    <message id="Engine.kNotEnteredWentAway">
+        <source>It went away during the scan.</source>
+        <translation>Det forsvant under gjennomgangen.</translation>
     </message>
 </context>
 </TS>

@@ -169,6 +169,10 @@
         <source>Another item in its folder now has its previous name.</source>
         <translation>Ett annat objekt i mappen har nu dess tidigare namn.</translation>
     </message>
+    <message id="Engine.kUndoRefusedChangedSince">
+        <source>It changed since the run, so it may be another item; its name is kept.</source>
+        <translation>Det har ändrats sedan körningen och kan vara ett annat objekt; dess namn behålls.</translation>
+    </message>
     <message id="NameMender.kRenameProgress">
         <source>Renaming the items in “%1”…
 %2 of %3 done</source>
@@ -355,6 +359,14 @@
         <source>This file system cannot rename it without the risk of replacing another item.</source>
         <translation>Det här filsystemet kan inte byta namn på det utan risk att ersätta ett annat objekt.</translation>
     </message>
+    <message id="Engine.kRefusedNotFoundAgain">
+        <source>It could not be found again, so it keeps its name.</source>
+        <translation>Det kunde inte hittas igen, så det behåller sitt namn.</translation>
+    </message>
+    <message id="Engine.kRefusedCrossDevice">
+        <source>The file system cannot rename it where it is (a folder of an overlay's lower layer, for instance).</source>
+        <translation>Filsystemet kan inte byta namn på det där det ligger (till exempel en mapp i ett undre lager av en overlay).</translation>
+    </message>
     <message id="Engine.kNotEnteredOtherFileSystem">
         <source>Another file system begins there.</source>
         <translation>Där börjar ett annat filsystem.</translation>
@@ -366,6 +378,10 @@
     <message id="Engine.kNotEnteredLink">
         <source>It is a link, which is never followed.</source>
         <translation>Det är en länk, som aldrig följs.</translation>
+    </message>
+    <message id="Engine.kNotEnteredWentAway">
+        <source>It went away during the scan.</source>
+        <translation>Det försvann under genomsökningen.</translation>
     </message>
 </context>
 </TS>

@@ -64,9 +64,11 @@ std::optional<RecordedIdentity> FileLocator::recordedIdentity() const
     if (!m_node || !m_node->identity)
         return std::nullopt;
     const ItemIdentity& identity = *m_node->identity;
-    RecordedIdentity recorded{identity.inode, std::nullopt};
+    RecordedIdentity recorded{identity.inode, std::nullopt, std::nullopt};
     if (identity.birthKind == ItemIdentity::Birth::Exact)
         recorded.birth = identity.birth();
+    else if (identity.birthKind == ItemIdentity::Birth::ChangedAt)
+        recorded.changed = identity.birth();
     return recorded;
 }
 

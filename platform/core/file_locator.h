@@ -32,6 +32,8 @@ struct RecordedIdentity
 {
     quint64 inode = 0;
     std::optional<Timestamp> birth;
+    // Where there is no birth, a renamed file's change time just after its rename (ItemIdentity).
+    std::optional<Timestamp> changed;
 };
 
 // What a scan keeps of an item to find it again later: the item's identity and where it was. It

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <stdexcept>
@@ -22,14 +23,22 @@ public:
 
     // Builds the error from errno as the failed call left it.
     static FileSystemError fromErrno(const QString& path, int errorNumber);
+    // The same for a path known by its bytes, which the error keeps beside its text: the text of
+    // a name that is not UTF-8 does not give them back.
+    static FileSystemError fromErrno(const QByteArray& nativePath, int errorNumber);
 
     const QString& path() const { return m_path; }
+    // Empty when the error was made from the text alone.
+    const QByteArray& nativePath() const { return m_nativePath; }
     const QString& reason() const { return m_reason; }
     // The errno value of the failed call; 0 when the error did not come from one.
     int errorNumber() const { return m_errorNumber; }
+    // The item is not there: gone, or a file or link has taken a folder's name (or its way to it).
+    bool notThere() const;
 
 private:
     QString m_path;
     QString m_reason;
     int m_errorNumber = 0;
+    QByteArray m_nativePath;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "folder_handles.h"
 
+#include "copy_up.h"
 #include "directory_entries.h"
 #include "item_identity.h"
 #include "item_node.h"
@@ -89,7 +90,7 @@ int openIfItIs(int dirFd, const char* name, const ItemIdentity* identity, ItemSt
     if (fd < 0)
         return -1;
     const auto found = statusOfOpenFile(fd);
-    if (found && (!identity || identity->matches(*found))) {
+    if (found && (!identity || isSameItem(*identity, *found, fd))) {
         if (status)
             *status = *found;
         return fd;
@@ -237,15 +238,32 @@ bool findEntryByIdentity(int dirFd, const ItemIdentity& identity, QByteArray& na
 {
     QByteArray candidate;
     bool found = false;
-    readDirectoryEntries(dirFd, [&](const RawDirectoryEntry& entry) {
-        if (found || (entry.inode != identity.inode && entry.inode != 0))
-            return;
-        const auto status = statusIn(dirFd, entry.name);
-        if (status && identity.matches(*status)) {
-            candidate = QByteArray(entry.name);
-            found = true;
-        }
-    });
+    // The listing's inodes narrow the search to one look, where they can be trusted; one entry
+    // looked at tells whether they can.
+    QByteArray probe;
+    quint64 probeInode = 0;
+    const auto search = [&](bool byListedInode) {
+        readDirectoryEntries(dirFd, [&](const RawDirectoryEntry& entry) {
+            if (probe.isNull()) {
+                probe = QByteArray(entry.name);
+                probeInode = entry.inode;
+            }
+            // An entry listed without an inode (0: exfat-fuse's made-up one) is looked at.
+            if (found || (byListedInode && entry.inode != identity.inode && entry.inode != 0))
+                return;
+            const auto status = statusIn(dirFd, entry.name);
+            if (status && identity.matches(*status)) {
+                candidate = QByteArray(entry.name);
+                found = true;
+            }
+        });
+    };
+    search(true);
+    if (!found && !probe.isNull()) {
+        const auto status = statusIn(dirFd, probe.constData());
+        if (status && status->inode != probeInode)
+            search(false);
+    }
     if (found)
         name = candidate;
     return found;

@@ -2,9 +2,12 @@
 #include "folder_item.h"
 
 #include "composed_form.h"
+#include "copy_up.h"
 #include "file_system_error.h"
 #include "folder_handles.h"
 #include "item_node.h"
+#include "lost_replies.h"
+#include "mount_points.h"
 #include "no_replace_rename.h"
 
 #include <QFile>
@@ -81,10 +84,9 @@ FolderItem FolderItem::fromNativePath(const QByteArray& path)
     // The one place a path given from outside is resolved, links in it included: the folder the
     // user chose. Its identity is taken from the folder opened here, and every later walk starts
     // by opening this canonical path again, with no link followed, and checking that identity.
-    const QString shown = QString::fromUtf8(path);
     char* canonical = realpath(path.constData(), nullptr);
     if (!canonical)
-        throw FileSystemError::fromErrno(shown, errno);
+        throw FileSystemError::fromErrno(path, errno);
     auto node = NodePointer(new ItemNode);
     const QByteArray canonicalPath(canonical);
     std::free(canonical);
@@ -99,7 +101,7 @@ FolderItem FolderItem::fromNativePath(const QByteArray& path)
         status = statusAt(canonicalPath);
     }
     if (!status)
-        throw FileSystemError::fromErrno(shown, errno);
+        throw FileSystemError::fromErrno(path, errno);
     node->identity = ItemIdentity::of(*status);
     node->kind = status->kind;
     return FolderItem(std::move(node));
@@ -239,9 +241,23 @@ std::optional<FolderItem> FolderItem::child(const QByteArray& name) const
     node->setNativeName(name);
     node->kind = status->kind;
     node->identity = ItemIdentity::of(*status);
-    node->otherFileSystem = status->kind == ItemKind::Directory && m_node->identity &&
-                            status->device != m_node->identity->device;
+    if (status->kind == ItemKind::Directory) {
+        const auto folderStatus = statusOfOpenFile(folder);
+        // A folder whose own status cannot be read is not gone into.
+        node->otherFileSystem =
+            !folderStatus ||
+            isOtherMount(mountOfFolder(folder, *folderStatus), folder, name.constData(), *status);
+    }
     return FolderItem(std::move(node));
+}
+
+std::optional<Timestamp> FolderItem::changeTime() const
+{
+    const FolderHandleScope scope;
+    ItemStatus status;
+    if (!m_node->parent || folderHoldingItem(*m_node, &status) < 0)
+        return std::nullopt;
+    return status.changed;
 }
 
 void FolderItem::Delete() const
@@ -291,13 +307,18 @@ void FolderItem::rename(const QByteArray& newNativeName, const QString* newName)
         throw FileSystemError::fromErrno(path(), errno);
     const QByteArray oldName = m_node->nativeName();
     ItemStatus renamed;
-    const int error =
-        renameWithoutReplacing(folder, m_node->parent->identity->device, oldName.constData(),
-                               newNativeName.constData(), *m_node->identity, present.kind, renamed);
+    // The witness, the change time, changes with the rename itself: the checks around it go by
+    // the rest of the identity.
+    int error = renameWithoutReplacing(folder, m_node->parent->identity->device, oldName.constData(),
+                                       newNativeName.constData(), m_node->identity->withoutWitness(),
+                                       present.kind, renamed);
+    if (error == 0 && renameReplyLost())
+        error = errno;
     if (error == FileSystemError::changedMeanwhile) {
         throw FileSystemError(path(), QStringLiteral("It changed while it was being renamed"),
                               FileSystemError::changedMeanwhile);
     }
+    // Where the file system cannot promise not to replace, nothing is renamed at all.
     if (error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP) {
         throw FileSystemError(
             path(),
@@ -308,10 +329,9 @@ void FolderItem::rename(const QByteArray& newNativeName, const QString* newName)
     }
     if (error != 0)
         throw FileSystemError::fromErrno(path(), error);
-    // The look just taken tells the exact birth where the listing only bounded it; an undo
+    // The look just taken tells the exact birth, or the witness where there is none; an undo
     // report keeps it.
-    if (renamed.birth && m_node->identity->birthKind != ItemIdentity::Birth::Exact)
-        m_node->identity = ItemIdentity::of(renamed);
+    m_node->identity = m_node->identity->afterRename(renamed);
     if (newName)
         m_node->setNames(newNativeName, {*newName, NameEncoding::Utf8, true});
     else

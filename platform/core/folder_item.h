@@ -74,6 +74,8 @@ public:
     // not followed. Nothing when there is no such entry, the folder is gone or name is not a plain
     // name (empty, ".", "..", or holding "/" or NUL). Throws FileSystemError on other failures.
     std::optional<FolderItem> child(const QByteArray& name) const;
+    // The item's change time as it is now (ItemStatus::changed); nothing when it cannot be seen.
+    std::optional<Timestamp> changeTime() const;
 
     // Removes the folder if it is, at this instant, still the item listed and empty; never
     // anything else. Throws FileSystemError.

@@ -44,8 +44,30 @@ bool ItemIdentity::matches(const ItemStatus& candidate) const
         return candidate.birth && *candidate.birth == birth();
     case Birth::Before:
         return candidate.birth && *candidate.birth < birth();
+    case Birth::ChangedAt:
+        return !candidate.birth && candidate.changed && *candidate.changed == birth();
     }
     return false;
+}
+
+ItemIdentity ItemIdentity::withoutWitness() const
+{
+    if (birthKind != Birth::ChangedAt)
+        return *this;
+    return {device, inode, 0, 0, Birth::Unrecorded, kind};
+}
+
+ItemIdentity ItemIdentity::afterRename(const ItemStatus& status) const
+{
+    if (status.birth)
+        return birthKind == Birth::Exact && matches(status) ? *this : of(status);
+    if (status.kind == ItemKind::Directory || !status.changed)
+        return *this;
+    ItemIdentity witnessed = *this;
+    witnessed.birthKind = Birth::ChangedAt;
+    witnessed.birthSeconds = status.changed->seconds;
+    witnessed.birthNanoseconds = qint32(status.changed->nanoseconds);
+    return witnessed;
 }
 
 namespace {
@@ -56,7 +78,7 @@ std::optional<ItemStatus> statusFromStatx(int dirFd, const char* path, int flags
     struct statx sx;
     // AT_NO_AUTOMOUNT: a look at an automount point does not mount it.
     if (statx(dirFd, path, flags | AT_NO_AUTOMOUNT,
-              STATX_TYPE | STATX_INO | STATX_BTIME | STATX_CTIME, &sx) != 0)
+              STATX_TYPE | STATX_INO | STATX_BTIME | STATX_CTIME | STATX_MNT_ID, &sx) != 0)
         return std::nullopt;
     ItemStatus status;
     status.device = makedev(sx.stx_dev_major, sx.stx_dev_minor);
@@ -66,6 +88,10 @@ std::optional<ItemStatus> statusFromStatx(int dirFd, const char* path, int flags
     if (sx.stx_mask & STATX_CTIME)
         status.changed = Timestamp{sx.stx_ctime.tv_sec, sx.stx_ctime.tv_nsec};
     status.kind = kindOfMode(sx.stx_mode);
+    if (sx.stx_mask & STATX_MNT_ID)
+        status.mountId = sx.stx_mnt_id;
+    status.mountRoot = (sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
+                       (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
     return status;
 }
 #else

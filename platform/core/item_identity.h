@@ -29,6 +29,10 @@ struct ItemStatus
     std::optional<Timestamp> changed;
     ItemKind kind = ItemKind::Unknown;
     bool hiddenFlag = false; // the file system's own hidden flag (macOS); never set elsewhere
+    // Which mount the item is on, and whether it is the root of one (Linux's statx): a bind mount
+    // of the same file system keeps the device number, so only these tell it.
+    std::optional<quint64> mountId;
+    bool mountRoot = false;
 };
 
 // What makes a file-system item the same item: its device and inode, and its birth. Inode numbers
@@ -36,10 +40,13 @@ struct ItemStatus
 // made), so an item created in the place of a deleted one can carry the deleted one's inode; its
 // birth tells them apart. The birth is known exactly, or known to lie before some moment: an item
 // born before that moment that has the inode an item had at that moment is that item, since no
-// two items share an inode at one time.
+// two items share an inode at one time. Where the file system keeps no birth, a file renamed by a
+// run is known by a second witness: its change time just after the rename, which nobody can set
+// back and which an item made later on the reused inode never has (a folder's changes with every
+// entry renamed in it, so it has none).
 struct ItemIdentity
 {
-    enum class Birth : unsigned char { Unrecorded, Exact, Before };
+    enum class Birth : unsigned char { Unrecorded, Exact, Before, ChangedAt };
 
     quint64 device = 0;
     quint64 inode = 0;
@@ -48,6 +55,7 @@ struct ItemIdentity
     qint64 birthSeconds = 0;
     qint32 birthNanoseconds = 0;
     Birth birthKind = Birth::Unrecorded; // Unrecorded where the file system keeps no birth time
+    // (ChangedAt: the birth members hold the change time instead)
     // An item never changes kind: a file in a deleted folder's place is another item, whatever
     // its inode. Unknown where the listing did not say.
     ItemKind kind = ItemKind::Unknown;
@@ -59,6 +67,12 @@ struct ItemIdentity
 
     Timestamp birth() const { return {birthSeconds, birthNanoseconds}; }
     bool matches(const ItemStatus& candidate) const;
+    // This item's identity once it was renamed and then looked at as status: the exact birth
+    // where that look tells one (the listing may only have bounded it, a copy-up may have given
+    // it a new one), else for a file the change time as the witness.
+    ItemIdentity afterRename(const ItemStatus& status) const;
+    // The same without the witness, which the item's own rename changes: to tell it just after.
+    ItemIdentity withoutWitness() const;
 
     friend bool operator==(const ItemIdentity&, const ItemIdentity&) = default;
 };

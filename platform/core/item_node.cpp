@@ -6,6 +6,7 @@
 #include "file_system_error.h"
 #include "folder_case.h"
 #include "folder_handles.h"
+#include "mount_points.h"
 
 #include <QVarLengthArray>
 
@@ -264,11 +265,13 @@ DirectoryListing readDirectory(ItemNode& node)
     std::optional<ItemStatus> opened;
     const int fd = folderHandle(node, &opened);
     if (fd < 0)
-        throw FileSystemError::fromErrno(QString::fromUtf8(node.nativePath()), errno);
+        throw FileSystemError::fromErrno(node.nativePath(), errno);
     DirectoryListing listing;
+    FolderMount mount;
     if (const auto status = opened ? opened : statusOfOpenFile(fd)) {
         listing.device = status->device;
         listing.entriesBornBefore = entriesBornBefore(*status, readStarted);
+        mount = mountOfFolder(fd, *status);
     }
     listing.ignoresCase = folderIgnoresCase(fd, listing.device);
 
@@ -292,7 +295,7 @@ DirectoryListing readDirectory(ItemNode& node)
         },
         opened.has_value());
     if (readError != 0)
-        throw FileSystemError::fromErrno(QString::fromUtf8(node.nativePath()), readError);
+        throw FileSystemError::fromErrno(node.nativePath(), readError);
     const auto nameOf = [&names](const ReadEntry& entry) {
         return QByteArrayView(names.constData() + entry.at, entry.size);
     };
@@ -318,14 +321,11 @@ DirectoryListing readDirectory(ItemNode& node)
         if (const auto status = statusIn(fd, entry.nativeName.constData())) {
             entry.kind = status->kind;
             entry.hiddenFlag = status->hiddenFlag;
-            // A mount point lists as the folder underneath; its status is the mounted root's. Where
-            // the listing tells no inode, the status is taken as the entry's.
-            if (entry.kind == ItemKind::Directory || status->inode == entry.inode ||
-                entry.inode == 0) {
-                entry.identity = ItemIdentity::of(*status);
-                entry.otherFileSystem =
-                    entry.kind == ItemKind::Directory && status->device != listing.device;
-            }
+            // The status, not the listing, tells the identity: a mount point lists as the folder
+            // underneath, and some file systems list one made-up inode for every entry
+            // (exfat-fuse: 4294967295).
+            entry.identity = ItemIdentity::of(*status);
+            entry.otherFileSystem = isOtherMount(mount, fd, entry.nativeName.constData(), *status);
         }
     }
     return listing;

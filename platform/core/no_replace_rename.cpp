@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "no_replace_rename.h"
 
+#include "copy_up.h"
 #include "file_system_error.h"
 #include "rename_calls.h"
 #include "rename_ways.h"
@@ -35,7 +36,7 @@ int renameAtomically(int dirFd, const char* from, const char* to, const ItemIden
     // If something else stands under the new name (it was swapped in the instant between the
     // caller's look and the rename), the rename is taken back.
     const auto status = statusIn(dirFd, to);
-    if (!status || !identity.matches(*status)) {
+    if (!status || !isSameItem(identity, *status, dirFd)) {
         renameCalls().renameWithoutReplacing(dirFd, to, from);
         return FileSystemError::changedMeanwhile;
     }
@@ -94,7 +95,7 @@ std::optional<int> SecondWay::renameByLink(const char* from, const char* to,
         return error;
     }
     const auto linked = statusIn(dirFd, to);
-    if (!linked || !identity.matches(*linked)) {
+    if (!linked || !isSameItem(identity, *linked, dirFd)) {
         const auto old = statusIn(dirFd, from);
         if (linked && old && ItemIdentity::of(*old).matches(*linked)) {
             // Something else stood under the old name at the link (it was swapped in the instant
@@ -110,11 +111,11 @@ std::optional<int> SecondWay::renameByLink(const char* from, const char* to,
     }
     // Both names the same item, the old one is removed. If someone took the old name from the
     // file meanwhile, the file has its new name only, and what holds the old one is not touched.
-    if (const auto old = statusIn(dirFd, from); old && identity.matches(*old)) {
+    if (const auto old = statusIn(dirFd, from); old && isSameItem(identity, *old, dirFd)) {
         if (unlinkat(dirFd, from, 0) != 0) {
             const int error = failed();
             // The file keeps its old name; the second one, still the file's, goes again.
-            if (const auto again = statusIn(dirFd, to); again && identity.matches(*again))
+            if (const auto again = statusIn(dirFd, to); again && isSameItem(identity, *again, dirFd))
                 unlinkat(dirFd, to, 0);
             return error;
         }
@@ -160,7 +161,7 @@ int SecondWay::renameByReservation(const char* from, const char* to, const ItemI
         return error;
     }
     const auto status = statusIn(dirFd, to);
-    if (!status || !identity.matches(*status)) {
+    if (!status || !isSameItem(identity, *status, dirFd)) {
         // Something else stood under the old name at the rename (it was swapped in the instant
         // after the caller's look): it gets its old name back, the same way.
         if (takeBack && status) {

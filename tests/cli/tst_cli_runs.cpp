@@ -5,6 +5,9 @@
 #include <QJsonArray>
 #include <QTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -17,7 +20,12 @@ QStringList entriesOf(const TreeFixture& tree, const QByteArray& relative = {})
     return names;
 }
 
+// How standard output fails to take what is written to it.
+enum class BrokenOutput { Full, ClosedPipe, Closed };
+
 } // namespace
+
+Q_DECLARE_METATYPE(BrokenOutput)
 
 class TestCliRuns : public QObject
 {
@@ -35,6 +43,8 @@ private Q_SLOTS:
     void deleteImagesReportsRefusals();
     void exitStatus_data();
     void exitStatus();
+    void outputThatCannotBeWrittenIsAFailure_data();
+    void outputThatCannotBeWrittenIsAFailure();
 };
 
 void TestCliRuns::renamePrintsJson()
@@ -217,6 +227,17 @@ void TestCliRuns::exitStatus_data()
         << QStringList{u"undo"_s, u"--include-correct"_s, u"@/file.txt"_s} << 2
         << u"--include-correct"_s;
     QTest::newRow("undo, no report") << QStringList{u"undo"_s} << 2 << u"one report"_s;
+    // The report file is begun before anything is renamed.
+    QTest::newRow("rename, report to a full disk")
+        << QStringList{u"rename"_s, u"--report"_s, u"/dev/full"_s, u"@/open"_s} << 1
+        << u"/dev/full: No space left on device"_s;
+    QTest::newRow("rename, report where it cannot be made")
+        << QStringList{u"rename"_s, u"--report=@/missing/report"_s, u"@/open"_s} << 1
+        << u"missing/report: No such file or directory"_s;
+    QTest::newRow("--report with scan")
+        << QStringList{u"scan"_s, u"--report"_s, u"@/r"_s, u"@"_s} << 2 << u"--report"_s;
+    QTest::newRow("--report without a file")
+        << QStringList{u"rename"_s, u"@"_s, u"--report"_s} << 2 << u"--report"_s;
     QTest::newRow("--force with delete-images")
         << QStringList{u"delete-images"_s, u"--force"_s, u"@"_s} << 2 << u"--force"_s;
 }
@@ -233,6 +254,7 @@ void TestCliRuns::exitStatus()
     tree.makeFolder("images");
     tree.makeFile("locked/CafÈ.doc");
     tree.lockFolder("locked");
+    tree.makeFile("open/k¯kken.doc");
     for (QString& argument : arguments)
         argument.replace(u"@"_s, tree.root());
 
@@ -241,6 +263,56 @@ void TestCliRuns::exitStatus()
     QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err);
     QVERIFY(tree.exists("k¯kken.doc"));
     QVERIFY(tree.exists("images"));
+    QVERIFY(tree.exists("open/k¯kken.doc"));
+}
+
+// Standard output is where the report goes: one that takes it not, or not whole, is never taken
+// for a success, however the run went.
+void TestCliRuns::outputThatCannotBeWrittenIsAFailure_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<BrokenOutput>("output");
+    QTest::addColumn<bool>("renames");
+    QTest::newRow("rename, full disk") << u"rename"_s << BrokenOutput::Full << true;
+    QTest::newRow("rename, pipe closed") << u"rename"_s << BrokenOutput::ClosedPipe << true;
+    // Known before the run: nothing is renamed, since nothing could be undone.
+    QTest::newRow("rename, closed") << u"rename"_s << BrokenOutput::Closed << false;
+    QTest::newRow("scan, full disk") << u"scan"_s << BrokenOutput::Full << false;
+    QTest::newRow("scan, closed") << u"scan"_s << BrokenOutput::Closed << false;
+}
+
+void TestCliRuns::outputThatCannotBeWrittenIsAFailure()
+{
+    QFETCH(QString, command);
+    QFETCH(BrokenOutput, output);
+    QFETCH(bool, renames);
+    TreeFixture tree;
+    // A report bigger than any buffer on the way.
+    for (int i = 0; i < 300; ++i)
+        tree.makeFile("k¯kken " + QByteArray::number(i) + ".doc");
+
+    QProcess process;
+    if (output == BrokenOutput::Full)
+        process.setStandardOutputFile(u"/dev/full"_s);
+    process.setChildProcessModifier([output] {
+        if (output == BrokenOutput::Closed) {
+            close(STDOUT_FILENO);
+        } else if (output == BrokenOutput::ClosedPipe) {
+            int ends[2];
+            if (pipe(ends) == 0) {
+                dup2(ends[1], STDOUT_FILENO);
+                close(ends[0]);
+                close(ends[1]);
+            }
+        }
+    });
+    process.start(QStringLiteral(NAMEMENDER_CLI), {command, u"--json"_s, tree.root()});
+    QVERIFY(process.waitForFinished(60000));
+    const QByteArray err = process.readAllStandardError();
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit); // not SIGPIPE's end
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(err.contains("standard output"), err);
+    QCOMPARE(tree.exists("køkken 0.doc"), renames);
 }
 
 QTEST_GUILESS_MAIN(TestCliRuns)

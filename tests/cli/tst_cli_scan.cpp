@@ -24,6 +24,8 @@ private Q_SLOTS:
     void textsFollowTheUsersLanguage();
     void exitStatus_data();
     void exitStatus();
+    void errorGivesThePathsBytes_data();
+    void errorGivesThePathsBytes();
 };
 
 void TestCliScan::scanPrintsJson()
@@ -159,6 +161,37 @@ void TestCliScan::exitStatus()
     QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err);
     if (exitCode == 0)
         QVERIFY(!run.out.isEmpty());
+}
+
+void TestCliScan::errorGivesThePathsBytes_data()
+{
+    QTest::addColumn<QByteArray>("name"); // of the folder that cannot be read
+    QTest::addColumn<bool>("bytesGiven");
+    QTest::newRow("UTF-8") << QByteArray("locked \xC3\xB8") << false;
+    QTest::newRow("Windows-1252 bytes") << QByteArray("locked \xF8") << true;
+    // The text as read is decomposed too, and gives its bytes back.
+    QTest::newRow("decomposed") << QByteArray("locked o\xCC\x88") << false;
+}
+
+// A script gets the bytes of the path a failure names wherever its text does not give them back.
+void TestCliScan::errorGivesThePathsBytes()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, bytesGiven);
+    TreeFixture tree;
+    tree.makeFile(name + "/CafÈ.doc");
+    tree.lockFolder(name);
+
+    const CliRun run = runCli({u"scan"_s, u"--json"_s, tree.root()});
+    QCOMPARE(run.exitCode, 1);
+    const QJsonObject error = QJsonDocument::fromJson(run.out).object()[u"error"_s].toObject();
+    QCOMPARE(error[u"reason"_s].toString(), u"Permission denied"_s);
+    QCOMPARE(error.contains(u"pathBytes"_s), bytesGiven);
+    const QByteArray bytes = bytesGiven
+                                 ? QByteArray::fromPercentEncoding(
+                                       error[u"pathBytes"_s].toString().toLatin1())
+                                 : error[u"path"_s].toString().toUtf8();
+    QCOMPARE(bytes, tree.nativePath(name));
 }
 
 QTEST_GUILESS_MAIN(TestCliScan)

@@ -72,11 +72,15 @@ private Q_SLOTS:
     void renameThenUndoRestoresTheTree_data();
     void renameThenUndoRestoresTheTree();
     void undoLeavesWhatChangedSince();
+    void interruptedRunReportsWhatItDidAndUndoes_data();
     void interruptedRunReportsWhatItDidAndUndoes();
+    void killedRunIsTakenBackFromItsReportFile_data();
+    void killedRunIsTakenBackFromItsReportFile();
     void outcomesAreOneObject_data();
     void outcomesAreOneObject();
     void hostileReportsChangeNothingOutside_data();
     void hostileReportsChangeNothingOutside();
+    void reportBeyondTheSizeLimitIsNotRead();
 };
 
 void TestCliUndo::renameThenUndoRestoresTheTree_data()
@@ -175,8 +179,21 @@ void TestCliUndo::undoLeavesWhatChangedSince()
              QFileInfo(tree.path("moved")).canonicalFilePath());
 }
 
+void TestCliUndo::interruptedRunReportsWhatItDidAndUndoes_data()
+{
+    QTest::addColumn<int>("signal"); // 0: none, the run runs out of memory part way
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("SIGINT") << int(SIGINT) << u"interrupted"_s;
+    QTest::newRow("SIGTERM") << int(SIGTERM) << u"interrupted"_s;
+    QTest::newRow("SIGHUP") << int(SIGHUP) << u"interrupted"_s;
+    QTest::newRow("SIGQUIT") << int(SIGQUIT) << u"interrupted"_s;
+    QTest::newRow("out of memory") << 0 << u"out of memory"_s;
+}
+
 void TestCliUndo::interruptedRunReportsWhatItDidAndUndoes()
 {
+    QFETCH(int, signal);
+    QFETCH(QString, reason);
     TreeFixture tree;
     tree.makeFolder("tree");
     for (int i = 0; i < 40; ++i)
@@ -186,18 +203,21 @@ void TestCliUndo::interruptedRunReportsWhatItDidAndUndoes()
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"NAMEMENDER_TEST_STEP_DELAY_MS"_s, u"20"_s);
+    if (signal == 0)
+        environment.insert(u"NAMEMENDER_TEST_OUT_OF_MEMORY_AT_STEP"_s, u"30"_s);
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(NAMEMENDER_CLI), {u"rename"_s, u"--json"_s, tree.path("tree")});
     QVERIFY(process.waitForStarted());
     // Interrupted once it has renamed some and before it is done.
     QTRY_VERIFY_WITH_TIMEOUT(tree.exists("tree/Øvelse 0"), 20000);
-    QCOMPARE(::kill(pid_t(process.processId()), SIGINT), 0);
+    if (signal != 0)
+        QCOMPARE(::kill(pid_t(process.processId()), signal), 0);
     QVERIFY(process.waitForFinished(20000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 1);
     const QByteArray out = process.readAllStandardOutput();
     const QJsonObject report = QJsonDocument::fromJson(out).object();
-    QCOMPARE(report[u"error"_s].toObject(), (QJsonObject{{u"reason"_s, u"interrupted"_s}}));
+    QCOMPARE(report[u"error"_s].toObject(), (QJsonObject{{u"reason"_s, reason}}));
     QVERIFY(!report.contains(u"after"_s));
     const qsizetype renamed = report[u"renamed"_s].toArray().size();
     QVERIFY2(renamed > 0 && renamed < 80, out);
@@ -206,6 +226,47 @@ void TestCliUndo::interruptedRunReportsWhatItDidAndUndoes()
     const QByteArray file = writeReport(tree, "report.json", out);
     const CliRun undo = runCli({u"undo"_s, QFile::decodeName(file)});
     QCOMPARE(undo.exitCode, 0);
+    QCOMPARE(nativeContents(tree.nativePath("tree")), before);
+}
+
+void TestCliUndo::killedRunIsTakenBackFromItsReportFile_data()
+{
+    QTest::addColumn<bool>("killed");
+    QTest::newRow("killed part way") << true;
+    QTest::newRow("to its end") << false;
+}
+
+// Nothing a killed run did is lost: its report file tells it, and undo takes it back exactly.
+void TestCliUndo::killedRunIsTakenBackFromItsReportFile()
+{
+    QFETCH(bool, killed);
+    TreeFixture tree;
+    tree.makeFolder("tree");
+    for (int i = 0; i < 40; ++i)
+        tree.makeFile("tree/ÿvelse " + QByteArray::number(i) + "/k¯kken.doc", "kitchen");
+    tree.makeFile("tree/Cafe\xcc\x81 \xc3\x88.doc"); // decomposed: its line carries the bytes
+    const QByteArrayList before = nativeContents(tree.nativePath("tree"));
+    const QString report = tree.path("report.lines");
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (killed)
+        environment.insert(u"NAMEMENDER_TEST_STEP_DELAY_MS"_s, u"20"_s);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(NAMEMENDER_CLI),
+                  {u"rename"_s, u"--report"_s, report, tree.path("tree")});
+    QVERIFY(process.waitForStarted());
+    if (killed) {
+        QTRY_VERIFY_WITH_TIMEOUT(tree.exists("tree/Øvelse 3"), 20000);
+        process.kill();
+    }
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitStatus(), killed ? QProcess::CrashExit : QProcess::NormalExit);
+    QVERIFY(nativeContents(tree.nativePath("tree")) != before);
+
+    const CliRun undo = runCli({u"undo"_s, u"--json"_s, report});
+    QVERIFY2(undo.exitCode == 0, undo.err);
+    QCOMPARE(undo.json()[u"refused"_s].toArray(), QJsonArray{});
     QCOMPARE(nativeContents(tree.nativePath("tree")), before);
 }
 
@@ -332,6 +393,23 @@ void TestCliUndo::hostileReportsChangeNothingOutside()
     QVERIFY(run.json().contains(exitCode == 1 ? u"error"_s : u"refused"_s));
     QCOMPARE(nativeContents(tree.nativePath("outside")), outside);
     QCOMPARE(nativeContents(tree.nativePath("folder")), inside);
+}
+
+// A file far bigger than any report is not read, and says why.
+void TestCliUndo::reportBeyondTheSizeLimitIsNotRead()
+{
+    TreeFixture tree;
+    tree.makeFile("tree/køkken.doc");
+    const QByteArray report = writeReport(
+        tree, "huge.json",
+        R"({"folder": "", "renamed": [{"path": "k¯kken.doc", "previousName": "k¯kken.doc", )"
+        R"("name": "køkken.doc"}]})");
+    QFile file(QFile::decodeName(report));
+    QVERIFY(file.resize(qint64(257) << 20)); // sparse: padded with zero bytes
+    const CliRun run = runCli({u"undo"_s, QFile::decodeName(report), tree.path("tree")});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("Larger than 256 MiB"), run.err);
+    QVERIFY(tree.exists("tree/køkken.doc"));
 }
 
 QTEST_GUILESS_MAIN(TestCliUndo)

@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/folder_scanner.h"
 #include "engine/name_repair.h"
+#include "engine/parallel_work.h"
 #include "engine/row_order.h"
 #include "platform/core/file_system_error.h"
 
 #include "support/tree_fixture.h"
 
 #include <QCollator>
+#include <QDir>
 #include <QTest>
 
 #include <algorithm>
 #include <fcntl.h>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -78,6 +81,13 @@ QStringList emptyImagesPaths(const CorrectionState& state)
     return paths;
 }
 
+// Every way the scan's walkers can share a tree.
+constexpr std::pair<const char*, ParallelWorkers> workerSettings[] = {
+    {"one walker", ParallelWorkers::One},
+    {"two walkers", ParallelWorkers::Two},
+    {"every subtree on the second", ParallelWorkers::EveryUnitOnSecond},
+};
+
 } // namespace
 
 class TestFolderScan : public QObject
@@ -86,6 +96,7 @@ class TestFolderScan : public QObject
 
 private Q_SLOTS:
     void initTestCase() { giveUpRoot(); }
+    void cleanup() { setParallelWorkers(ParallelWorkers::Ideal); }
 
     void emptyFolder();
     void plainAsciiNames();
@@ -108,8 +119,12 @@ private Q_SLOTS:
     void decomposedNamesAreWeighedComposed();
     void veryDeepTree();
     void unreadableFolderStopsTheScan();
+    void partsWalkedApartJoinInTheOrderOfTheTree_data();
     void partsWalkedApartJoinInTheOrderOfTheTree();
+    void failureInAnyPartKeepsWhatCameBefore_data();
     void failureInAnyPartKeepsWhatCameBefore();
+    void folderGoneMeanwhileIsNotEntered_data();
+    void folderGoneMeanwhileIsNotEntered();
     void rowLooksCorrectAlready_data();
     void rowLooksCorrectAlready();
     void warningFollowsTheChosenRows_data();
@@ -444,12 +459,21 @@ void TestFolderScan::unreadableFolderStopsTheScan()
     QVERIFY(!state.scanComplete);
 }
 
-// Where there are two cores a scan hands whole subtrees to a second thread, as it goes and as that
-// thread is free. Whichever thread walks what, the scan finds the same in the order of the tree:
-// rows of equal names in the order of their paths, empty "images" folders and what was not
-// entered in the order the walk meets them; and no handle stays open.
+void TestFolderScan::partsWalkedApartJoinInTheOrderOfTheTree_data()
+{
+    QTest::addColumn<int>("workers");
+    for (const auto& [name, workers] : workerSettings)
+        QTest::newRow(name) << int(workers);
+}
+
+// With two walkers a scan hands whole subtrees to a second thread, as it goes and as that thread
+// is free. Whichever thread walks what, the scan finds the same in the order of the tree: rows of
+// equal names in the order of their paths, empty "images" folders and what was not entered in the
+// order the walk meets them; and no handle stays open.
 void TestFolderScan::partsWalkedApartJoinInTheOrderOfTheTree()
 {
+    QFETCH(int, workers);
+    setParallelWorkers(ParallelWorkers(workers));
     TreeFixture tree;
     QStringList rows;
     QStringList images;
@@ -488,30 +512,94 @@ void TestFolderScan::partsWalkedApartJoinInTheOrderOfTheTree()
     }
 }
 
+void TestFolderScan::failureInAnyPartKeepsWhatCameBefore_data()
+{
+    QTest::addColumn<int>("workers");
+    QTest::addColumn<int>("failing"); // the top folder that holds the unreadable one
+    for (const int failing : {20, 29}) {
+        const QByteArray where = failing == 29 ? ", in the last subtree" : ", in the middle";
+        for (const auto& [name, workers] : workerSettings)
+            QTest::newRow((QByteArray(name) + where).constData()) << int(workers) << failing;
+    }
+}
+
 // A failure stops the scan where the walk in the order of the tree would meet it, whichever
-// thread met it: what comes before stays in the state, nothing after it.
+// thread met it: what comes before stays in the state, nothing after it. The scan's own thread
+// may walk a later subtree than one still waiting for the second walker, and fail in it first.
 void TestFolderScan::failureInAnyPartKeepsWhatCameBefore()
 {
+    QFETCH(int, workers);
+    QFETCH(int, failing);
+    setParallelWorkers(ParallelWorkers(workers));
     TreeFixture tree;
     QStringList before;
     for (int course = 10; course < 30; ++course) {
         const QByteArray top = QByteArray::number(course);
         tree.makeFile(top + "/k¯kken.doc");
         tree.makeFile(top + "/z/CafÈ.doc");
-        if (course <= 20)
+        if (course <= failing)
             before << QString::fromLatin1(top) + u"/k¯kken.doc"_s;
-        if (course < 20)
+        if (course < failing)
             before << QString::fromLatin1(top) + u"/z/CafÈ.doc"_s;
     }
-    tree.makeFile("20/m locked/∆r¯.doc");
-    tree.lockFolder("20/m locked");
+    const QByteArray locked = QByteArray::number(failing) + "/m locked";
+    tree.makeFile(locked + "/∆r¯.doc");
+    tree.lockFolder(locked);
     const FolderItem root = FolderItem::fromPath(tree.root());
     for (int trial = 0; trial < 10; ++trial) {
         CorrectionState state;
-        QCOMPARE(failedScan(state, root).path(), tree.path("20/m locked"));
+        QCOMPARE(failedScan(state, root).path(), tree.path(locked));
         QCOMPARE(rowPathsInOrder(state), before);
         QVERIFY(!state.scanComplete);
     }
+}
+
+void TestFolderScan::folderGoneMeanwhileIsNotEntered_data()
+{
+    QTest::addColumn<QByteArray>("change"); // what takes the place of the folder "zz"
+    QTest::addColumn<int>("workers");
+    for (const QByteArray change : {"nothing", "a file", "a link", "another folder"}) {
+        for (const auto& [name, workers] : workerSettings)
+            QTest::newRow((change + ", " + name).constData()) << change << int(workers);
+    }
+}
+
+// A folder that goes away between the read of its folder and its own (a deletion run beside
+// this scan) is left out, said so, and the scan goes on; one put in its place is never entered.
+void TestFolderScan::folderGoneMeanwhileIsNotEntered()
+{
+    QFETCH(QByteArray, change);
+    QFETCH(int, workers);
+    setParallelWorkers(ParallelWorkers(workers));
+    TreeFixture tree;
+    // Enough entries for the scan to tell its progress at the first of them.
+    for (int file = 0; file < 1100; ++file)
+        tree.makeFile("f" + QByteArray::number(file));
+    tree.makeFile("a/k¯kken.doc");
+    tree.makeFile("zz/CafÈ.doc");
+    tree.makeFile("zzz/∆r¯.doc");
+    bool changed = false;
+    const auto progress = [&](qint64) {
+        if (std::exchange(changed, true))
+            return;
+        QVERIFY(QDir(tree.path("zz")).removeRecursively());
+        if (change == "a file")
+            tree.makeFile("zz");
+        else if (change == "a link")
+            tree.makeLink("zz", "a");
+        else if (change == "another folder")
+            tree.makeFile("zz/k¯kken.doc");
+    };
+    const CorrectionState state = scanFolder(FolderItem::fromPath(tree.root()), progress);
+    QVERIFY(changed);
+    QVERIFY(state.scanComplete);
+    QCOMPARE(rowPaths(state), (QStringList{u"a/k¯kken.doc"_s, u"zzz/∆r¯.doc"_s}));
+    QStringList notEntered;
+    for (const NotEntered& item : state.notEntered) {
+        notEntered << item.path;
+        QCOMPARE(int(item.reason), int(NotEnteredReason::WentAway));
+    }
+    QCOMPARE(notEntered, QStringList{u"zz"_s});
 }
 
 void TestFolderScan::rowLooksCorrectAlready_data()

@@ -102,6 +102,7 @@ private Q_SLOTS:
     void partsWalkedApartAreReportedWhereTheyWere();
     void itemChangedSinceTheScan_data();
     void itemChangedSinceTheScan();
+    void itemThatCannotBeLookedAtIsRefused();
     void refusalIsReportedAndNothingIsReplaced_data();
     void refusalIsReportedAndNothingIsReplaced();
     void linkIsRenamedNeverItsTarget();
@@ -315,6 +316,29 @@ void TestRenamingRun::itemChangedSinceTheScan()
         QCOMPARE(contentOf(tree, "k¯kken.doc"), "another");
 }
 
+// A folder whose entries can be listed but not looked at (read, no search permission) gives rows
+// whose items nothing tells apart from others: each is refused, never passed over without a word.
+void TestRenamingRun::itemThatCannotBeLookedAtIsRefused()
+{
+    TreeFixture tree;
+    tree.makeFile("sealed/k¯kken.doc");
+    tree.makeFile("CafÈ.doc");
+    tree.lockFolder("sealed", 0444);
+    const CorrectionState state = scanFolder(FolderItem::fromPath(tree.root()));
+    QCOMPARE(state.rows.size(), 2);
+
+    const RenameRunResult result = renameAll(state);
+    QCOMPARE(renamedPaths(result), QStringList{u"CafÈ.doc -> Café.doc"_s});
+    QCOMPARE(result.passedOver, 0);
+    QCOMPARE(result.refused.size(), 1);
+    QCOMPARE(result.refused[0].path, u"sealed/k¯kken.doc"_s);
+    // Listed without a look where the folder just changed, or known by the listing where it
+    // had been quiet for a while.
+    QVERIFY2(result.refused[0].reason == RenameRefusal::NotFoundAgain ||
+                 result.refused[0].reason == RenameRefusal::NoPermission,
+             qPrintable(refusalText(result.refused[0].reason)));
+}
+
 void TestRenamingRun::refusalIsReportedAndNothingIsReplaced_data()
 {
     QTest::addColumn<QByteArray>("item");
@@ -330,6 +354,14 @@ void TestRenamingRun::refusalIsReportedAndNothingIsReplaced_data()
                                             << true << false << RenameRefusal::NameTaken;
     QTest::newRow("folder taken by an empty folder")
         << QByteArray("≈rsplan/") << QByteArray("Årsplan") << true << false
+        << RenameRefusal::NameTaken;
+    // Beside a name equal to the new one in another normal form, the new name would be a second
+    // name that looks the same.
+    QTest::newRow("name taken in another normal form")
+        << QByteArray("≈rsplan") << QByteArray("A\xcc\x8arsplan") << false << false
+        << RenameRefusal::NameTaken;
+    QTest::newRow("folder taken in another normal form")
+        << QByteArray("≈rsplan/") << QByteArray("A\xcc\x8arsplan") << true << false
         << RenameRefusal::NameTaken;
     QTest::newRow("read-only folder")
         << QByteArray("k¯kken.doc") << QByteArray() << false << true << RenameRefusal::NoPermission;

@@ -959,11 +959,14 @@ void TestCorrectionWindow::saveUndoReportWritesWhatUndoTakesBack()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray json = file.readAll();
-    const QJsonObject report = QJsonDocument::fromJson(json).object();
-    QCOMPARE(report[u"folder"_s].toString(), QFileInfo(tree.root()).canonicalFilePath());
-    QCOMPARE(report[u"renamed"_s].toArray().size(), 2);
-    QCOMPARE(report[u"skipped"_s][0][u"name"_s].toString(), u"b\u00F8r.doc"_s);
-    QVERIFY(report.contains(u"after"_s));
+    // The line form of the command line's --report: a header, then a line for each renamed item.
+    const QByteArrayList lines = json.split('\n');
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.last(), QByteArray());
+    const QJsonObject header = QJsonDocument::fromJson(lines.first()).object();
+    QCOMPARE(header[u"folder"_s].toString(), QFileInfo(tree.root()).canonicalFilePath());
+    for (qsizetype i = 1; i < 3; ++i)
+        QVERIFY(QJsonDocument::fromJson(lines.at(i)).object().contains(u"previousName"_s));
     // What the command line's undo reads: every item found where the run left it.
     const auto read = readUndoReport(json);
     QVERIFY(std::holds_alternative<UndoReport>(read));

@@ -105,14 +105,18 @@ const QStringList expectedIds{
     u"Engine.kRefusedChangedMeanwhile"_s,
     u"Engine.kRefusedInUse"_s,
     u"Engine.kRefusedCannotPromise"_s,
+    u"Engine.kRefusedNotFoundAgain"_s,
+    u"Engine.kRefusedCrossDevice"_s,
     u"Engine.kNotEnteredOtherFileSystem"_s,
     u"Engine.kNotEnteredNameNotText"_s,
     u"Engine.kNotEnteredLink"_s,
+    u"Engine.kNotEnteredWentAway"_s,
     u"Engine.kRefusedNoLongerEmpty"_s,
     u"Engine.kRefusedNoPermissionToDelete"_s,
     u"Engine.kUndoRefusedGone"_s,
     u"Engine.kUndoRefusedRenamedSince"_s,
     u"Engine.kUndoRefusedNameTaken"_s,
+    u"Engine.kUndoRefusedChangedSince"_s,
 };
 
 struct Message

@@ -121,10 +121,11 @@ public:
     }
 
     // Takes the read and search rights of a folder away until the fixture ends.
-    void lockFolder(const QByteArray& relative)
+    // mode: what is left of the folder's permissions (0444: its entries listed, never looked at).
+    void lockFolder(const QByteArray& relative, mode_t mode = 0)
     {
         m_lockedFolders.push_back(nativePath(relative));
-        QVERIFY(chmod(nativePath(relative).constData(), 0) == 0);
+        QVERIFY(chmod(nativePath(relative).constData(), mode) == 0);
     }
 
     bool exists(const QByteArray& relative) const
