@@ -57,11 +57,12 @@ Entry lookUp(std::uint64_t key)
     const std::uint32_t fingerprint = std::uint32_t(key >> 32) ? std::uint32_t(key >> 32) : 1;
     for (std::size_t slot = std::size_t(key % kTextModelSlots);;
          slot = slot + 1 == kTextModelSlots ? 0 : slot + 1) {
-        const std::uint32_t stored = kTextModelKeys[slot];
+        const quint16* data = kTextModelSlotData + 3 * slot;
+        const std::uint32_t stored = std::uint32_t(data[0]) | (std::uint32_t(data[1]) << 16);
         if (stored == 0)
             return {};
         if (stored == fingerprint) {
-            const quint16 value = kTextModelValues[slot];
+            const quint16 value = data[2];
             return {true, -double(value & 0xFF) * kTextModelQuantum,
                     double(std::int8_t(value >> 8)) * kTextModelQuantum};
         }

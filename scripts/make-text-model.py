@@ -238,14 +238,13 @@ def write_table(model, path):
                     + "},\n")
         f.write("};\n")
         f.write(f"constexpr std::size_t kTextModelSlots = {slots};\n")
-        f.write("constexpr quint32 kTextModelKeys[kTextModelSlots] = {\n")
-        for i in range(0, slots, 12):
-            f.write(",".join(str(k) for k in keys[i:i + 12]) + ",\n")
-        f.write("};\n// Per slot: the n-gram's -log2 P in quanta (low byte), its history's log2\n"
-                "// backoff weight in quanta (high byte, two's complement).\n")
-        f.write("constexpr quint16 kTextModelValues[kTextModelSlots] = {\n")
-        for i in range(0, slots, 16):
-            f.write(",".join(str(v) for v in values[i:i + 16]) + ",\n")
+        f.write("// Per slot, side by side so that a look touches one cache line: the key's fingerprint\n"
+                "// (low and high half; 0 where the slot is free), the n-gram's -log2 P in quanta (low\n"
+                "// byte) and its history's log2 backoff weight in quanta (high byte, two's complement).\n")
+        f.write("constexpr quint16 kTextModelSlotData[kTextModelSlots * 3] = {\n")
+        for i in range(0, slots, 8):
+            f.write(",".join(f"{keys[j] & 0xFFFF},{keys[j] >> 16},{values[j]}"
+                             for j in range(i, min(i + 8, slots))) + ",\n")
         f.write("};\n")
         languages = model.languages
         symbols = sorted(LANGUAGE_SYMBOLS)
