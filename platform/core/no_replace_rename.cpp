@@ -120,7 +120,10 @@ std::optional<int> SecondWay::renameByLink(const char* from, const char* to,
             return error;
         }
     }
-    renamed = *linked;
+    // Looked at again: the unlink changed the file's change time, which is its witness where
+    // the file system keeps no birth.
+    const auto after = statusIn(dirFd, to);
+    renamed = after && isSameItem(identity, *after, dirFd) ? *after : *linked;
     return 0;
 }
 
