@@ -120,10 +120,8 @@ void TestUndoWithoutBirth::undoKnowsTheItemByItsWitness()
     QCOMPARE(restoredCount, restored ? 1 : 0);
     QCOMPARE(QFile::exists(garbled), restored);
     QCOMPARE(QFile::exists(repaired), !restored);
-    if (!restored) {
-        QCOMPARE(refused, QList<UndoRefusal>{fromReport ? UndoRefusal::ChangedSince
-                                                        : UndoRefusal::Gone});
-    }
+    if (!restored)
+        QCOMPARE(refused, QList<UndoRefusal>{UndoRefusal::ChangedSince});
 }
 
 QTEST_GUILESS_MAIN(TestUndoWithoutBirth)
