@@ -120,11 +120,11 @@ void RenameUndoRun::restore(const RenamedItem& renamed)
     const auto item = GetFolderItem(renamed.locator);
     if (!item) {
         // Without a birth time, an item renamed or changed since no longer has its witness.
-        const auto unwitnessed = itemWithoutWitness(renamed.locator);
-        m_result.refused.push_back(
-            {renamed, !unwitnessed                 ? UndoRefusal::Gone
-                      : hasNewName(*unwitnessed) ? UndoRefusal::ChangedSince
-                                                 : UndoRefusal::RenamedSince});
+        UndoRefusal reason = UndoRefusal::Gone;
+        if (const auto unwitnessed = itemWithoutWitness(renamed.locator))
+            reason = hasNewName(*unwitnessed) ? UndoRefusal::ChangedSince
+                                              : UndoRefusal::RenamedSince;
+        m_result.refused.push_back({renamed, reason});
         return;
     }
     const bool renamedSince = !hasNewName(*item);
