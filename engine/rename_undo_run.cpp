@@ -122,8 +122,8 @@ void RenameUndoRun::restore(const RenamedItem& renamed)
         // Without a birth time, an item renamed or changed since no longer has its witness.
         UndoRefusal reason = UndoRefusal::Gone;
         if (const auto unwitnessed = itemWithoutWitness(renamed.locator))
-            reason = hasNewName(*unwitnessed) ? UndoRefusal::ChangedSince
-                                              : UndoRefusal::RenamedSince;
+            reason =
+                hasNewName(*unwitnessed) ? UndoRefusal::ChangedSince : UndoRefusal::RenamedSince;
         m_result.refused.push_back({renamed, reason});
         return;
     }
