@@ -231,7 +231,7 @@ std::optional<QByteArray> readWhole(const QByteArray& path, QString& why)
     char buffer[65536];
     std::size_t got = 0;
     // A file tells its size at once; a pipe only as it is read.
-    struct stat status{};
+    struct stat status = {};
     bool tooBig = fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode) &&
                   qint64(status.st_size) > reportSizeLimit;
     while (!tooBig && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {

@@ -13,7 +13,6 @@
 #include "platform/core/interface_texts.h"
 #include "platform/core/item_node.h"
 
-
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -188,7 +187,7 @@ private:
     std::atomic<int> m_handed = 0;
     std::mutex m_lock; // guards m_waiting and m_closing, and the changes of m_handed
     std::condition_variable m_changed;
-    std::deque<Walk> m_waiting; // handed over, not yet begun: two at most, unless it takes every one
+    std::deque<Walk> m_waiting; // handed over, not yet begun: two at most, or all (m_takesEvery)
     bool m_held;                // begins none until the scan's own thread is done
     bool m_closing = false;
     std::thread m_thread;

@@ -112,16 +112,23 @@ void RenameUndoRun::run(const Progress& progress)
 
 void RenameUndoRun::restore(const RenamedItem& renamed)
 {
-    const auto item = GetFolderItem(renamed.locator);
-    if (!item) {
-        m_result.refused.push_back({renamed, UndoRefusal::Gone});
-        return;
-    }
     // Only what the run did is taken back; a name given since is the user's. Compared as bytes
     // where the run recorded them, else in one normal form (names are read in NFC).
-    const bool renamedSince = renamed.newNativeName.isEmpty()
-                                  ? item->Name() != composedForm(renamed.newName)
-                                  : item->nativeName() != renamed.newNativeName;
+    const auto hasNewName = [&renamed](const FolderItem& item) {
+        return renamed.newNativeName.isEmpty() ? item.Name() == composedForm(renamed.newName)
+                                               : item.nativeName() == renamed.newNativeName;
+    };
+    const auto item = GetFolderItem(renamed.locator);
+    if (!item) {
+        // Without a birth time, an item renamed or changed since no longer has its witness.
+        UndoRefusal reason = UndoRefusal::Gone;
+        if (const auto unwitnessed = itemWithoutWitness(renamed.locator))
+            reason =
+                hasNewName(*unwitnessed) ? UndoRefusal::ChangedSince : UndoRefusal::RenamedSince;
+        m_result.refused.push_back({renamed, reason});
+        return;
+    }
+    const bool renamedSince = !hasNewName(*item);
     if (renamedSince) {
         m_result.refused.push_back({renamed, UndoRefusal::RenamedSince});
         return;

@@ -118,11 +118,10 @@ QString refusalText(RenameRefusal reason)
         return SystemGetLocalizedString(QT_TRID_NOOP("Engine.kRefusedNotFoundAgain"),
                                         u"It could not be found again, so it keeps its name.", {});
     case RenameRefusal::CrossDevice:
-        //% "The file system cannot rename it where it is (a folder of an overlay's lower layer, for instance)."
+        //% "This file system cannot rename it where it is (an overlay's lower-layer folder)."
         return SystemGetLocalizedString(
             QT_TRID_NOOP("Engine.kRefusedCrossDevice"),
-            u"The file system cannot rename it where it is (a folder of an overlay's lower layer, "
-            u"for instance).",
+            u"This file system cannot rename it where it is (an overlay's lower-layer folder).",
             {});
     }
     return {};

@@ -7,10 +7,10 @@
 #include "platform/core/folder_handles.h"
 
 #include <QHash>
-#include <QMultiHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMultiHash>
 #include <QSet>
 
 #include <cerrno>
@@ -62,8 +62,8 @@ std::optional<Timestamp> timeOf(const QJsonValue& value, const char* key, const 
     const qint64 nanoseconds = fraction.toLongLong(&nanosecondsOk);
     if (!value.isString() || !secondsOk || !nanosecondsOk || fraction.size() != 9 ||
         !fraction.front().isDigit())
-        throw Invalid{QStringLiteral("%1: \"%2\" is not seconds.nanoseconds")
-                          .arg(where, QLatin1String(key))};
+        throw Invalid{
+            QStringLiteral("%1: \"%2\" is not seconds.nanoseconds").arg(where, QLatin1String(key))};
     return Timestamp{seconds, nanoseconds};
 }
 

@@ -364,8 +364,8 @@
         <translation>Det kunne ikke findes igen, så det beholder sit navn.</translation>
     </message>
     <message id="Engine.kRefusedCrossDevice">
-        <source>The file system cannot rename it where it is (a folder of an overlay's lower layer, for instance).</source>
-        <translation>Filsystemet kan ikke omdøbe det, hvor det ligger (f.eks. en mappe i et nedre lag af en overlay).</translation>
+        <source>This file system cannot rename it where it is (an overlay's lower-layer folder).</source>
+        <translation>Dette filsystem kan ikke omdøbe det, hvor det ligger (en mappe i en overlays nedre lag).</translation>
     </message>
     <message id="Engine.kNotEnteredOtherFileSystem">
         <source>Another file system begins there.</source>

@@ -364,8 +364,8 @@
         <translation>Es konnte nicht wiedergefunden werden und behält daher seinen Namen.</translation>
     </message>
     <message id="Engine.kRefusedCrossDevice">
-        <source>The file system cannot rename it where it is (a folder of an overlay's lower layer, for instance).</source>
-        <translation>Das Dateisystem kann es nicht dort umbenennen, wo es liegt (etwa einen Ordner der unteren Schicht eines Overlays).</translation>
+        <source>This file system cannot rename it where it is (an overlay's lower-layer folder).</source>
+        <translation>Dieses Dateisystem kann es nicht dort umbenennen, wo es liegt (ein Ordner der unteren Schicht eines Overlays).</translation>
     </message>
     <message id="Engine.kNotEnteredOtherFileSystem">
         <source>Another file system begins there.</source>

@@ -364,8 +364,8 @@
         <translation>Det kunne ikke finnes igjen, så det beholder navnet sitt.</translation>
     </message>
     <message id="Engine.kRefusedCrossDevice">
-        <source>The file system cannot rename it where it is (a folder of an overlay's lower layer, for instance).</source>
-        <translation>Filsystemet kan ikke gi det nytt navn der det ligger (for eksempel en mappe i et nedre lag av en overlay).</translation>
+        <source>This file system cannot rename it where it is (an overlay's lower-layer folder).</source>
+        <translation>Dette filsystemet kan ikke gi det nytt navn der det ligger (en mappe i et nedre lag av en overlay).</translation>
     </message>
     <message id="Engine.kNotEnteredOtherFileSystem">
         <source>Another file system begins there.</source>

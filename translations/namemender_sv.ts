@@ -364,8 +364,8 @@
         <translation>Det kunde inte hittas igen, så det behåller sitt namn.</translation>
     </message>
     <message id="Engine.kRefusedCrossDevice">
-        <source>The file system cannot rename it where it is (a folder of an overlay's lower layer, for instance).</source>
-        <translation>Filsystemet kan inte byta namn på det där det ligger (till exempel en mapp i ett undre lager av en overlay).</translation>
+        <source>This file system cannot rename it where it is (an overlay's lower-layer folder).</source>
+        <translation>Det här filsystemet kan inte byta namn på det där det ligger (en mapp i ett undre lager av en overlay).</translation>
     </message>
     <message id="Engine.kNotEnteredOtherFileSystem">
         <source>Another file system begins there.</source>

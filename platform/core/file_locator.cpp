@@ -83,6 +83,22 @@ std::optional<FolderItem> GetFolderItem(const FileLocator& locator)
     return FolderItem(locator.m_node);
 }
 
+std::optional<FolderItem> itemWithoutWitness(const FileLocator& locator)
+{
+    const ItemNode* node = locator.m_node.data();
+    if (!node || !node->identity || node->identity->birthKind != ItemIdentity::Birth::ChangedAt)
+        return std::nullopt;
+    // A node of its own: the locator's keeps its witness and its name.
+    auto probe = NodePointer(new ItemNode);
+    probe->parent = node->parent;
+    probe->setNativeName(node->nativeName());
+    probe->kind = node->kind;
+    probe->identity = node->identity->withoutWitness();
+    if (!resolveNode(*probe, nullptr))
+        return std::nullopt;
+    return FolderItem(std::move(probe));
+}
+
 std::optional<FolderItem> recordedFolderItem(const FileLocator& locator)
 {
     if (!locator.m_node || !locator.m_node->identity)

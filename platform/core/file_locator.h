@@ -82,6 +82,7 @@ private:
     friend class FolderItem;
     friend std::optional<FolderItem> GetFolderItem(const FileLocator& locator);
     friend std::optional<FolderItem> recordedFolderItem(const FileLocator& locator);
+    friend std::optional<FolderItem> itemWithoutWitness(const FileLocator& locator);
     explicit FileLocator(NodePointer node);
 
     NodePointer m_node;
@@ -89,6 +90,10 @@ private:
 
 // The item the locator was made for, as it is now; nothing when it is gone or was replaced.
 std::optional<FolderItem> GetFolderItem(const FileLocator& locator);
+// Where the locator's item is recorded with a witness (ItemIdentity::Birth::ChangedAt) and is not
+// found with it: the item of that device and inode as it is now, found as GetFolderItem finds,
+// only to tell why it is not the locator's (renamed since, or changed); never to act on.
+std::optional<FolderItem> itemWithoutWitness(const FileLocator& locator);
 // The same item where it was last found, without a look: for a caller that acts on it at once
 // through an operation that first checks that the very item is there (FolderItem::setNativeName
 // fails with ENOENT when it is not), and looks for it with GetFolderItem only then. Nothing for a

@@ -107,6 +107,7 @@ public:
 private:
     friend std::optional<FolderItem> GetFolderItem(const FileLocator& locator);
     friend std::optional<FolderItem> recordedFolderItem(const FileLocator& locator);
+    friend std::optional<FolderItem> itemWithoutWitness(const FileLocator& locator);
     friend class FolderHandOff;
     explicit FolderItem(NodePointer node);
     const DirectoryListing& listing() const;

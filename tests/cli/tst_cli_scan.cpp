@@ -187,10 +187,9 @@ void TestCliScan::errorGivesThePathsBytes()
     const QJsonObject error = QJsonDocument::fromJson(run.out).object()[u"error"_s].toObject();
     QCOMPARE(error[u"reason"_s].toString(), u"Permission denied"_s);
     QCOMPARE(error.contains(u"pathBytes"_s), bytesGiven);
-    const QByteArray bytes = bytesGiven
-                                 ? QByteArray::fromPercentEncoding(
-                                       error[u"pathBytes"_s].toString().toLatin1())
-                                 : error[u"path"_s].toString().toUtf8();
+    const QByteArray bytes =
+        bytesGiven ? QByteArray::fromPercentEncoding(error[u"pathBytes"_s].toString().toLatin1())
+                   : error[u"path"_s].toString().toUtf8();
     QCOMPARE(bytes, tree.nativePath(name));
 }
 

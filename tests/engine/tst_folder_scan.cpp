@@ -5,6 +5,7 @@
 #include "engine/row_order.h"
 #include "platform/core/file_system_error.h"
 
+#include "support/birth_times.h"
 #include "support/tree_fixture.h"
 
 #include <QCollator>
@@ -578,6 +579,8 @@ void TestFolderScan::folderGoneMeanwhileIsNotEntered()
     tree.makeFile("a/k¯kken.doc");
     tree.makeFile("zz/CafÈ.doc");
     tree.makeFile("zzz/∆r¯.doc");
+    if (change == "another folder")
+        SKIP_WITHOUT_BIRTH_TIMES(tree.root());
     bool changed = false;
     const auto progress = [&](qint64) {
         if (std::exchange(changed, true))

@@ -31,8 +31,8 @@ QStringList entriesBelow(const QString& root)
     for (const QFileInfo& top : QDir(root).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
         entries << top.fileName();
         if (top.isDir()) {
-            for (const QString& inner : QDir(top.filePath()).entryList(QDir::AllEntries |
-                                                                      QDir::NoDotAndDotDot))
+            for (const QString& inner :
+                 QDir(top.filePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
                 entries << top.fileName() + u'/' + inner;
         }
     }
@@ -96,8 +96,8 @@ void TestLyingListing::itemsAreFoundByTheirStatus()
     };
     QCOMPARE(result.renamed.size() + refusedFor(RenameRefusal::CannotPromise), untouched);
     QCOMPARE(refusedFor(RenameRefusal::RenamedSinceScan), renamedSince);
-    QCOMPARE(result.refused.size(),
-             refusedFor(RenameRefusal::CannotPromise) + refusedFor(RenameRefusal::RenamedSinceScan));
+    QCOMPARE(result.refused.size(), refusedFor(RenameRefusal::CannotPromise) +
+                                        refusedFor(RenameRefusal::RenamedSinceScan));
     QCOMPARE(result.passedOver, passedOver);
     if (!result.renamed.isEmpty())
         QVERIFY(entriesBelow(volume.root()).contains(u"Café.doc"_s));

@@ -137,9 +137,9 @@ void TestRenameUndoRun::planOfItemsRenamedSinceStopsWhenAsked()
     QCOMPARE(renaming.result().renamed.size(), 7);
     for (int i = 0; i < 6; ++i) {
         const QByteArray name = "Årsplan/køkken " + QByteArray::number(i) + ".doc";
-        QVERIFY(std::rename(tree.nativePath(name).constData(),
-                            tree.nativePath("Årsplan/by hand " + QByteArray::number(i)).constData()) ==
-                0);
+        QVERIFY(std::rename(
+                    tree.nativePath(name).constData(),
+                    tree.nativePath("Årsplan/by hand " + QByteArray::number(i)).constData()) == 0);
     }
     const auto read = readUndoReport(lines);
     QVERIFY(std::holds_alternative<UndoReport>(read));

@@ -30,7 +30,7 @@ void writeFile(const QString& path, const QByteArray& content, QIODevice::OpenMo
 
 quint64 inodeOf(const QString& path)
 {
-    struct stat st{};
+    struct stat st = {};
     return stat(QFile::encodeName(path).constData(), &st) == 0 ? quint64(st.st_ino) : 0;
 }
 
@@ -101,8 +101,8 @@ void TestUndoWithoutBirth::undoKnowsTheItemByItsWitness()
     if (fromReport) {
         const auto report = readUndoReport(lines);
         QVERIFY(std::holds_alternative<UndoReport>(report));
-        const UndoPlan plan = planUndo(FolderItem::fromPath(volume.root()),
-                                       std::get<UndoReport>(report));
+        const UndoPlan plan =
+            planUndo(FolderItem::fromPath(volume.root()), std::get<UndoReport>(report));
         for (const RefusedUndo& left : plan.refused)
             refused << left.reason;
         RenameUndoRun undo(plan.items);
@@ -120,10 +120,8 @@ void TestUndoWithoutBirth::undoKnowsTheItemByItsWitness()
     QCOMPARE(restoredCount, restored ? 1 : 0);
     QCOMPARE(QFile::exists(garbled), restored);
     QCOMPARE(QFile::exists(repaired), !restored);
-    if (!restored) {
-        QCOMPARE(refused, QList<UndoRefusal>{fromReport ? UndoRefusal::ChangedSince
-                                                        : UndoRefusal::Gone});
-    }
+    if (!restored)
+        QCOMPARE(refused, QList<UndoRefusal>{UndoRefusal::ChangedSince});
 }
 
 QTEST_GUILESS_MAIN(TestUndoWithoutBirth)
