@@ -141,12 +141,9 @@ NameJudgement judgeRawBytesReading(QStringView repaired)
 {
     // A character that the model finds this unlikely in its place, together with what follows
     // it, is one the reading should not have (Sm°rrebr°d): such bytes were never Windows-1252.
-    for (qsizetype i = 0; i < repaired.size(); ++i) {
-        if (repaired[i].unicode() >= 0x80 &&
-            TextModel::placeBits(repaired, i) + TextModel::placeBits(repaired, i + 1) <
-                kImplausibleReading)
-            return {NameVerdict::LooksCorrect, NameFlaw::None, place(i)};
-    }
+    if (const TextModel::Place least = TextModel::leastPlausibleCharacter(repaired);
+        least.at >= 0 && least.bits < kImplausibleReading)
+        return {NameVerdict::LooksCorrect, NameFlaw::None, place(least.at)};
     // Debian's unzip puts + for each letter it cannot map (+rsplan for Årsplan).
     for (qsizetype i = 0; i + 1 < repaired.size(); ++i) {
         if (repaired[i] == u'+' && (i == 0 || !repaired[i - 1].isLetterOrNumber()) &&
@@ -180,18 +177,20 @@ NameJudgement judged(const CorrectionRow& row)
 
 void RowJudge::judge(CorrectionRow& row, JudgementTally& tally) const
 {
-    // A name's repair follows from it, but the raw bytes' rows show their bytes as "�": those
-    // are weighed every time.
-    thread_local QHash<QString, NameJudgement> recent;
-    if (row.damage == NameDamage::Windows1252Bytes) {
-        row.judgement = judged(row);
-    } else if (const auto found = recent.constFind(row.name); found != recent.cend()) {
+    // A name's judgement follows from the name, a raw bytes' from their reading (their name
+    // shows each byte as "�"): each is remembered by that.
+    thread_local QHash<QString, NameJudgement> recentNames;
+    thread_local QHash<QString, NameJudgement> recentReadings;
+    const bool rawBytes = row.damage == NameDamage::Windows1252Bytes;
+    QHash<QString, NameJudgement>& recent = rawBytes ? recentReadings : recentNames;
+    const QString& key = rawBytes ? row.repairedName : row.name;
+    if (const auto found = recent.constFind(key); found != recent.cend()) {
         row.judgement = *found;
     } else {
         row.judgement = judged(row);
         if (recent.size() >= kRecentNames)
             recent.clear();
-        recent.insert(row.name, row.judgement);
+        recent.insert(key, row.judgement);
     }
     if (row.judgement.verdict == NameVerdict::Repair)
         ++tally.garbled;

@@ -275,9 +275,19 @@ Comparison compare(QStringView present, QStringView repaired)
     return comparison;
 }
 
-double placeBits(QStringView text, qsizetype j)
+Place leastPlausibleCharacter(QStringView text)
 {
-    return Symbols(text).bits(j + 1);
+    const QStringView read = text.first(std::min(text.size(), kMaximumLength));
+    const Symbols symbols(read);
+    Place least;
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        if (read[i].unicode() < 0x80)
+            continue;
+        const double bits = symbols.bits(i + 1) + symbols.bits(i + 2);
+        if (least.at < 0 || bits < least.bits)
+            least = {i, bits};
+    }
+    return least;
 }
 
 } // namespace TextModel

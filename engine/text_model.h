@@ -33,9 +33,14 @@ struct Comparison
 Comparison compare(QStringView present, QStringView repaired);
 constexpr qsizetype kMaximumLength = 1024;
 
-// log2 P of the symbol at place j of text (-1 and text.size() are the boundaries around it)
-// given the symbols before it: what compare() adds up, for tests that hold it against the
-// training script's own reading.
-double placeBits(QStringView text, qsizetype j);
+// The least plausible character outside ASCII of text: the place whose character and the symbol
+// after it have the lowest log2 P given what comes before, with that sum; -1 and 0 where text
+// is all ASCII. Reads text once.
+struct Place
+{
+    qsizetype at = -1;
+    double bits = 0;
+};
+Place leastPlausibleCharacter(QStringView text);
 
 } // namespace TextModel
