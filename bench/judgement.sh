@@ -4,7 +4,8 @@
 # names it would change and of garbled names it would leave, on names built from Debian's word
 # lists, on names made from prose the text model did not train on (scripts/held-out-names.py),
 # and on folders that mix both, repaired and run again. Exits non-zero when a target is missed.
-# usage: bench/judgement.sh   (JUDGEMENT_BENCH_VERBOSE=1 shows examples of the misjudged names;
+# usage: bench/judgement.sh   (JUDGEMENT_BENCH_VERBOSE=1 shows examples of the misjudged names,
+#                              JUDGEMENT_BENCH_DUMP=FILE writes every one of them there;
 #                              NAMEMENDER_CORPUS=DIR keeps the downloaded prose elsewhere)
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"

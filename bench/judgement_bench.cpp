@@ -137,6 +137,18 @@ CorrectionRow rowFor(const QString& name)
 }
 
 // What one set shows of a language.
+// JUDGEMENT_BENCH_DUMP=FILE writes every misjudged name there, a line each, for study.
+QTextStream* misjudgedNames()
+{
+    static QFile file(qEnvironmentVariable("JUDGEMENT_BENCH_DUMP"));
+    static QTextStream* stream = [] {
+        if (file.fileName().isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return static_cast<QTextStream*>(nullptr);
+        return new QTextStream(&file);
+    }();
+    return stream;
+}
+
 struct Tally
 {
     qint64 correct = 0, changed = 0, garbled = 0, left = 0;
@@ -168,6 +180,8 @@ void countCorrect(Tally& tally, const QList<CorrectionRow>& rows)
             ++tally.changed;
             if (tally.changedExamples.size() < 8)
                 tally.changedExamples.append(row.name + u" → "_s + row.repairedName);
+            if (QTextStream* dump = misjudgedNames())
+                *dump << "changed\t" << row.name << '\t' << row.repairedName << '\n';
         }
     }
 }
@@ -183,6 +197,8 @@ void countGarbled(Tally& tally, const QList<CorrectionRow>& rows,
             ++tally.left;
             if (tally.leftExamples.size() < 8)
                 tally.leftExamples.append(row.name + u" ("_s + judgementReason(row) + u')');
+            if (QTextStream* dump = misjudgedNames())
+                *dump << "left\t" << row.name << '\t' << judgementReason(row) << '\n';
         }
     }
 }

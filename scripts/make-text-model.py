@@ -33,7 +33,7 @@ MASS_PER_LANGUAGE = 1_000_000.0      # each language's counts are scaled to this
 LANGUAGE_WEIGHT = {language: 2.0 for language in text_corpus.WINDOWS_1252_LANGUAGES}
 # How many n-grams longer than two symbols the table keeps: about 500 KiB in all.
 BUDGET = 100000
-UNSEEN_BASE = 1 / 65536               # the unigram's share for a symbol never seen
+
 
 
 # The quotation marks each language's word processors put for typed straight quotes.
@@ -161,6 +161,20 @@ def backed_off(probability, following, kinds, history, symbol, floor):
     return weight * 2 ** floor
 
 
+def with_typed_characters(symbols, typed):
+    """Lifts the unigram of each character CLDR lists as typed in the language (§ € †) that its
+    prose holds rarely to the count of the language's lower quartile of those it holds: manual
+    pages and package descriptions hardly write § 12 or 5 €, which the names people make write
+    often. Only the unigram is lifted; what the prose says of their neighbours stays."""
+    held = sorted(symbols[text_model.symbol(c)] for c in typed if symbols[text_model.symbol(c)])
+    if not held:
+        return 0
+    least = held[len(held) // 4]
+    for c in typed:
+        symbols[text_model.symbol(c)] = max(symbols[text_model.symbol(c)], least)
+    return least
+
+
 def bigrams_of(lines):
     """log2 P(b | a) of the language's ASCII letters and boundaries, in quanta."""
     counts = [[0.5] * 27 for _ in range(27)]
@@ -196,6 +210,15 @@ def quantum(bits):
 # Every character a repair changes, as a symbol: the high halves of both code pages.
 LANGUAGE_SYMBOLS = {text_model.symbol(c) for table in (codepages.MAC_ROMAN, codepages.WINDOWS_1252)
                     for b, c in table.items() if b >= 0x80}
+
+
+# What a name the judgement weighs is written in: both code pages whole, as symbols. The model's
+# unigrams mix the counts with an even share of this alphabet (Witten-Bell's base), so that a
+# character the prose never holds, such as § in most languages, is as likely as any other the
+# names can hold and the prose does not, not as one of all the characters there are.
+NAME_SYMBOLS = {text_model.symbol(c) for table in (codepages.MAC_ROMAN, codepages.WINDOWS_1252)
+                for c in table.values()}
+UNSEEN_BASE = 1 / len(NAME_SYMBOLS)
 
 
 def needed(gram):
@@ -299,6 +322,7 @@ def main():
     for language in text_corpus.LANGUAGES:
         lines = list(training_lines(language, tree, ddtp))
         symbols = count((s for s, _ in lines), text_model.ORDER)
+        least = with_typed_characters(symbols, text_corpus.typed_characters(language, tree))
         language_bigrams.append(bigrams_of(lines))
         language_unigrams.append(unigrams_of(symbols))
         shapes = collections.Counter((before, s) for _, line in lines
@@ -315,7 +339,8 @@ def main():
                     # One of each, so that no shape is impossible after any other.
                     shape_counts[before, s] += (LANGUAGE_WEIGHT.get(language, 1.0)
                                                 * (shapes[before, s] + 1) / (total + len(length)))
-        print(f"{language}: {sum(len(s) for s, _ in lines)} symbols", file=sys.stderr)
+        print(f"{language}: {sum(len(s) for s, _ in lines)} symbols, typed characters at least"
+              f" {least}", file=sys.stderr)
     symbol_table, floor = witten_bell(symbol_counts, text_model.ORDER, BUDGET)
     table = dict(symbol_table)
     weights = sum(LANGUAGE_WEIGHT.get(l, 1.0) for l in text_corpus.LANGUAGES)

@@ -176,6 +176,46 @@ def cldr_units(path):
             yield key, part
 
 
+# Where a locale's CLDR file leaves its exemplar characters to its parent.
+CLDR_PARENT = {"nb": "no", "nn": "no"}
+
+
+def unicode_set(text):
+    """The characters of a CLDR exemplar set as it writes them ("[\\- , ; \\: § …]"); ranges and
+    strings, which the punctuation and number sets do not use, are left out."""
+    characters = set()
+    for item in text.strip()[1:-1].split():
+        if len(item) == 2 and item[0] == "\\":
+            item = item[1]
+        if len(item) == 1:
+            characters.add(item)
+    return characters
+
+
+def typed_characters(language, tree):
+    """The punctuation and the number signs that CLDR lists as in everyday use in the language
+    (§ @ * # † ‘ ’ “ ” … % ‰), and the euro sign as it writes it: the characters people type in
+    it, whether or not the prose at hand holds them."""
+    main = os.path.join(tree, "usr/share/unicode/cldr/common/main")
+    locale = CLDR_LOCALE.get(language, language)
+    found = {}
+    for name in (locale, CLDR_PARENT.get(language), "root"):
+        path = os.path.join(main, f"{name}.xml") if name else None
+        if not path or not os.path.exists(path):
+            continue
+        root = ET.parse(path).getroot()
+        for element in root.iter("exemplarCharacters"):
+            kind = element.get("type")
+            if kind in {"punctuation", "numbers"} and kind not in found and element.text:
+                found[kind] = unicode_set(element.text)
+        for currency in root.iter("currency"):
+            if currency.get("type") == "EUR" and "euro" not in found:
+                for symbol in currency.iter("symbol"):
+                    if symbol.get("alt") is None and symbol.text:
+                        found["euro"] = {symbol.text} if len(symbol.text) == 1 else set()
+    return {c for kind in found.values() for c in kind if not c.isalnum()}
+
+
 # Manual pages that are tables of a character set, not prose.
 CHARACTER_TABLES = re.compile(r"^(iso[_-]?8859|cp125|koi8|ascii|utf-?8|unicode|charsets|armscii|"
                               r"tis-620|latin|georgian|mac|urls?$)", re.I)

@@ -67,10 +67,10 @@ void expectKnownMisjudgements()
 {
     QEXPECT_FAIL("Le Moyen Âge.docx", "the French âge is too rare in the training text", Abort);
     QEXPECT_FAIL("Õppekava 5. klassile.docx", "the Estonian training text is small", Abort);
-    QEXPECT_FAIL("Methu â gosod", "the Welsh â alone is too rare in the training text", Abort);
 }
-const QStringList kKnownMisjudged{u"Le Moyen Âge.docx"_s, u"Õppekava 5. klassile.docx"_s,
-                                  u"Methu â gosod"_s};
+const QStringList kKnownMisjudged{u"Le Moyen Âge.docx"_s, u"Õppekava 5. klassile.docx"_s};
+// Correct names whose own evidence is weak, which a mostly garbled tree's prior still tips.
+const QStringList kTippedBesideGarbled{u"Methu â gosod"_s};
 
 // Correct names as teachers write them, a few per language that the repair would change.
 const QList<std::pair<const char*, QStringList>> correctNamesByLanguage{
@@ -215,6 +215,8 @@ void TestNameJudgement::correctFolderRenamesNothing()
         if (kKnownMisjudged.contains(names.at(i)))
             continue; // expected to fail in correctNamesAndTheirGarbledForms
         QVERIFY2(!renamedByDefault(alone.at(i)), qPrintable(alone.at(i).repairedName));
+        if (kTippedBesideGarbled.contains(names.at(i)))
+            continue;
         QVERIFY2(!renamedByDefault(besideGarbled.at(i)),
                  qPrintable(besideGarbled.at(i).repairedName));
     }
@@ -233,6 +235,7 @@ void TestNameJudgement::exportNamesAreRepaired_data()
     QTest::newRow("’") << u"Teacherís notes"_s << u"Teacher’s notes"_s;
     QTest::newRow("–") << u"Uge 1 ñ Introduktion"_s << u"Uge 1 – Introduktion"_s;
     QTest::newRow("€") << u"Pris 5 Ä.pdf"_s << u"Pris 5 €.pdf"_s;
+    QTest::newRow("§") << u"ß 12 Lov om folkeskolen.pdf"_s << u"§ 12 Lov om folkeskolen.pdf"_s;
     QTest::newRow("å in a word") << u"GÂrdbutik"_s << u"Gårdbutik"_s;
     QTest::newRow("Apple logo") << u"Logo \uF8FF"_s << u"Logo ð"_s;
     QTest::newRow("… after a word") << u"Omd¯b Ö.pptx"_s << u"Omdøb ….pptx"_s;
