@@ -82,6 +82,7 @@ public:
         m_symbols[std::size_t(m_size - 1)] = kBoundary;
     }
     qsizetype size() const { return m_size; }
+    char16_t at(qsizetype j) const { return m_symbols[std::size_t(j)]; }
 
     // log2 P(symbol j | the kTextModelOrder - 1 before it), backing off from the longest history
     // the table holds.
@@ -108,8 +109,6 @@ public:
     }
 
 private:
-    char16_t at(qsizetype j) const { return m_symbols[std::size_t(j)]; }
-
     std::array<char16_t, TextModel::kMaximumLength + 2> m_symbols;
     qsizetype m_size = 0;
 };
@@ -167,9 +166,20 @@ double powerOfQuanta(qint8 quanta)
     return powers[std::size_t(quanta + 128)];
 }
 
+// What a neighbour of a character is, for how a language places the character.
+int kindOf(char16_t symbol)
+{
+    if (symbol == kBoundary || symbol == kStart)
+        return 0;
+    if (symbol == u'0')
+        return 2;
+    return QChar(symbol).isLetter() ? 1 : 3;
+}
+
 // Which language the name is in, told by the bigrams of its ASCII letters (the places that
 // change count as boundaries, since the two names differ there), and for a symbol how much more
-// or less those languages use it than the languages at large, in bits.
+// or less those languages use it in its place (alone, first or last in a word, inside one, after
+// a digit) than the languages at large, in bits.
 class LanguageMix
 {
 public:
@@ -204,16 +214,18 @@ public:
             weight /= total;
     }
 
-    double bits(char16_t symbol) const
+    double bits(const Symbols& symbols, qsizetype j) const
     {
+        const char16_t symbol = symbols.at(j);
         const auto* end = std::end(kLanguageSymbols);
         const auto* found = std::lower_bound(std::begin(kLanguageSymbols), end, symbol);
         if (found == end || *found != symbol)
             return 0;
         const std::size_t index = std::size_t(found - std::begin(kLanguageSymbols));
+        const int place = 4 * kindOf(symbols.at(j - 1)) + kindOf(symbols.at(j + 1));
         double sum = 0;
         for (int l = 0; l < kLanguageCount; ++l)
-            sum += m_weights[std::size_t(l)] * powerOfQuanta(kLanguageRatios[l][index]);
+            sum += m_weights[std::size_t(l)] * powerOfQuanta(kLanguageRatios[l][index][place]);
         return std::log2(sum);
     }
 
@@ -268,8 +280,7 @@ Comparison compare(QStringView present, QStringView repaired)
         close(group);
         for (qsizetype i = group.first; i <= group.last; ++i) {
             if (present[i] != repaired[i])
-                group.bits += languages.bits(symbolOf(repaired[i])) -
-                              languages.bits(symbolOf(present[i]));
+                group.bits += languages.bits(after, i + 1) - languages.bits(before, i + 1);
         }
     }
     return comparison;

@@ -185,20 +185,27 @@ def bigrams_of(lines):
     return [[quantum(math.log2(n / sum(row))) for n in row] for row in counts]
 
 
-def unigrams_of(counts):
+def places_of(counts):
+    """The language's use of each character the repair changes in each of its places, as
+    shares of its text."""
     total = sum(n for g, n in counts.items() if len(g) == 1)
-    return {g: n / total for g, n in counts.items() if len(g) == 1 and ord(g) >= 0x80}
+    shares = collections.Counter()
+    for gram, n in counts.items():
+        if len(gram) == 3 and gram[1] in LANGUAGE_SYMBOLS:
+            shares[gram[1], 4 * text_model.kind(gram[0]) + text_model.kind(gram[2])] += n / total
+    return shares
 
 
-def languages_of(bigrams, unigrams):
+def languages_of(bigrams, places):
     """The languages' bigrams, and each language's use of every character the repair changes
-    against the languages' mean, weighted as the n-grams are."""
+    in each place against the languages' mean, weighted as the n-grams are."""
     weights = [LANGUAGE_WEIGHT.get(l, 1.0) for l in text_corpus.LANGUAGES]
-    symbols = sorted(LANGUAGE_SYMBOLS)
-    pooled = {s: sum(w * u.get(s, 0.0) for w, u in zip(weights, unigrams)) / sum(weights)
-              for s in symbols}
-    ratios = [{s: quantum(math.log2((u.get(s, 0.0) + 1e-6) / (pooled[s] + 1e-6)))
-               for s in symbols} for u in unigrams]
+    keys = [(s, p) for s in sorted(LANGUAGE_SYMBOLS) for p in range(text_model.PLACES)]
+    pooled = {k: sum(w * u.get(k, 0.0) for w, u in zip(weights, places)) / sum(weights)
+              for k in keys}
+    ratios = [{s: [quantum(math.log2((u.get((s, p), 0.0) + 1e-6) / (pooled[s, p] + 1e-6)))
+                   for p in range(text_model.PLACES)] for s in sorted(LANGUAGE_SYMBOLS)}
+              for u in places]
     return text_model.Languages(bigrams, ratios, weights)
 
 
@@ -286,10 +293,15 @@ def write_table(model, path):
                                    for b in range(27)) + "},\n")
         f.write("};\n// The characters a repair changes, as symbols, in order.\n")
         f.write(f"constexpr char16_t kLanguageSymbols[] = {{{','.join(str(ord(c)) for c in symbols)}}};\n")
-        f.write("// Each language's use of each of them against the languages' mean, log2 in quanta.\n")
-        f.write(f"constexpr qint8 kLanguageRatios[kLanguageCount][{len(symbols)}] = {{\n")
+        f.write("// Each language's use of each of them in each place against the languages' mean, log2\n"
+                "// in quanta; the place is 4 times the kind of the symbol before plus the kind of the\n"
+                "// one after (a boundary or the start, a letter, a digit, anything else).\n")
+        f.write(f"constexpr qint8 kLanguageRatios[kLanguageCount][{len(symbols)}]"
+                f"[{text_model.PLACES}] = {{\n")
         for ratios in languages.ratios:
-            f.write("{" + ",".join(str(round(ratios[c] / text_model.QUANTUM)) for c in symbols) + "},\n")
+            f.write("{" + ",".join("{" + ",".join(str(round(r / text_model.QUANTUM))
+                                                  for r in ratios[c]) + "}" for c in symbols)
+                    + "},\n")
         f.write("};\n")
         # What the script makes of a few names with the table as written, for the engine's
         # tests to hold the C++ reading against.
@@ -317,14 +329,14 @@ def main():
     args = parser.parse_args()
     tree, ddtp = text_corpus.fetch(args.cache)
     symbol_counts = collections.Counter()
-    language_bigrams, language_unigrams = [], []
+    language_bigrams, language_places = [], []
     shape_counts = collections.Counter()
     for language in text_corpus.LANGUAGES:
         lines = list(training_lines(language, tree, ddtp))
         symbols = count((s for s, _ in lines), text_model.ORDER)
         least = with_typed_characters(symbols, text_corpus.typed_characters(language, tree))
         language_bigrams.append(bigrams_of(lines))
-        language_unigrams.append(unigrams_of(symbols))
+        language_places.append(places_of(symbols))
         shapes = collections.Counter((before, s) for _, line in lines
                                      for before, s in zip([text_model.FIRST] + line, line))
         scale = (MASS_PER_LANGUAGE * LANGUAGE_WEIGHT.get(language, 1.0)
@@ -354,7 +366,7 @@ def main():
             table[text_model.CASE_KEY + str(before) + str(s)] = (
                 math.log2(shape_counts[before, s] / weights), None)
     print(f"{len(table)} n-grams", file=sys.stderr)
-    model = text_model.Model(table, floor, languages_of(language_bigrams, language_unigrams))
+    model = text_model.Model(table, floor, languages_of(language_bigrams, language_places))
     write_table(model, args.table)
     if args.pickle:
         with open(args.pickle, "wb") as f:

@@ -105,10 +105,29 @@ def language_symbol(c):
     return ord(c) - ord("a") if c and "a" <= c <= "z" else 26
 
 
+def kind(symbol):
+    """What a neighbour of a character is, for how a language places the character: a word
+    boundary (or the name's start), a letter, a digit, or anything else."""
+    if symbol in (BOUNDARY, START):
+        return 0
+    if symbol == "0":
+        return 2
+    return 1 if symbol.isalpha() else 3
+
+
+PLACES = 16  # a character's place in a word: the kinds of the symbols before and after it
+
+
+def place(symbols, j):
+    return 4 * kind(symbols[j - 1]) + kind(symbols[j + 1])
+
+
 class Languages:
     """Which language a name is in, from the bigrams of its ASCII letters, and how much more
-    or less each language uses a character than the languages at large: a character the name's
-    language uses often gains, one it hardly uses loses, on top of the pooled n-grams."""
+    or less each language uses a character in its place (a word of its own, a word's first or
+    last letter, inside a word, after a digit) than the languages at large: a character the
+    name's language uses often there gains, one it hardly uses there loses, on top of the
+    pooled n-grams. É alone is a word in Portuguese, not in French; ê begins French words."""
 
     # A name is short, and its bigrams overstate how sure they are of its language: they count
     # for this share of their bits.
@@ -116,7 +135,7 @@ class Languages:
 
     def __init__(self, bigrams, ratios, prior):
         self.bigrams = bigrams  # [language][a][b]: log2 P(b | a)
-        self.ratios = ratios    # [language]{symbol: log2 P_language(symbol) / P_pooled(symbol)}
+        self.ratios = ratios    # [language]{symbol: [place]: log2 P_language / P_pooled}
         self.prior = prior      # [language]: how likely a name is in it, before its letters
 
     def weights(self, present, changed):
@@ -128,8 +147,11 @@ class Languages:
         total = sum(weights)
         return [w / total for w in weights]
 
-    def correction(self, weights, symbol):
-        return math.log2(sum(w * 2 ** r.get(symbol, 0.0) for w, r in zip(weights, self.ratios)))
+    def correction(self, weights, symbols, j):
+        """log2 of how much more the name's languages use symbol j in its place than all do."""
+        where = place(symbols, j)
+        return math.log2(sum(w * 2 ** (r[symbols[j]][where] if symbols[j] in r else 0.0)
+                             for w, r in zip(weights, self.ratios)))
 
 
 class Model:
@@ -191,8 +213,8 @@ class Model:
                            - self.shapes(present, group[0], group[-1]))
             if weights:
                 difference += sum(
-                    self.languages.correction(weights, symbol(repaired[i]))
-                    - self.languages.correction(weights, symbol(present[i]))
+                    self.languages.correction(weights, b_symbols, i + 1)
+                    - self.languages.correction(weights, a_symbols, i + 1)
                     for i in group if present[i] != repaired[i])
             result.append((difference, group))
         return result

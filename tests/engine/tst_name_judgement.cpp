@@ -66,11 +66,10 @@ bool renamedByDefault(const CorrectionRow& row)
 void expectKnownMisjudgements()
 {
     QEXPECT_FAIL("Le Moyen Âge.docx", "the French âge is too rare in the training text", Abort);
-    QEXPECT_FAIL("Õppekava 5. klassile.docx", "the Estonian training text is small", Abort);
 }
-const QStringList kKnownMisjudged{u"Le Moyen Âge.docx"_s, u"Õppekava 5. klassile.docx"_s};
+const QStringList kKnownMisjudged{u"Le Moyen Âge.docx"_s};
 // Correct names whose own evidence is weak, which a mostly garbled tree's prior still tips.
-const QStringList kTippedBesideGarbled{u"Methu â gosod"_s};
+const QStringList kTippedBesideGarbled{u"Methu â gosod"_s, u"Õppekava 5. klassile.docx"_s};
 
 // Correct names as teachers write them, a few per language that the repair would change.
 const QList<std::pair<const char*, QStringList>> correctNamesByLanguage{
