@@ -245,10 +245,13 @@ Tally measureMixed(const QStringList& names)
         for (const QString& name : std::as_const(folder))
             repaired.append(original.value(name, name));
         ++tally.repairedFolders;
-        for (const CorrectionRow& row : judgedFolder(repaired)) {
-            if (!row.flagged()) {
-                ++tally.renamedWithoutQuestion;
-                break;
+        const QList<CorrectionRow> again = judgedFolder(repaired);
+        if (!judgedRepairedAlready(again)) { // else rename asks first
+            for (const CorrectionRow& row : again) {
+                if (!row.flagged()) {
+                    ++tally.renamedWithoutQuestion;
+                    break;
+                }
             }
         }
         folder.clear();

@@ -9,6 +9,7 @@
 
 #include "engine/deletion_run.h"
 #include "engine/folder_scanner.h"
+#include "engine/name_judgement.h"
 #include "engine/rename_report.h"
 #include "engine/rename_undo_run.h"
 #include "engine/renaming_run.h"
@@ -302,18 +303,24 @@ int runRename(const QByteArray& path, const CommandOptions& options)
         return fail(errorOf(error), options);
     }
     // Rows that look correct already are garbled only at the user's word (--include-correct).
-    // When every row looks so, the folder looks repaired already: nothing is renamed, and the
-    // warning says why, unless --force answers it.
+    // When every row looks so, or the rows' judgements say the folder is repaired already (the
+    // few rows left to rename are then most likely correct names that read as garbled), nothing
+    // is renamed, and the warning says why, unless --force answers it.
     for (const CorrectionRow& row : state.rows) {
         if (row.flagged() && !options.includeCorrect)
             report.skipped.push_back(row);
     }
     const bool allLookCorrect = !state.rows.isEmpty() && report.skipped.size() == state.rows.size();
-    if (allLookCorrect && !options.force) {
+    const bool looksRepaired =
+        !options.includeCorrect && !allLookCorrect && judgedRepairedAlready(state.rows);
+    if ((allLookCorrect || looksRepaired) && !options.force) {
         writeError(Texts::kWindowRenameWarningHeading() + QLatin1Char(' ') +
                    Texts::kWindowRenameWarningExplanation() +
-                   QStringLiteral(" (Nothing was renamed; --include-correct renames them all the "
-                                  "same.)"));
+                   (allLookCorrect
+                        ? QStringLiteral(" (Nothing was renamed; --include-correct renames them all "
+                                         "the same.)")
+                        : QStringLiteral(" (Nothing was renamed; --force renames the names that "
+                                         "look garbled, --include-correct all of them.)")));
         if (options.json) {
             report.skipped.clear();
             report.declined = {Texts::kWindowRenameWarningHeading(),

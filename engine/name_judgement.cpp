@@ -198,10 +198,30 @@ void RowJudge::judge(CorrectionRow& row, JudgementTally& tally) const
         ++tally.correct;
 }
 
+namespace {
+
+double treeOdds(const JudgementTally& tally)
+{
+    return std::log2((double(tally.garbled) + 1) / (double(tally.correct) + 1));
+}
+
+} // namespace
+
 double treePrior(const JudgementTally& tally)
 {
-    const double odds = std::log2((double(tally.garbled) + 1) / (double(tally.correct) + 1));
-    return std::clamp(odds, -kPriorBound, kPriorBound);
+    return std::clamp(treeOdds(tally), -kPriorBound, kPriorBound);
+}
+
+bool judgedRepairedAlready(const QList<CorrectionRow>& rows)
+{
+    JudgementTally tally;
+    for (const CorrectionRow& row : rows) {
+        if (row.judgement.verdict == NameVerdict::Repair)
+            ++tally.garbled;
+        else if (row.judgement.verdict != NameVerdict::Open)
+            ++tally.correct;
+    }
+    return treeOdds(tally) <= -kPriorBound;
 }
 
 void flagJudgedRows(QList<CorrectionRow>& rows, const JudgementTally& tally)

@@ -44,6 +44,12 @@ void flagJudgedRows(QList<CorrectionRow>& rows, const JudgementTally& tally);
 // than plainly correct, bounded so that it settles only rows whose own evidence is weak.
 double treePrior(const JudgementTally& tally);
 
+// Whether the rows' own judgements say the tree is repaired already: its plainly correct rows
+// outnumber its plainly garbled ones as far as the prior's bound reaches. A rename then asks
+// first, whatever rows are left to rename: in a repaired export those are correct names that
+// read as garbled.
+bool judgedRepairedAlready(const QList<CorrectionRow>& rows);
+
 // Why the row is flagged, in the user's language; empty when it is not.
 QString judgementReason(const CorrectionRow& row);
 

@@ -7,6 +7,7 @@
 #include "shell_texts.h"
 
 #include "engine/folder_scanner.h"
+#include "engine/name_judgement.h"
 #include "engine/rename_report.h"
 #include "platform/core/interface_texts.h"
 #include "platform/widgets/dialogs.h"
@@ -287,10 +288,12 @@ void wFolderToBeCorrectedWindow::RenameButton_Action(QPushButton& button)
 {
     Q_UNUSED(button);
     // The judgement of each row decides on the warning: a ticked row that looks correct already
-    // would be garbled. The typical-character counts are information only; they misread symbols
-    // and most accented letters outside Scandinavia.
+    // would be garbled, and in a folder the judgements call repaired already the rows left to
+    // rename are most likely correct names too. The typical-character counts are information
+    // only; they misread symbols and most accented letters outside Scandinavia.
     runClosingOnFailure([this] {
-        if (tickedRowIsFlagged() && !CorrectionRuns::confirmRenamingFlagged(within()))
+        if ((tickedRowIsFlagged() || judgedRepairedAlready(m_state.rows)) &&
+            !CorrectionRuns::confirmRenamingFlagged(within()))
             return;
         RenameReport report;
         report.folder = m_state.Folder->path();

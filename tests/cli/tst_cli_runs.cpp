@@ -139,6 +139,17 @@ void TestCliRuns::renameDeclinesWhenNamesLookRepaired_data()
         << correct << QStringList{u"--force"_s} << 0 << QStringList{u"bør"_s, u"sø"_s};
     QTest::newRow("all correct, --include-correct")
         << correct << QStringList{u"--include-correct"_s} << 0 << QStringList{u"b¿r"_s, u"s¿"_s};
+    // A folder whose rows the judgement calls repaired: the one name that reads as garbled is
+    // renamed only when --force answers the question.
+    const QByteArrayList repaired{"bør", "sø", "grød", "hår", "mølle", "Café", "Göteborg",
+                                  "Düsseldorf", "k¯kken"};
+    QStringList repairedAfter{u"Café"_s, u"Düsseldorf"_s, u"Göteborg"_s, u"bør"_s, u"grød"_s,
+                              u"hår"_s, u"k¯kken"_s, u"mølle"_s, u"sø"_s};
+    QTest::newRow("judged repaired: declined") << repaired << QStringList{} << 3 << repairedAfter;
+    repairedAfter[6] = u"køkken"_s;
+    std::sort(repairedAfter.begin(), repairedAfter.end());
+    QTest::newRow("judged repaired, --force")
+        << repaired << QStringList{u"--force"_s} << 0 << repairedAfter;
     QTest::newRow("nothing to rename")
         << QByteArrayList{"plain"} << QStringList{} << 0 << QStringList{u"plain"_s};
 }

@@ -138,6 +138,8 @@ private Q_SLOTS:
     void hardEvidenceComesFirst_data();
     void hardEvidenceComesFirst();
     void priorSettlesOnlyWeakRows();
+    void treeJudgedRepairedAlready_data();
+    void treeJudgedRepairedAlready();
     void reasonNamesTheEvidence_data();
     void reasonNamesTheEvidence();
     void rawBytesReadings_data();
@@ -304,6 +306,32 @@ void TestNameJudgement::priorSettlesOnlyWeakRows()
     QVERIFY(!garbledFolder[0].flagged());
     QVERIFY(garbledFolder[1].flagged()); // its own names are clear, whatever the tree shows
     QVERIFY(std::abs(treePrior({100000, 0})) <= 2.0);
+}
+
+void TestNameJudgement::treeJudgedRepairedAlready_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<bool>("repaired");
+    QStringList repairedExport;
+    for (const QString& name : kPlainlyGarbled)
+        repairedExport.append(RepairName(name));
+    QTest::newRow("an export") << kPlainlyGarbled + QStringList{u"Mi país.docx"_s} << false;
+    QTest::newRow("half repaired") << kPlainlyGarbled.mid(0, 4) + repairedExport.mid(4) << false;
+    // One garbled name among eight repaired ones: most likely a correct one that reads so.
+    QTest::newRow("repaired, one garbled left")
+        << repairedExport + QStringList{u"L¯rdag.txt"_s} << true;
+    QTest::newRow("nothing listed") << QStringList{} << false;
+}
+
+void TestNameJudgement::treeJudgedRepairedAlready()
+{
+    QFETCH(QStringList, names);
+    QFETCH(bool, repaired);
+    QList<CorrectionRow> rows;
+    for (const QString& name : names)
+        rows.append(rowFor(name));
+    judgeRows(rows);
+    QCOMPARE(judgedRepairedAlready(rows), repaired);
 }
 
 void TestNameJudgement::reasonNamesTheEvidence_data()
