@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QStyle>
 
 #include <algorithm>
@@ -63,6 +64,27 @@ void RowListView::reserveIconPlace(const QList<int>& columns)
 {
     static_cast<RowListDelegate*>(itemDelegate())->setReservedColumns(columns);
     scheduleDelayedItemsLayout();
+}
+
+void RowListView::setEmptyText(const QString& text)
+{
+    if (text == m_emptyText)
+        return;
+    m_emptyText = text;
+    viewport()->update();
+}
+
+void RowListView::paintEvent(QPaintEvent* event)
+{
+    QTreeView::paintEvent(event);
+    if (m_emptyText.isEmpty() || (model() && model()->rowCount() > 0))
+        return;
+    // In the middle of the empty area, wrapped, in the colour of text that is not the content.
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    const int margin = fontMetrics().height();
+    painter.drawText(viewport()->rect().adjusted(margin, margin, -margin, -margin),
+                     Qt::AlignCenter | Qt::TextWordWrap, m_emptyText);
 }
 
 int RowListView::HeadingIndex() const

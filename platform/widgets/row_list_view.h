@@ -35,12 +35,17 @@ public:
     // The columns whose rows all keep the place of an icon, shown or not.
     void reserveIconPlace(const QList<int>& columns);
 
+    // The sentence the list shows in its empty area while it has no rows.
+    void setEmptyText(const QString& text);
+    QString emptyText() const { return m_emptyText; }
+
     // The column marked as the one sorted on, or -1 for none.
     int HeadingIndex() const;
     void setHeadingIndex(int column);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -52,6 +57,7 @@ private:
     HeaderPressedHandler m_headerPressed;
     ToggleRowsHandler m_toggleRows;
     bool m_applyingShares = false;
+    QString m_emptyText;
 };
 
 // Draws the cells of a RowListView: where a column keeps the place of an icon, a cell without one

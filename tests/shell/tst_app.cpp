@@ -149,6 +149,7 @@ void TestApp::menuBarAsTabled_data()
     row("EditMenu", 5, "EditClear", "&Delete", {});
     row("EditMenu", 6, "EditSeparator2", "", {});
     row("EditMenu", 7, "EditSelectAll", "Select &All", QKeySequence(u"Ctrl+A"_s));
+    row("HelpMenu", 0, "HelpAbout", "&About NameMender", {});
 }
 
 void TestApp::menuBarAsTabled()
@@ -160,15 +161,18 @@ void TestApp::menuBarAsTabled()
     QFETCH(QKeySequence, shortcut);
 
     const QList<QMenu*> menus = MainMenuBar::instance().menus();
-    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus.size(), 3);
     QCOMPARE(menus[0]->objectName(), u"FileMenu"_s);
     QCOMPARE(menus[0]->title(), u"&File"_s);
     QCOMPARE(menus[1]->objectName(), u"EditMenu"_s);
     QCOMPARE(menus[1]->title(), u"&Edit"_s);
     QCOMPARE(menus[0]->actions().size(), 6);
     QCOMPARE(menus[1]->actions().size(), 8);
+    QCOMPARE(menus[2]->objectName(), u"HelpMenu"_s);
+    QCOMPARE(menus[2]->title(), u"&Help"_s);
+    QCOMPARE(menus[2]->actions().size(), 1);
 
-    QMenu* owner = menu == u"FileMenu"_s ? menus[0] : menus[1];
+    QMenu* owner = menu == u"FileMenu"_s ? menus[0] : menu == u"EditMenu"_s ? menus[1] : menus[2];
     QAction* action = owner->actions().at(position);
     QCOMPARE(action->objectName(), name);
     QCOMPARE(action, MainMenuBar::instance().lookup(name));
@@ -178,6 +182,8 @@ void TestApp::menuBarAsTabled()
         QCOMPARE(action->text(), caption);
     QCOMPARE(action->shortcut(), shortcut);
     QCOMPARE(action->menuRole() == QAction::QuitRole, name == u"FileQuit"_s);
+    // On macOS Qt moves About into the application menu.
+    QCOMPARE(action->menuRole() == QAction::AboutRole, name == u"HelpAbout"_s);
 }
 
 void TestApp::applicationHasItsIcon()
