@@ -276,7 +276,7 @@ QSize wFolderToBeCorrectedWindow::openingContentSize(QSize available) const
     const int listHeight =
         list->header()->sizeHint().height() + shownRows * rowHeight + 2 * list->frameWidth();
     const int designListHeight = 242;
-    QSize wanted(std::max(initialContentSize.width(), 40 * fontMetrics().averageCharWidth() + 440),
+    QSize wanted(std::max(initialContentSize.width(), 64 * fontMetrics().averageCharWidth() + 440),
                  initialContentSize.height() + std::max(0, listHeight - designListHeight));
     const int frameHeight = std::max(frameGeometry().height() - geometry().height(),
                                      2 * fontMetrics().height()) +

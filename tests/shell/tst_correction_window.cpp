@@ -3,7 +3,9 @@
 #include "shell/correction_runs.h"
 #include "shell/folder_to_be_corrected_window.h"
 #include "shell/main_menu_bar.h"
+#include "shell/shell_texts.h"
 
+#include "engine/folder_scanner.h"
 #include "engine/undo_report.h"
 #include "platform/core/file_system_error.h"
 #include "platform/widgets/elided_label.h"
@@ -85,6 +87,46 @@ void click(QPushButton* button)
     button->click();
 }
 
+// A scanned tree's state with a few rows judged by hand, and a model over it: a garbled folder
+// with a garbled file and an uncertain one in it, a row whose new name is taken, one more
+// uncertain, one partly repaired, and one name that looks right already.
+struct JudgedList
+{
+    TreeFixture tree;
+    CorrectionState state;
+    CorrectionListModel model{state, {u"Original"_s, u"New Name"_s, u"Folder"_s}, nullptr};
+
+    JudgedList()
+    {
+        tree.makeFile("\xE2\x89\x88rsplan/k\xC2\xAF" "kken.doc");
+        tree.makeFile("\xE2\x89\x88rsplan/\xC3\xB8l.doc");
+        tree.makeFile("k\xC2\xAF" "kken.doc");
+        tree.makeFile("k\xC3\xB8kken.doc");
+        tree.makeFile("Caf\xC2\xAF.doc");
+        tree.makeFile("Bj\xC2\xAFrn.jpg");
+        model.replaceRows([this] {
+            state.Folder = FolderItem::fromPath(tree.root());
+            FolderScanner(state).AddItem(*state.Folder, 0);
+            for (CorrectionRow& row : state.rows) {
+                if (row.name == u"Caf\u00AF.doc"_s) {
+                    row.looksCorrect = true;
+                    row.flagGround = FlagGround::Uncertain;
+                } else if (row.name == u"Bj\u00AFrn.jpg"_s) {
+                    row.partlyRepaired = true;
+                }
+            }
+        });
+    }
+
+    QStringList column(int column) const
+    {
+        QStringList texts;
+        for (int row = 0; row < model.rowCount(); ++row)
+            texts.push_back(model.index(row, column).data().toString());
+        return texts;
+    }
+};
+
 // Lets the list show the rows whose names look right already, as the box under it does.
 void showLooksRight(wFolderToBeCorrectedWindow& window)
 {
@@ -142,6 +184,11 @@ private Q_SLOTS:
     void flagTooltipIsTheJudgementsReason_data();
     void flagTooltipIsTheJudgementsReason();
     void rescanKeepsTheTicksOfItemsStillListed();
+    void listShowsWhatRenameWillDo_data();
+    void listShowsWhatRenameWillDo();
+    void folderColumnFollowsTheFolderTick();
+    void emptyListSaysWhy_data();
+    void emptyListSaysWhy();
     void statusLineTellsWhatWasNotLookedInto();
     void buttonsGrowLeftToTheirCaption_data();
     void buttonsGrowLeftToTheirCaption();
@@ -1288,6 +1335,121 @@ void TestCorrectionWindow::rescanKeepsTheTicksOfItemsStillListed()
     correct.makeFile("\xC3\xB8l.doc");
     window->Initialise(FolderItem::fromPath(correct.root()));
     QCOMPARE(window->ListOfFiles()->model()->rowCount(), 1);
+    QVERIFY(!window->RenameButton()->isEnabled());
+}
+
+void TestCorrectionWindow::listShowsWhatRenameWillDo_data()
+{
+    QTest::addColumn<bool>("showLooksRight");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<qsizetype>("toRename");
+    QTest::addColumn<QString>("countLine");
+
+    const QString folder = u"\u2248rsplan"_s, inFolder = u"k\u00AFkken.doc"_s;
+    const QString taken = u"k\u00AFkken.doc"_s, uncertain = u"Caf\u00AF.doc"_s;
+    const QString partly = u"Bj\u00AFrn.jpg"_s, alsoUncertain = u"\u00F8l.doc"_s;
+    // What is renamed and what needs a look; the names that look right wait behind the box.
+    QTest::newRow("as it opens")
+        << false << QString()
+        << QStringList{partly, uncertain, taken, inFolder, alsoUncertain, folder} << qsizetype(2)
+        << u"2 of 6 items will be renamed; 4 are left as they are."_s;
+    QTest::newRow("with the names that look right")
+        << true << QString()
+        << QStringList{partly, uncertain, taken, inFolder, u"k\u00F8kken.doc"_s, alsoUncertain,
+                       folder}
+        << qsizetype(2) << u"2 of 7 items will be renamed; 5 are left as they are."_s;
+    // The filter looks at the name, the new name and the folder, in any case; the count follows.
+    QTest::newRow("filtered on a name") << false << u"KKEN"_s << QStringList{taken, inFolder}
+                                        << qsizetype(1)
+                                        << u"1 of 2 items will be renamed; 1 is left as it is."_s;
+    QTest::newRow("filtered on a new name and folder")
+        << false << u"\u00C5rsplan"_s << QStringList{inFolder, alsoUncertain, folder}
+        << qsizetype(2) << u"2 of 3 items will be renamed; 1 is left as it is."_s;
+    // The folder column holds the folder's name after the run, the first column its name now.
+    QTest::newRow("filtered to a row that is renamed")
+        << false << u"\u2248"_s << QStringList{folder} << qsizetype(1)
+        << u"1 item will be renamed."_s;
+    QTest::newRow("filtered to a row left as it is")
+        << false << u" caf"_s << QStringList{uncertain} << qsizetype(0)
+        << u"Nothing will be renamed."_s;
+    QTest::newRow("filtered to nothing")
+        << true << u"zzz"_s << QStringList{} << qsizetype(0) << QString();
+}
+
+void TestCorrectionWindow::listShowsWhatRenameWillDo()
+{
+    QFETCH(bool, showLooksRight);
+    QFETCH(QString, filter);
+    QFETCH(QStringList, shown);
+    QFETCH(qsizetype, toRename);
+    QFETCH(QString, countLine);
+    JudgedList list;
+    QCOMPARE(list.model.looksRightCount(), 1);
+    list.model.setShowLooksRight(showLooksRight);
+    list.model.setFilterText(filter);
+
+    QStringList names = list.column(0);
+    names.sort();
+    shown.sort();
+    QCOMPARE(names, shown);
+    QCOMPARE(list.model.renameCount(), toRename);
+    QCOMPARE(ShellTexts::kRenameCount(list.model.renameCount(), list.model.shownCount()),
+             countLine);
+    // Only the rows that are shown and ticked are renamed.
+    qsizetype willBeRenamed = 0;
+    for (qsizetype row = 0; row < list.state.rows.size(); ++row)
+        willBeRenamed += list.model.willBeRenamed(row);
+    QCOMPARE(willBeRenamed, toRename);
+}
+
+void TestCorrectionWindow::folderColumnFollowsTheFolderTick()
+{
+    JudgedList list;
+    const auto folderOf = [&](const QString& name) {
+        const int row = int(list.column(0).indexOf(name));
+        return list.model.index(row, 2).data().toString();
+    };
+    // Below the chosen folder, as the folder will be named after the run.
+    QCOMPARE(folderOf(u"k\u00AFkken.doc"_s), QString()); // the one at the top comes first
+    const int folderRow = int(list.column(0).indexOf(u"\u2248rsplan"_s));
+    const int fileRow = int(list.column(1).indexOf(u"k\u00F8kken.doc"_s, 0));
+    QVERIFY(folderRow >= 0 && fileRow >= 0);
+    QStringList folders = list.column(2);
+    QVERIFY(folders.contains(u"\u00C5rsplan"_s));
+    QVERIFY(list.model.setData(list.model.index(folderRow, 0), Qt::Unchecked, Qt::CheckStateRole));
+    folders = list.column(2);
+    QVERIFY(!folders.contains(u"\u00C5rsplan"_s));
+    QVERIFY(folders.contains(u"\u2248rsplan"_s));
+}
+
+void TestCorrectionWindow::emptyListSaysWhy_data()
+{
+    QTest::addColumn<QByteArrayList>("files");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("nothing to repair")
+        << QByteArrayList{"plain.txt"} << QString() << u"Nothing in this folder needs repair."_s;
+    QTest::newRow("repaired already")
+        << QByteArrayList{"k\xC3\xB8kken.doc"} << QString()
+        << u"Every name in this folder looks right already."_s;
+    QTest::newRow("nothing matches")
+        << QByteArrayList{"k\xC2\xAF" "kken.doc"} << u"plan"_s
+        << u"No name, new name or folder holds \u201Cplan\u201D."_s;
+}
+
+void TestCorrectionWindow::emptyListSaysWhy()
+{
+    QFETCH(QByteArrayList, files);
+    QFETCH(QString, filter);
+    QFETCH(QString, sentence);
+    TreeFixture tree;
+    for (const QByteArray& file : std::as_const(files))
+        tree.makeFile(file);
+    wFolderToBeCorrectedWindow* window = openOn(tree.root());
+    window->FilterField()->setText(filter);
+    QCOMPARE(window->ListOfFiles()->model()->rowCount(), 0);
+    QCOMPARE(window->ListOfFiles()->emptyText(), sentence);
     QVERIFY(!window->RenameButton()->isEnabled());
 }
 
