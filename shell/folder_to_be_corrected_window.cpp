@@ -268,8 +268,9 @@ void wFolderToBeCorrectedWindow::resizeContentArea(QSize size)
 QSize wFolderToBeCorrectedWindow::openingContentSize(QSize available) const
 {
     // The list grows by what twenty rows need beyond the list of the layout's own size; the
-    // width gives the three columns room. The window's frame and the menu bar come off the
-    // screen's available area, estimated where the window manager has not framed it yet.
+    // width gives the three columns room. The window's frame, the menu bar and the place of the
+    // first window (placeBesideOpenWindows) come off the screen's available area, the frame
+    // estimated where the window manager has not framed it yet.
     constexpr int shownRows = 20;
     const RowListView* list = ListOfFiles();
     const int rowHeight = std::max(list->sizeHintForRow(0), list->fontMetrics().height() + 6);
@@ -281,8 +282,9 @@ QSize wFolderToBeCorrectedWindow::openingContentSize(QSize available) const
     const int frameHeight = std::max(frameGeometry().height() - geometry().height(),
                                      2 * fontMetrics().height()) +
                             menuBarHeight(wanted.width());
-    const QSize room(available.width() - std::max(frameGeometry().width() - geometry().width(), 8),
-                     available.height() - frameHeight);
+    const QSize room(available.width() - firstPlace.x() -
+                         std::max(frameGeometry().width() - geometry().width(), 8),
+                     available.height() - firstPlace.y() - frameHeight);
     return wanted.boundedTo(room).expandedTo(minimumContentSize);
 }
 
@@ -292,7 +294,7 @@ void wFolderToBeCorrectedWindow::placeBesideOpenWindows()
     if (!screen)
         return;
     const QRect available = screen->availableGeometry();
-    QPoint place = available.topLeft() + QPoint(48, 32);
+    QPoint place = available.topLeft() + firstPlace;
     const int step = std::max(24, 2 * fontMetrics().height());
     const QWidgetList windows = QApplication::topLevelWidgets();
     // One step down and right from the last window placed that is still open; back to the top
@@ -307,7 +309,7 @@ void wFolderToBeCorrectedWindow::placeBesideOpenWindows()
     }
     if (place.y() + frameGeometry().height() > available.bottom() ||
         place.x() + frameGeometry().width() > available.right())
-        place = available.topLeft() + QPoint(48, 32);
+        place = available.topLeft() + firstPlace;
     move(place);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/widgets/progress_reporter.h"
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QSize>
 
 #include <functional>
@@ -39,6 +40,9 @@ public:
     static constexpr QSize initialContentSize{600, 476};
     static constexpr QSize minimumContentSize{64, 64};
     static constexpr QSize maximumContentSize{32000, 32000};
+    // Where the first window opens, from the top left of the screen's available area; the next
+    // ones open a step down and right from the last.
+    static constexpr QPoint firstPlace{48, 32};
 
     explicit wFolderToBeCorrectedWindow(Dialogs& dialogs);
     ~wFolderToBeCorrectedWindow() override;

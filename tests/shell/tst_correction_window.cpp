@@ -1546,8 +1546,14 @@ void TestCorrectionWindow::rowsHaveOneHeightAndNamesStartAlike()
         option.rect = list->visualRect(index);
         return list->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, list).left();
     };
-    for (int column : {0, 1}) {
+    auto* heading = qobject_cast<AlignedHeadingView*>(list->header());
+    QVERIFY(heading);
+    list->viewport()->repaint();
+    for (int column : {0, 1, 2}) {
         QCOMPARE(textLeft(0, column), textLeft(1, column));
+        // The heading's text starts where the names below it do.
+        QCOMPARE(heading->sectionViewportPosition(column) + heading->textLeft(column),
+                 textLeft(0, column));
         QCOMPARE(textLeft(2, column), textLeft(1, column));
     }
     const int height = list->visualRect(model->index(0, 0)).height();
