@@ -8,6 +8,7 @@
 
 #include "engine/folder_scanner.h"
 #include "engine/rename_report.h"
+#include "engine/undo_report.h"
 #include "platform/core/interface_texts.h"
 #include "platform/widgets/dialogs.h"
 #include "platform/widgets/edge_locked_layout.h"
@@ -22,6 +23,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
@@ -445,6 +447,48 @@ bool wFolderToBeCorrectedWindow::_FileSaveUndoReport_Action()
     return true;
 }
 
+bool wFolderToBeCorrectedWindow::_FileUndoFromReport_Action()
+{
+    if (!m_state.Folder)
+        return false;
+    OpenFileRequest request;
+    request.title = ShellTexts::kUndoFromReportTitle();
+    request.filter = ShellTexts::kSaveUndoReportFilter();
+    request.folder = QFileInfo(m_state.Folder->path()).absolutePath();
+    const std::optional<QString> path = m_dialogs.chooseOpenFile(this, request);
+    if (!path)
+        return true;
+    QFile file(*path);
+    std::variant<UndoReport, QString> read = file.open(QIODevice::ReadOnly)
+                                                 ? readUndoReport(file.readAll())
+                                                 : std::variant<UndoReport, QString>(file.errorString());
+    if (const auto* why = std::get_if<QString>(&read)) {
+        MessageRequest unreadable;
+        unreadable.icon = MessageRequest::Icon::Stop;
+        unreadable.message = ShellTexts::kUndoReportUnreadable();
+        unreadable.explanation = QStringLiteral("%1: %2").arg(*path, *why);
+        unreadable.actionButtonCaption = ShellTexts::kMessageOkCaption();
+        m_dialogs.showMessage(this, unreadable);
+        return true;
+    }
+    // In this window's folder, as `namemender-cli undo REPORT FOLDER` does: the report is
+    // untrusted, and only what it names that is found there, as the run left it, is taken back.
+    const UndoReport report = std::get<UndoReport>(std::move(read));
+    runClosingOnFailure([this, &report] {
+        UndoPlan plan = planUndo(m_state.Folder.value(), report);
+        m_lastRename.clear();
+        m_lastRenameReport.clear();
+        UndoRunResult result = CorrectionRuns::undo(within(), plan.items);
+        result.refused = plan.refused + result.refused;
+        rescan();
+        m_runStatus = ShellTexts::kStatusUndone(result.restored.size());
+        updateStatusLine();
+        CorrectionRuns::reportRefused(within(), ShellTexts::kUndoRefusedHeading(),
+                                      CorrectionRuns::refusedLines(result));
+    });
+    return true;
+}
+
 bool wFolderToBeCorrectedWindow::_EditUndo_Action()
 {
     if (!canUndoRename())
@@ -506,6 +550,8 @@ void wFolderToBeCorrectedWindow::AddMenuHandlers(wFolderToBeCorrectedWindow& win
                                    [&window] { return window._FileClose_Action(); });
     MenuHandling::addWindowHandler(&window, QStringLiteral("FileSaveUndoReport"),
                                    [&window] { return window._FileSaveUndoReport_Action(); });
+    MenuHandling::addWindowHandler(&window, QStringLiteral("FileUndoFromReport"),
+                                   [&window] { return window._FileUndoFromReport_Action(); });
     MenuHandling::addWindowHandler(&window, QStringLiteral("EditUndo"),
                                    [&window] { return window._EditUndo_Action(); });
     MenuHandling::setWindowEnableMenuItems(&window, [&window] { window.EnableMenuItems(); });
@@ -515,6 +561,7 @@ void wFolderToBeCorrectedWindow::EnableMenuItems()
 {
     FileClose()->setEnabled(true);
     FileSaveUndoReport()->setEnabled(canSaveUndoReport());
+    FileUndoFromReport()->setEnabled(m_state.Folder.has_value());
     QAction* undo = EditUndo();
     if (canUndoRename()) {
         undo->setText(ShellTexts::kMenuEditUndoRename());

@@ -87,6 +87,7 @@ public:
     QAction* UntitledSeparator0() const { return menuItem("UntitledSeparator0"); }
     QAction* FileOpenFolder() const { return menuItem("FileOpenFolder"); }
     QAction* FileSaveUndoReport() const { return menuItem("FileSaveUndoReport"); }
+    QAction* FileUndoFromReport() const { return menuItem("FileUndoFromReport"); }
 
     void AddMenuHandlers(wFolderToBeCorrectedWindow& window);
     void EnableMenuItems();
@@ -104,6 +105,10 @@ public:
     // takes back, to a file the user chooses. The only file the application ever writes.
     bool canSaveUndoReport() const { return !m_lastRenameReport.isEmpty(); }
     bool _FileSaveUndoReport_Action();
+    // File > Undo From Report…: takes back the run that a saved report (or the command line's
+    // rename --json) tells, in this window's folder, as the command line's undo does; then
+    // rescans. Errors end it like those of the renaming run.
+    bool _FileUndoFromReport_Action();
 
     // Scans folder from scratch into the window, then titles and shows the window. An error of
     // the scan passes to the caller; the rows found up to there stay, unsorted, and the buttons,

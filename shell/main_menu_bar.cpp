@@ -98,6 +98,7 @@ void MainMenuBar::Untitled0()
     m_fileMenu = makeMenu("FileMenu", Texts::kMenuFile());
     addItem(m_fileMenu, "FileOpenFolder", Texts::kMenuFileOpenFolder(), "Cmd+O");
     addItem(m_fileMenu, "FileSaveUndoReport", ShellTexts::kMenuFileSaveUndoReport(), nullptr);
+    addItem(m_fileMenu, "FileUndoFromReport", ShellTexts::kMenuFileUndoFromReport(), nullptr);
     addSeparator(m_fileMenu, "UntitledSeparator0");
     addItem(m_fileMenu, "FileClose", Texts::kMenuFileClose(), "Cmd+W");
     addSeparator(m_fileMenu, "UntitledSeparator");

@@ -166,6 +166,27 @@ QString kSaveUndoReportFailed()
                                     u"The undo report could not be saved.", QString());
 }
 
+QString kMenuFileUndoFromReport()
+{
+    //% "Undo From &Report…"
+    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kMenuFileUndoFromReport"),
+                                    u"Undo From &Report\u2026", QString());
+}
+
+QString kUndoFromReportTitle()
+{
+    //% "Undo From Report"
+    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kUndoFromReportTitle"),
+                                    u"Undo From Report", QString());
+}
+
+QString kUndoReportUnreadable()
+{
+    //% "The undo report could not be read."
+    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kUndoReportUnreadable"),
+                                    u"The undo report could not be read.", QString());
+}
+
 QString kMenuEditUndoRename()
 {
     //% "&Undo Rename"

@@ -43,6 +43,10 @@ QString kMenuFileSaveUndoReport();
 QString kSaveUndoReportTitle();
 QString kSaveUndoReportFilter();
 QString kSaveUndoReportFailed();
+// File > Undo From Report…, its chooser's title, and the message when the file is no report.
+QString kMenuFileUndoFromReport();
+QString kUndoFromReportTitle();
+QString kUndoReportUnreadable();
 // Edit > Undo while the window's last rename run can be taken back.
 QString kMenuEditUndoRename();
 // Tooltip of a row whose present name looks right and whose repair would garble it.

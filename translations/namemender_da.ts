@@ -231,6 +231,18 @@
         <source>The undo report could not be saved.</source>
         <translation>Fortrydelsesrapporten kunne ikke gemmes.</translation>
     </message>
+    <message id="NameMender.kMenuFileUndoFromReport">
+        <source>Undo From &amp;Report…</source>
+        <translation>Fortryd fra &amp;rapport…</translation>
+    </message>
+    <message id="NameMender.kUndoFromReportTitle">
+        <source>Undo From Report</source>
+        <translation>Fortryd fra rapport</translation>
+    </message>
+    <message id="NameMender.kUndoReportUnreadable">
+        <source>The undo report could not be read.</source>
+        <translation>Fortrydelsesrapporten kunne ikke læses.</translation>
+    </message>
     <message id="NameMender.kMenuEditUndoRename">
         <source>&amp;Undo Rename</source>
         <translation>&amp;Fortryd omdøbning</translation>

@@ -231,6 +231,18 @@
         <source>The undo report could not be saved.</source>
         <translation>Der Rückgängig-Bericht konnte nicht gesichert werden.</translation>
     </message>
+    <message id="NameMender.kMenuFileUndoFromReport">
+        <source>Undo From &amp;Report…</source>
+        <translation>Aus Bericht rückgängig &amp;machen…</translation>
+    </message>
+    <message id="NameMender.kUndoFromReportTitle">
+        <source>Undo From Report</source>
+        <translation>Aus Bericht rückgängig machen</translation>
+    </message>
+    <message id="NameMender.kUndoReportUnreadable">
+        <source>The undo report could not be read.</source>
+        <translation>Der Rückgängig-Bericht konnte nicht gelesen werden.</translation>
+    </message>
     <message id="NameMender.kMenuEditUndoRename">
         <source>&amp;Undo Rename</source>
         <translation>&amp;Rückgängig: Umbenennen</translation>

@@ -231,6 +231,18 @@
         <source>The undo report could not be saved.</source>
         <translation>Angrerapporten kunne ikke lagres.</translation>
     </message>
+    <message id="NameMender.kMenuFileUndoFromReport">
+        <source>Undo From &amp;Report…</source>
+        <translation>Angre fra &amp;rapport…</translation>
+    </message>
+    <message id="NameMender.kUndoFromReportTitle">
+        <source>Undo From Report</source>
+        <translation>Angre fra rapport</translation>
+    </message>
+    <message id="NameMender.kUndoReportUnreadable">
+        <source>The undo report could not be read.</source>
+        <translation>Angrerapporten kunne ikke leses.</translation>
+    </message>
     <message id="NameMender.kMenuEditUndoRename">
         <source>&amp;Undo Rename</source>
         <translation>&amp;Angre omdøping</translation>

@@ -231,6 +231,18 @@
         <source>The undo report could not be saved.</source>
         <translation>Ångrarapporten kunde inte sparas.</translation>
     </message>
+    <message id="NameMender.kMenuFileUndoFromReport">
+        <source>Undo From &amp;Report…</source>
+        <translation>Ångra från &amp;rapport…</translation>
+    </message>
+    <message id="NameMender.kUndoFromReportTitle">
+        <source>Undo From Report</source>
+        <translation>Ångra från rapport</translation>
+    </message>
+    <message id="NameMender.kUndoReportUnreadable">
+        <source>The undo report could not be read.</source>
+        <translation>Ångrarapporten kunde inte läsas.</translation>
+    </message>
     <message id="NameMender.kMenuEditUndoRename">
         <source>&amp;Undo Rename</source>
         <translation>&amp;Ångra namnbyte</translation>

@@ -24,6 +24,16 @@ std::optional<QString> SystemDialogs::chooseSaveFile(QWidget* within,
     return path;
 }
 
+std::optional<QString> SystemDialogs::chooseOpenFile(QWidget* within,
+                                                     const OpenFileRequest& request)
+{
+    const QString path =
+        QFileDialog::getOpenFileName(within, request.title, request.folder, request.filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
 std::optional<QString> SystemDialogs::chooseFolder(const FolderChooserRequest& request)
 {
     // Qt's own dialog on every platform: the native ones cannot show a prompt.

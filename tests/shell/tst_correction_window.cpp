@@ -176,6 +176,7 @@ private Q_SLOTS:
     void undoTakesBackTheLastRenameRun();
     void saveUndoReportWritesWhatUndoTakesBack();
     void undoReportsWhatCannotBeTakenBack();
+    void savedReportIsUndoneAfterTheWindowClosed();
     void rowsAreTickedAndSpaceToggles();
     void untickedRowsAreNotRenamed();
     void warningFollowsTheTickedRows_data();
@@ -1102,6 +1103,55 @@ void TestCorrectionWindow::undoReportsWhatCannotBeTakenBack()
                         u"\u00C5rsplan.doc \u2192 \u2248rsplan.doc: Another item in its folder now "
                         u"has its previous name."_s}));
     QVERIFY(!window->canUndoRename());
+}
+
+void TestCorrectionWindow::savedReportIsUndoneAfterTheWindowClosed()
+{
+    TreeFixture tree;
+    tree.makeFile("\xE2\x89\x88rsplan/k\xC2\xAF" "kken.doc", "kitchen");
+    tree.makeFile("Caf\xC3\x88.doc", "cafe");
+    const QStringList before = tree.contents();
+    TreeFixture reports;
+    const QString path = reports.path("report.json");
+    {
+        QPointer<wFolderToBeCorrectedWindow> window = openActive(tree.root());
+        click(window->RenameButton());
+        m_dialogs.saveAnswers = {path};
+        MainMenuBar::instance().handling().refresh();
+        window->FileSaveUndoReport()->trigger();
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window);
+    }
+    QVERIFY(tree.contents() != before);
+    // A file that is no report says so and changes nothing.
+    reports.makeFile("other.json", "{\"renamed\": 3}");
+    wFolderToBeCorrectedWindow* window = openActive(tree.root());
+    m_dialogs.openAnswers = {reports.path("other.json"), path};
+    MainMenuBar::instance().handling().refresh();
+    QVERIFY(window->FileUndoFromReport()->isEnabled());
+    window->FileUndoFromReport()->trigger();
+    QCOMPARE(m_dialogs.messages.size(), 1);
+    QCOMPARE(m_dialogs.messages[0].request.message, u"The undo report could not be read."_s);
+    QVERIFY(tree.contents() != before);
+
+    // The saved report takes the run back, in the window opened anew.
+    window->FileUndoFromReport()->trigger();
+    QCOMPARE(m_dialogs.openRequests.size(), 2);
+    QCOMPARE(m_dialogs.openRequests[0].title, u"Undo From Report"_s);
+    QCOMPARE(tree.contents(), before);
+    QCOMPARE(m_dialogs.messages.size(), 1);
+    QCOMPARE(window->StatusLine()->fullText(),
+             u"3 items have their previous names back. 3 items will be renamed."_s);
+
+    // Once more: no item is where the run left it; nothing changes, and that is told.
+    m_dialogs.openAnswers = {path};
+    window->FileUndoFromReport()->trigger();
+    QCOMPARE(tree.contents(), before);
+    QCOMPARE(m_dialogs.messages.size(), 2);
+    QCOMPARE(m_dialogs.messages[1].request.message,
+             u"Not every item could get its previous name back."_s);
+    QCOMPARE(m_dialogs.messages[1].request.details.split(u'\n').size(), 3);
 }
 
 void TestCorrectionWindow::rowsAreTickedAndSpaceToggles()
