@@ -379,6 +379,9 @@ void TestCorrectionWindow::tabGoesListRenameDelete()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
+    // Find's shortcut (Ctrl+F, Command-F on macOS) goes to the filter from anywhere in it.
+    QTest::keySequence(window->ListOfFiles(), QKeySequence::Find);
+    QCOMPARE(QApplication::focusWidget(), window->FilterField());
 }
 
 void TestCorrectionWindow::sizeStaysWithinBounds()
@@ -895,6 +898,10 @@ void TestCorrectionWindow::cancelStopsAfterTheCurrentItemThenRescans()
              (QStringList{u"a \u00F8.txt"_s, u"b \u00AF.txt"_s, u"c \u00AF.txt"_s}));
     QVERIFY(m_dialogs.messages.isEmpty());
     QVERIFY(!window->findChild<QProgressDialog*>());
+    // The line says that it stopped, not only what it did.
+    QVERIFY2(window->StatusLine()->fullText().startsWith(
+                 u"Stopped after 1 of 3 items. 1 item renamed."_s),
+             qPrintable(window->StatusLine()->fullText()));
 }
 
 void TestCorrectionWindow::deleteRemovesTheFoldersThenRescans()
@@ -907,6 +914,11 @@ void TestCorrectionWindow::deleteRemovesTheFoldersThenRescans()
     tree.makeFile("d/images/photo.jpg");
     wFolderToBeCorrectedWindow* window = openOn(tree.root());
     QCOMPARE(window->EmptyImagesFoldersLabel()->text(), u"3 empty \u201Cimages\u201C folders"_s);
+    // Its tooltip names the folders that Delete removes.
+    QStringList toolTip = window->EmptyImagesFoldersLabel()->toolTip().split(u'\n');
+    QCOMPARE(toolTip.takeFirst(), u"Delete removes these folders:"_s);
+    toolTip.sort();
+    QCOMPARE(toolTip, (QStringList{u"a/images"_s, u"b/IMAGES"_s, u"c/images/images"_s}));
 
     // Changed since the scan: it is left alone.
     tree.makeFile("a/images/late.jpg");
@@ -926,7 +938,19 @@ void TestCorrectionWindow::deleteRemovesTheFoldersThenRescans()
     QCOMPARE(window->EmptyImagesFoldersLabel()->text(), u"No empty \u201Cimages\u201C folders"_s);
     QVERIFY(!window->EmptyImagesFoldersLabel()->isEnabled());
     QVERIFY(!window->DeleteButton()->isEnabled());
+    QVERIFY(window->EmptyImagesFoldersLabel()->toolTip().isEmpty());
     QVERIFY(m_dialogs.messages.isEmpty());
+
+    // After a rename, Delete's line keeps saying how the rename is taken back.
+    tree.makeFile("k\xC2\xAF" "kken.doc");
+    tree.makeFolder("e/images");
+    window->Initialise(FolderItem::fromPath(tree.root()));
+    click(window->RenameButton());
+    click(window->DeleteButton());
+    QCOMPARE(window->StatusLine()->fullText(),
+             u"1 empty \u201Cimages\u201D folder deleted. 1 item renamed. Edit > Undo Rename "
+             u"takes it back. Undo lasts while this window is open; File > Save Undo "
+             u"Report\u2026 keeps it."_s);
 }
 
 void TestCorrectionWindow::refusedDeletionIsReported()
