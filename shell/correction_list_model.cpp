@@ -117,10 +117,10 @@ bool CorrectionListModel::looksRight(const CorrectionRow& row)
 
 QString CorrectionListModel::flagReason(const CorrectionRow& row)
 {
-    const QString plain = row.partlyRepaired && !row.looksCorrect
-                              ? ShellTexts::kRowPartlyRepaired()
-                          : row.flagGround == FlagGround::Uncertain ? ShellTexts::kRowUncertain()
-                                                                    : ShellTexts::kRowLooksCorrectAlready();
+    const QString plain = row.partlyRepaired && !row.looksCorrect ? ShellTexts::kRowPartlyRepaired()
+                          : row.flagGround == FlagGround::Uncertain
+                              ? ShellTexts::kRowUncertain()
+                              : ShellTexts::kRowLooksCorrectAlready();
     const QString reason = judgementReason(row);
     return reason.isEmpty() ? plain : plain + QLatin1Char('\n') + reason;
 }
@@ -163,7 +163,8 @@ bool CorrectionListModel::isTicked(qsizetype row) const
 
 bool CorrectionListModel::isShown(qsizetype row) const
 {
-    return row >= 0 && std::size_t(row) < m_modelRowOf.size() && m_modelRowOf[std::size_t(row)] >= 0;
+    return row >= 0 && std::size_t(row) < m_modelRowOf.size() &&
+           m_modelRowOf[std::size_t(row)] >= 0;
 }
 
 void CorrectionListModel::setTicked(qsizetype row, bool ticked)

@@ -129,9 +129,9 @@ QList<RefusedLine> refusedLines(const RenameRunResult& result)
 {
     QList<RefusedLine> lines;
     for (const RefusedRename& item : result.refused)
-        lines.push_back({QStringLiteral("%1 \u2192 %2").arg(item.locator.relativePath(),
-                                                            item.repairedName),
-                         refusalText(item.reason)});
+        lines.push_back(
+            {QStringLiteral("%1 \u2192 %2").arg(item.locator.relativePath(), item.repairedName),
+             refusalText(item.reason)});
     return lines;
 }
 
@@ -139,8 +139,8 @@ QList<RefusedLine> refusedLines(const UndoRunResult& result)
 {
     QList<RefusedLine> lines;
     for (const RefusedUndo& item : result.refused)
-        lines.push_back({QStringLiteral("%1 \u2192 %2").arg(item.item.locator.relativePath(),
-                                                            item.item.previousName),
+        lines.push_back({QStringLiteral("%1 \u2192 %2")
+                             .arg(item.item.locator.relativePath(), item.item.previousName),
                          refusalText(item.reason)});
     return lines;
 }
@@ -292,7 +292,8 @@ void wFolderToBeCorrectedWindow::updateStatusLine()
     QStringList parts;
     if (!m_runStatus.isEmpty())
         parts.push_back(m_runStatus);
-    if (const QString count = ShellTexts::kRenameCount(m_model->renameCount(), m_model->shownCount());
+    if (const QString count =
+            ShellTexts::kRenameCount(m_model->renameCount(), m_model->shownCount());
         !count.isEmpty())
         parts.push_back(count);
     const QString notEntered = CorrectionRuns::notEnteredSummary(m_state.notEntered);

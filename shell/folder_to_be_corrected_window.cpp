@@ -44,6 +44,9 @@ namespace {
 using Edge = EdgeLockedLayout::Edge;
 using Sizing = EdgeLockedLayout::Sizing;
 
+// The list's place in the content area of the layout's own size.
+constexpr QRect listPlace{20, 46, 560, 242};
+
 QStringList droppedFolders(const QMimeData* data)
 {
     QStringList folders;
@@ -159,8 +162,7 @@ void wFolderToBeCorrectedWindow::_CreateControls0()
         updateRenameButton();
         updateListExtras();
     });
-    layout->addWidget(list, {20, 46, 560, 242},
-                      Edge::Left | Edge::Top | Edge::Right | Edge::Bottom);
+    layout->addWidget(list, listPlace, Edge::Left | Edge::Top | Edge::Right | Edge::Bottom);
 
     auto* filter = new QLineEdit(content);
     filter->setObjectName(QStringLiteral("FilterField"));
@@ -278,12 +280,11 @@ QSize wFolderToBeCorrectedWindow::openingContentSize(QSize available) const
     const int rowHeight = std::max(list->sizeHintForRow(0), list->fontMetrics().height() + 6);
     const int listHeight =
         list->header()->sizeHint().height() + shownRows * rowHeight + 2 * list->frameWidth();
-    const int designListHeight = 242;
     QSize wanted(std::max(initialContentSize.width(), 64 * fontMetrics().averageCharWidth() + 440),
-                 initialContentSize.height() + std::max(0, listHeight - designListHeight));
-    const int frameHeight = std::max(frameGeometry().height() - geometry().height(),
-                                     2 * fontMetrics().height()) +
-                            menuBarHeight(wanted.width());
+                 initialContentSize.height() + std::max(0, listHeight - listPlace.height()));
+    const int frameHeight =
+        std::max(frameGeometry().height() - geometry().height(), 2 * fontMetrics().height()) +
+        menuBarHeight(wanted.width());
     const QSize room(available.width() - firstPlace.x() -
                          std::max(frameGeometry().width() - geometry().width(), 8),
                      available.height() - firstPlace.y() - frameHeight);
@@ -398,8 +399,8 @@ void wFolderToBeCorrectedWindow::RenameButton_Action(QPushButton& button)
         report.nativeFolder = m_state.Folder->nativePath();
         CorrectionRuns::Extent extent;
         const RenameRunResult result = CorrectionRuns::rename(
-            within(), m_state.rows, [this](qsizetype index) { return m_model->willBeRenamed(index); },
-            &extent);
+            within(), m_state.rows,
+            [this](qsizetype index) { return m_model->willBeRenamed(index); }, &extent);
         // What this run did is what an undo takes back, whatever came before.
         m_lastRename = result.renamed;
         m_lastRenameReport.clear();
@@ -413,7 +414,8 @@ void wFolderToBeCorrectedWindow::RenameButton_Action(QPushButton& button)
         status.push_back(
             ShellTexts::kStatusRenamed(result.renamed.size(), CorrectionRuns::undoMenuPath()));
         if (!result.renamed.isEmpty())
-            status.push_back(ShellTexts::kStatusUndoLasts(CorrectionRuns::saveUndoReportMenuPath()));
+            status.push_back(
+                ShellTexts::kStatusUndoLasts(CorrectionRuns::saveUndoReportMenuPath()));
         m_runStatus = status.join(QLatin1Char(' '));
         updateStatusLine();
         CorrectionRuns::reportRefused(within(), ShellTexts::kRenameRefusedHeading(),
@@ -459,9 +461,9 @@ bool wFolderToBeCorrectedWindow::_FileUndoFromReport_Action()
     if (!path)
         return true;
     QFile file(*path);
-    std::variant<UndoReport, QString> read = file.open(QIODevice::ReadOnly)
-                                                 ? readUndoReport(file.readAll())
-                                                 : std::variant<UndoReport, QString>(file.errorString());
+    std::variant<UndoReport, QString> read =
+        file.open(QIODevice::ReadOnly) ? readUndoReport(file.readAll())
+                                       : std::variant<UndoReport, QString>(file.errorString());
     if (const auto* why = std::get_if<QString>(&read)) {
         MessageRequest unreadable;
         unreadable.icon = MessageRequest::Icon::Stop;

@@ -28,9 +28,9 @@ class RowListView;
 // with a filter field above it, under it the box that shows the names that look right already,
 // the Rename button and, beside it, a line that tells what Rename will do, what the last run did
 // and what the scan did not look into; below a separator the section on empty "images" folders
-// with the Delete button. Every scan starts afresh from the folder (Initialise). The window shows the one
-// menu bar and handles File > Close for itself. Folders dropped on it open in windows of their
-// own (foldersDropped).
+// with the Delete button. Every scan starts afresh from the folder (Initialise). The window shows
+// the one menu bar and handles File > Close for itself. Folders dropped on it open in windows of
+// their own (foldersDropped).
 class wFolderToBeCorrectedWindow : public QMainWindow
 {
     Q_OBJECT

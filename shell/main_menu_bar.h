@@ -12,10 +12,10 @@ class QMainWindow;
 class QMenu;
 class QMenuBar;
 
-// The one menu bar, with the File, Edit and Help menus. Its items only declare captions and shortcuts;
-// what an item does is up to the handlers registered for it by its name. On macOS it is the
-// application's menu bar, also while no window is open; elsewhere every window shows it in a bar
-// of its own. Captions and shortcuts are fixed when it is built.
+// The one menu bar, with the File, Edit and Help menus. Its items only declare captions and
+// shortcuts; what an item does is up to the handlers registered for it by its name. On macOS it is
+// the application's menu bar, also while no window is open; elsewhere every window shows it in a
+// bar of its own. Captions and shortcuts are fixed when it is built.
 class MainMenuBar : public QObject
 {
     Q_OBJECT

@@ -223,10 +223,11 @@ QString kRowNameTaken(const QString& repairedName)
 {
     //% "Another item in this folder is already called “%1”. Rename or remove one of them, then
     // scan again."
-    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kRowNameTaken"),
-                                    u"Another item in this folder is already called \u201C%1\u201D. "
-                                    u"Rename or remove one of them, then scan again.",
-                                    QString())
+    return SystemGetLocalizedString(
+               QT_TRID_NOOP("NameMender.kRowNameTaken"),
+               u"Another item in this folder is already called \u201C%1\u201D. "
+               u"Rename or remove one of them, then scan again.",
+               QString())
         .arg(repairedName);
 }
 
@@ -303,7 +304,8 @@ QString kStatusUndoLasts(const QString& saveMenuPath)
 {
     //% "Undo lasts while this window is open; %1 keeps it."
     return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kStatusUndoLasts"),
-                                    u"Undo lasts while this window is open; %1 keeps it.", QString())
+                                    u"Undo lasts while this window is open; %1 keeps it.",
+                                    QString())
         .arg(saveMenuPath);
 }
 
@@ -457,8 +459,8 @@ QString kMenuHelp()
 QString kMenuHelpAbout()
 {
     //% "&About NameMender"
-    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kMenuHelpAbout"),
-                                    u"&About NameMender", QString());
+    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kMenuHelpAbout"), u"&About NameMender",
+                                    QString());
 }
 
 QString kAboutText()

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDirIterator>
 #include <QFrame>
@@ -27,7 +28,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QCheckBox>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QProgressDialog>
@@ -98,9 +98,11 @@ struct JudgedList
 
     JudgedList()
     {
-        tree.makeFile("\xE2\x89\x88rsplan/k\xC2\xAF" "kken.doc");
+        tree.makeFile("\xE2\x89\x88rsplan/k\xC2\xAF"
+                      "kken.doc");
         tree.makeFile("\xE2\x89\x88rsplan/\xC3\xB8l.doc");
-        tree.makeFile("k\xC2\xAF" "kken.doc");
+        tree.makeFile("k\xC2\xAF"
+                      "kken.doc");
         tree.makeFile("k\xC3\xB8kken.doc");
         tree.makeFile("Caf\xC2\xAF.doc");
         tree.makeFile("Bj\xC2\xAFrn.jpg");
@@ -150,6 +152,7 @@ private Q_SLOTS:
     void newWindowBeforeItsScan();
     void tabGoesListRenameDelete();
     void sizeStaysWithinBounds();
+    void windowsOpenWithinTheScreen();
     void scanSetsListButtonsAndLabel_data();
     void scanSetsListButtonsAndLabel();
     void identicalRowsTellTheirFoldersApart();
@@ -395,6 +398,26 @@ void TestCorrectionWindow::sizeStaysWithinBounds()
     QCOMPARE(window->maximumWidth(), 32000);
 }
 
+void TestCorrectionWindow::windowsOpenWithinTheScreen()
+{
+    TreeFixture tree;
+    wFolderToBeCorrectedWindow* first = openOn(tree.root());
+    wFolderToBeCorrectedWindow* second = openOn(tree.root());
+    const QRect screen = first->screen()->availableGeometry();
+    for (const wFolderToBeCorrectedWindow* window : {first, second})
+        QVERIFY2(screen.contains(window->frameGeometry()),
+                 qPrintable(u"%1,%2 %3x%4"_s.arg(window->x())
+                                .arg(window->y())
+                                .arg(window->width())
+                                .arg(window->height())));
+    // About twenty rows, where the screen has room for them.
+    QVERIFY(first->ListOfFiles()->viewport()->height() >=
+            std::min(18 * first->ListOfFiles()->fontMetrics().height(), screen.height() / 2));
+    // A small screen: the opening size shrinks to it.
+    const QSize small = first->openingContentSize({640, 480});
+    QVERIFY(small.width() <= 640 && small.height() <= 480);
+}
+
 void TestCorrectionWindow::scanSetsListButtonsAndLabel_data()
 {
     QTest::addColumn<QByteArrayList>("files");
@@ -585,8 +608,8 @@ void TestCorrectionWindow::editMenuActsOnTheList()
     const QStringList names = columnTexts(*window, 0);
     const QStringList repaired = columnTexts(*window, 1);
     // The third column is the folder: empty for the chosen folder itself.
-    QCOMPARE(QApplication::clipboard()->text(), names[0] + u'\t' + repaired[0] + u"\t\n"_s +
-                                                    names[1] + u'\t' + repaired[1] + u'\t');
+    QCOMPARE(QApplication::clipboard()->text(),
+             names[0] + u'\t' + repaired[0] + u"\t\n"_s + names[1] + u'\t' + repaired[1] + u'\t');
 
     // The keyboard's Copy takes the selected rows as well, not just the current cell.
     list->selectionModel()->select(list->model()->index(1, 0),
@@ -814,9 +837,8 @@ void TestCorrectionWindow::refusalsAreReportedAfterTheRescan()
     QCOMPARE(message.message, u"Not every item could be renamed."_s);
     QCOMPARE(message.actionButtonCaption, u"OK"_s);
     // One line for the one reason, however many items had it; every item in the details.
-    QCOMPARE(message.explanation,
-             (refusals == 1 ? u"1 item: "_s : u"%1 items: "_s.arg(refusals)) +
-                 u"Another item in its folder already has the new name."_s);
+    QCOMPARE(message.explanation, (refusals == 1 ? u"1 item: "_s : u"%1 items: "_s.arg(refusals)) +
+                                      u"Another item in its folder already has the new name."_s);
     const QStringList details = message.details.split(u'\n');
     QCOMPARE(details.size(), refusals);
     QCOMPARE(details[0], u"\u2248rsplan 10.txt \u2192 \u00C5rsplan 10.txt: Another item in its "
@@ -942,7 +964,8 @@ void TestCorrectionWindow::deleteRemovesTheFoldersThenRescans()
     QVERIFY(m_dialogs.messages.isEmpty());
 
     // After a rename, Delete's line keeps saying how the rename is taken back.
-    tree.makeFile("k\xC2\xAF" "kken.doc");
+    tree.makeFile("k\xC2\xAF"
+                  "kken.doc");
     tree.makeFolder("e/images");
     window->Initialise(FolderItem::fromPath(tree.root()));
     click(window->RenameButton());
@@ -1132,7 +1155,9 @@ void TestCorrectionWindow::undoReportsWhatCannotBeTakenBack()
 void TestCorrectionWindow::savedReportIsUndoneAfterTheWindowClosed()
 {
     TreeFixture tree;
-    tree.makeFile("\xE2\x89\x88rsplan/k\xC2\xAF" "kken.doc", "kitchen");
+    tree.makeFile("\xE2\x89\x88rsplan/k\xC2\xAF"
+                  "kken.doc",
+                  "kitchen");
     tree.makeFile("Caf\xC3\x88.doc", "cafe");
     const QStringList before = tree.contents();
     TreeFixture reports;
@@ -1424,19 +1449,20 @@ void TestCorrectionWindow::listShowsWhatRenameWillDo_data()
     const QString taken = u"k\u00AFkken.doc"_s, uncertain = u"Caf\u00AF.doc"_s;
     const QString partly = u"Bj\u00AFrn.jpg"_s, alsoUncertain = u"\u00F8l.doc"_s;
     // What is renamed and what needs a look; the names that look right wait behind the box.
-    QTest::newRow("as it opens")
-        << false << QString()
-        << QStringList{partly, uncertain, taken, inFolder, alsoUncertain, folder} << qsizetype(2)
-        << u"2 of 6 items will be renamed; 4 are left as they are."_s;
+    QTest::newRow("as it opens") << false << QString()
+                                 << QStringList{partly,   uncertain,     taken,
+                                                inFolder, alsoUncertain, folder}
+                                 << qsizetype(2)
+                                 << u"2 of 6 items will be renamed; 4 are left as they are."_s;
     QTest::newRow("with the names that look right")
         << true << QString()
-        << QStringList{partly, uncertain, taken, inFolder, u"k\u00F8kken.doc"_s, alsoUncertain,
-                       folder}
+        << QStringList{partly,        uncertain, taken, inFolder, u"k\u00F8kken.doc"_s,
+                       alsoUncertain, folder}
         << qsizetype(2) << u"2 of 7 items will be renamed; 5 are left as they are."_s;
     // The filter looks at the name, the new name and the folder, in any case; the count follows.
-    QTest::newRow("filtered on a name") << false << u"KKEN"_s << QStringList{taken, inFolder}
-                                        << qsizetype(1)
-                                        << u"1 of 2 items will be renamed; 1 is left as it is."_s;
+    QTest::newRow("filtered on a name")
+        << false << u"KKEN"_s << QStringList{taken, inFolder} << qsizetype(1)
+        << u"1 of 2 items will be renamed; 1 is left as it is."_s;
     QTest::newRow("filtered on a new name and folder")
         << false << u"\u00C5rsplan"_s << QStringList{inFolder, alsoUncertain, folder}
         << qsizetype(2) << u"2 of 3 items will be renamed; 1 is left as it is."_s;
@@ -1504,12 +1530,12 @@ void TestCorrectionWindow::emptyListSaysWhy_data()
     QTest::addColumn<QString>("sentence");
     QTest::newRow("nothing to repair")
         << QByteArrayList{"plain.txt"} << QString() << u"Nothing in this folder needs repair."_s;
-    QTest::newRow("repaired already")
-        << QByteArrayList{"k\xC3\xB8kken.doc"} << QString()
-        << u"Every name in this folder looks right already."_s;
+    QTest::newRow("repaired already") << QByteArrayList{"k\xC3\xB8kken.doc"} << QString()
+                                      << u"Every name in this folder looks right already."_s;
     QTest::newRow("nothing matches")
-        << QByteArrayList{"k\xC2\xAF" "kken.doc"} << u"plan"_s
-        << u"No name, new name or folder holds \u201Cplan\u201D."_s;
+        << QByteArrayList{"k\xC2\xAF"
+                          "kken.doc"}
+        << u"plan"_s << u"No name, new name or folder holds \u201Cplan\u201D."_s;
 }
 
 void TestCorrectionWindow::emptyListSaysWhy()

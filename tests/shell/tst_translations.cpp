@@ -414,4 +414,3 @@ void TestTranslations::renameWarningIsWholeInEveryLanguage()
 
 NM_APP_TEST_MAIN(TestTranslations)
 #include "tst_translations.moc"
-
