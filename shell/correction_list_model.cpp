@@ -93,11 +93,21 @@ void CorrectionListModel::chooseShownRows()
     }
     if (!filter.isEmpty()) {
         std::vector<qsizetype> matching;
+        // Many rows share a folder: each folder is named once.
+        QHash<QString, bool> folderMatches;
         for (qsizetype row : m_shown) {
             const CorrectionRow& entry = rows.at(row);
             if (entry.name.contains(filter, Qt::CaseInsensitive) ||
-                entry.repairedName.contains(filter, Qt::CaseInsensitive) ||
-                folderAfterRun(entry).contains(filter, Qt::CaseInsensitive))
+                entry.repairedName.contains(filter, Qt::CaseInsensitive)) {
+                matching.push_back(row);
+                continue;
+            }
+            const QString path = folderPathOf(entry);
+            auto found = folderMatches.find(path);
+            if (found == folderMatches.end())
+                found = folderMatches.insert(
+                    path, folderAfterRun(path).contains(filter, Qt::CaseInsensitive));
+            if (*found)
                 matching.push_back(row);
         }
         m_shown = std::move(matching);
@@ -220,7 +230,7 @@ QVariant CorrectionListModel::data(const QModelIndex& index, int role) const
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
         case Qt::ToolTipRole:
-            return folderAfterRun(row);
+            return folderAfterRun(folderPathOf(row));
         default:
             return {};
         }
@@ -286,22 +296,27 @@ Qt::ItemFlags CorrectionListModel::flags(const QModelIndex& index) const
     return flags;
 }
 
-QString CorrectionListModel::folderAfterRun(const CorrectionRow& row) const
+QString CorrectionListModel::folderPathOf(const CorrectionRow& row)
 {
     const QString path = row.locator.relativePath();
     const qsizetype end = path.lastIndexOf(QLatin1Char('/'));
-    if (end < 0)
+    return end < 0 ? QString() : path.left(end);
+}
+
+QString CorrectionListModel::folderAfterRun(const QString& folderPath) const
+{
+    if (folderPath.isEmpty())
         return {};
     QStringList folders;
     qsizetype start = 0;
-    while (start < end) {
-        qsizetype slash = path.indexOf(QLatin1Char('/'), start);
-        if (slash < 0 || slash > end)
-            slash = end;
-        const auto found = m_rowsByPath.constFind(path.left(slash));
+    while (start <= folderPath.size()) {
+        qsizetype slash = folderPath.indexOf(QLatin1Char('/'), start);
+        if (slash < 0)
+            slash = folderPath.size();
+        const auto found = m_rowsByPath.constFind(folderPath.left(slash));
         const bool renamed = found != m_rowsByPath.cend() && willBeRenamed(*found);
         folders.push_back(renamed ? m_state.rows.at(*found).repairedName
-                                  : path.mid(start, slash - start));
+                                  : folderPath.mid(start, slash - start));
         start = slash + 1;
     }
     return folders.join(QLatin1Char('/'));

@@ -102,9 +102,11 @@ private:
     };
     static RowKey keyOf(const CorrectionRow& row) { return {row.locator.key(), row.name}; }
 
-    // The folder that holds the row's item, below the scanned folder ("" for the top), each
-    // folder on the way under its repaired name where its own row is renamed by the run.
-    QString folderAfterRun(const CorrectionRow& row) const;
+    // The folder that holds the row's item, below the scanned folder ("" for the top); and a
+    // folder's path with each folder on the way under its repaired name where its own row is
+    // renamed by the run.
+    static QString folderPathOf(const CorrectionRow& row);
+    QString folderAfterRun(const QString& folderPath) const;
     // Picks the shown rows anew and counts them; the caller resets the model around it.
     void chooseShownRows();
     void resetShownRows();
