@@ -7,7 +7,9 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/scripts/install-dependencies.sh"
-(cd "$here" && install_dependencies && configure_and_build) >&2
+# The application and the command-line tool only: the tests and the package checks are test.sh's.
+echo "Building NameMender; the first time takes a few minutes." >&2
+(cd "$here" && install_dependencies && BUILD_TARGETS="namemender namemender-cli" configure_and_build) >&2
 
 # On macOS the bundle is started as the Finder starts it, through Launch Services (open -a): a
 # binary executed from Terminal may never become the active application. -n starts a new instance
@@ -22,8 +24,10 @@ start() {
         *) folders+=("$PWD/$folder") ;;
       esac
     done
+    echo "Opening $here/build/app/namemender.app" >&2
     exec open -n -W -a "$here/build/app/namemender.app" --args ${folders[@]+"${folders[@]}"}
   fi
+  echo "Opening $here/build/app/namemender" >&2
   exec "$here/build/app/namemender" "$@"
 }
 

@@ -20,6 +20,25 @@ install_dependencies
 install_test_dependencies
 export QT_QPA_PLATFORM=offscreen
 
+# When every test has passed, one line sums up all that this run tested, in each build it used.
+started="$(mktemp)"
+sum_up_tests() {
+  local status=$? total=0 parts=() folder log count
+  if [ "$status" -eq 0 ]; then
+    for folder in build build-portable build-sanitize; do
+      log="$folder/Testing/Temporary/LastTest.log"
+      [ "$log" -nt "$started" ] || continue
+      count="$(grep -c '^Test Passed\.$' "$log" || true)"
+      total=$((total + count))
+      parts+=("$count in $folder/")
+    done
+    echo "All $total tests passed ($(IFS=,; echo "${parts[*]}" | sed 's/,/, /g'))."
+  fi
+  rm -f "$started"
+  return "$status"
+}
+trap sum_up_tests EXIT
+
 if ! $sanitize; then
   configure_and_build
   ctest --test-dir build --output-on-failure --timeout 300

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Times the desktop application from its start to its window shown and filled, for the
 # 100,000-item export tree, against `namemender-cli scan --json` on the same tree, side by side in
-# one hyperfine run with a warm cache; then how long the list takes to page through, and the peak
-# memory of both.
+# one hyperfine run with a warm cache; then how long the list takes to page through and to follow
+# a filter typed into it, and the peak memory of both.
 # usage: bench/window.sh [TREE]   (the tree is generated when it does not exist)
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -25,5 +25,6 @@ hyperfine --warmup 3 --runs 20 -N \
   -n "window shown and filled" "$window $tree"
 
 QT_QPA_PLATFORM=offscreen "$window" --scroll "$tree" 2>/dev/null | tail -1
+QT_QPA_PLATFORM=offscreen "$window" --filter "$tree" 2>/dev/null | tail -1
 python3 "$here/bench/peak_memory.py" "the scan" "$cli" scan --json "$tree"
 python3 "$here/bench/peak_memory.py" "the window" "$window" "$tree" 2>/dev/null

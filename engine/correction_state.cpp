@@ -6,6 +6,8 @@
 #include "platform/core/interface_texts.h"
 #include "platform/core/localized_string.h"
 
+#include <QLocale>
+
 QString notEnteredText(NotEnteredReason reason)
 {
     switch (reason) {
@@ -41,9 +43,10 @@ EmptyImagesSection emptyImagesSection(const CorrectionState& state)
         return {false, Texts::kWindowEmptyImagesFolders0(), false};
     if (count == 1)
         return {true, Texts::kWindowEmptyImagesFolders1(), true};
-    // One pass over the template: the digits put in are not replaced again, so 10 stays 10.
+    // One pass over the template: the digits put in are not replaced again, so 10 stays 10. The
+    // count is written as the user's locale writes numbers, as every other count in the window.
     QString text = Texts::kWindowEmptyImagesFolders();
-    text.replace(QLatin1Char('0'), QString::number(count));
+    text.replace(QLatin1Char('0'), QLocale().toString(qint64(count)));
     return {true, text, true};
 }
 

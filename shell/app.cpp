@@ -99,6 +99,8 @@ void App::Start(bool quitWhenIdle)
     MenuHandling& menus = MainMenuBar::instance().handling();
     menus.addApplicationHandler(QStringLiteral("FileOpenFolder"),
                                 [] { return App::instance()._FileOpenFolder_Action(); });
+    menus.addApplicationHandler(QStringLiteral("HelpAbout"),
+                                [] { return App::instance()._HelpAbout_Action(); });
     menus.setApplicationEnableMenuItems([] { App::instance().EnableMenuItems(); });
     menus.refresh();
     if (quitWhenIdle)
@@ -147,6 +149,7 @@ void App::OpenStartUpDocumentsOnceRunning(const QStringList& paths)
 void App::EnableMenuItems()
 {
     FileOpenFolder()->setEnabled(true);
+    MainMenuBar::instance().lookup(QStringLiteral("HelpAbout"))->setEnabled(true);
     // Plain Undo, unless the active correction window has a rename run to take back.
     MainMenuBar::instance().lookup(QStringLiteral("EditUndo"))->setText(Texts::kMenuEditUndo());
 }
@@ -165,6 +168,17 @@ bool App::_FileOpenFolder_Action()
 {
     App::instance().CorrectExportedFolder(std::nullopt);
     checkIdle();
+    return true;
+}
+
+bool App::_HelpAbout_Action()
+{
+    MessageRequest about;
+    about.title = ShellTexts::kMenuHelpAbout().remove(QLatin1Char('&'));
+    about.message = QStringLiteral("NameMender %1").arg(applicationVersion());
+    about.explanation = ShellTexts::kAboutText();
+    about.actionButtonCaption = ShellTexts::kMessageOkCaption();
+    dialogs().showMessage(activeWindow(), about);
     return true;
 }
 

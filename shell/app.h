@@ -59,6 +59,8 @@ public:
     void OpenDocument(const FolderItem& item);
     // File > Open Folder.
     bool _FileOpenFolder_Action();
+    // Help > About NameMender: the version and the licence.
+    bool _HelpAbout_Action();
     // Runs the folder chooser when folder is none, then opens a new window on the folder.
     void CorrectExportedFolder(const std::optional<FolderItem>& folder);
 

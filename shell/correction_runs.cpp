@@ -42,7 +42,7 @@ QString withoutAccessKey(QString text)
 } // namespace
 
 RenameRunResult rename(const Within& within, const QList<CorrectionRow>& rows,
-                       const std::function<bool(qsizetype index)>& chosen)
+                       const std::function<bool(qsizetype index)>& chosen, Extent* extent)
 {
     RenamingRun run(rows,
                     [&chosen](qsizetype index, const CorrectionRow&) { return chosen(index); });
@@ -52,6 +52,8 @@ RenameRunResult rename(const Within& within, const QList<CorrectionRow>& rows,
             return ShellTexts::kRenameProgress(within.folderName, done, total);
         },
         true);
+    if (extent)
+        *extent = {run.done(), run.total()};
     return run.result();
 }
 
@@ -79,7 +81,8 @@ DeletionRunResult deleteFolders(const Within& within, const QList<FolderItem>& f
     return run.result();
 }
 
-bool confirmRenamingFlagged(const Within& within)
+bool confirmRenamingFlagged(const Within& within, const QStringList& flaggedNames,
+                            const QString& namesHeading)
 {
     MessageRequest warning;
     warning.icon = MessageRequest::Icon::Caution;
@@ -88,7 +91,15 @@ bool confirmRenamingFlagged(const Within& within)
     warning.actionButtonCancels = true;
     warning.alternateButtonCaption = Texts::kWindowRenameWarningRenameButtonCaption();
     warning.message = Texts::kWindowRenameWarningHeading();
-    warning.explanation = Texts::kWindowRenameWarningExplanation();
+    // The explanation in full, and the names it is about: those that look correct already.
+    QStringList shown{Texts::kWindowRenameWarningExplanation(), QString(), namesHeading};
+    shown += flaggedNames.mid(0, listedInMessage);
+    if (flaggedNames.size() > listedInMessage) {
+        shown.push_back(
+            ShellTexts::kMoreItems(flaggedNames.size() - listedInMessage, flaggedNames.size()));
+        warning.details = flaggedNames.join(QLatin1Char('\n'));
+    }
+    warning.explanation = shown.join(QLatin1Char('\n'));
     return within.dialogs.showMessage(within.window, warning) == MessageChoice::Alternate;
 }
 
@@ -102,7 +113,7 @@ void showRenameFailed(const Within& within, const QString& message, const std::e
     within.dialogs.showMessage(nullptr, failed);
 }
 
-void reportRefused(const Within& within, const QString& heading, const QStringList& lines)
+void reportRefused(const Within& within, const QString& heading, const QList<RefusedLine>& lines)
 {
     const std::optional<MessageRequest> message = refusalMessage(heading, lines);
     if (!message)
@@ -114,47 +125,58 @@ void reportRefused(const Within& within, const QString& heading, const QStringLi
         within.window->activateWindow();
 }
 
-QStringList refusedLines(const RenameRunResult& result)
+QList<RefusedLine> refusedLines(const RenameRunResult& result)
 {
-    QStringList lines;
+    QList<RefusedLine> lines;
     for (const RefusedRename& item : result.refused)
         lines.push_back(
-            QStringLiteral("%1 \u2192 %2: %3")
-                .arg(item.locator.relativePath(), item.repairedName, refusalText(item.reason)));
+            {QStringLiteral("%1 \u2192 %2").arg(item.locator.relativePath(), item.repairedName),
+             refusalText(item.reason)});
     return lines;
 }
 
-QStringList refusedLines(const UndoRunResult& result)
+QList<RefusedLine> refusedLines(const UndoRunResult& result)
 {
-    QStringList lines;
+    QList<RefusedLine> lines;
     for (const RefusedUndo& item : result.refused)
-        lines.push_back(QStringLiteral("%1 \u2192 %2: %3")
-                            .arg(item.item.locator.relativePath(), item.item.previousName,
-                                 refusalText(item.reason)));
+        lines.push_back({QStringLiteral("%1 \u2192 %2")
+                             .arg(item.item.locator.relativePath(), item.item.previousName),
+                         refusalText(item.reason)});
     return lines;
 }
 
-QStringList refusedLines(const DeletionRunResult& result)
+QList<RefusedLine> refusedLines(const DeletionRunResult& result)
 {
-    QStringList lines;
+    QList<RefusedLine> lines;
     for (const RefusedDeletion& folder : result.refused)
-        lines.push_back(QStringLiteral("%1: %2").arg(folder.path, refusalText(folder.reason)));
+        lines.push_back({folder.path, refusalText(folder.reason)});
     return lines;
 }
 
-std::optional<MessageRequest> refusalMessage(const QString& heading, const QStringList& lines)
+std::optional<MessageRequest> refusalMessage(const QString& heading,
+                                             const QList<RefusedLine>& lines)
 {
     if (lines.isEmpty())
         return std::nullopt;
-    QStringList shown = lines.mid(0, listedInMessage);
-    if (lines.size() > listedInMessage)
-        shown.push_back(ShellTexts::kMoreItems(lines.size() - listedInMessage, lines.size()));
+    // One line per reason, in the order the reasons first came; a folder the user may not change
+    // gives one line, not one per item.
+    QStringList reasons;
+    QHash<QString, qsizetype> counts;
+    QStringList details;
+    for (const RefusedLine& line : lines) {
+        if (counts[line.reason]++ == 0)
+            reasons.push_back(line.reason);
+        details.push_back(QStringLiteral("%1: %2").arg(line.item, line.reason));
+    }
+    QStringList shown;
+    for (const QString& reason : std::as_const(reasons))
+        shown.push_back(ShellTexts::kRefusedGroup(counts.value(reason), reason));
     MessageRequest message;
     message.icon = MessageRequest::Icon::Caution;
     message.message = heading;
     message.explanation = shown.join(QLatin1Char('\n'));
     // The names in full, every one of them, however long the list or its names.
-    message.details = lines.join(QLatin1Char('\n'));
+    message.details = details.join(QLatin1Char('\n'));
     message.actionButtonCaption = ShellTexts::kMessageOkCaption();
     return message;
 }
@@ -181,6 +203,28 @@ QString undoMenuPath()
 {
     return withoutAccessKey(Texts::kMenuEdit()) + QStringLiteral(" > ") +
            withoutAccessKey(ShellTexts::kMenuEditUndoRename());
+}
+
+QString saveUndoReportMenuPath()
+{
+    return withoutAccessKey(Texts::kMenuFile()) + QStringLiteral(" > ") +
+           withoutAccessKey(ShellTexts::kMenuFileSaveUndoReport());
+}
+
+QString foldersToDelete(const CorrectionState& state)
+{
+    if (state.EmptyImagesFolders.isEmpty() || !state.Folder)
+        return {};
+    const QString root = state.Folder->path() + QLatin1Char('/');
+    QStringList lines{ShellTexts::kDeleteRemoves()};
+    for (const FolderItem& folder : state.EmptyImagesFolders.mid(0, listedInToolTip)) {
+        const QString path = folder.path();
+        lines.push_back(path.startsWith(root) ? path.mid(root.size()) : path);
+    }
+    const qsizetype count = state.EmptyImagesFolders.size();
+    if (count > listedInToolTip)
+        lines.push_back(ShellTexts::kMoreItems(count - listedInToolTip, count));
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace CorrectionRuns
@@ -221,13 +265,14 @@ void wFolderToBeCorrectedWindow::runClosingOnFailure(const std::function<void()>
         close();
 }
 
-bool wFolderToBeCorrectedWindow::tickedRowIsFlagged() const
+QStringList wFolderToBeCorrectedWindow::flaggedRowsToRename() const
 {
+    QStringList names;
     for (qsizetype row = 0; row < m_state.rows.size(); ++row) {
-        if (m_model->isTicked(row) && m_state.rows.at(row).flagged())
-            return true;
+        if (m_model->willBeRenamed(row) && m_state.rows.at(row).flagged())
+            names.push_back(m_state.rows.at(row).name);
     }
-    return false;
+    return names;
 }
 
 CorrectionRuns::Within wFolderToBeCorrectedWindow::within()
@@ -247,6 +292,10 @@ void wFolderToBeCorrectedWindow::updateStatusLine()
     QStringList parts;
     if (!m_runStatus.isEmpty())
         parts.push_back(m_runStatus);
+    if (const QString count =
+            ShellTexts::kRenameCount(m_model->renameCount(), m_model->shownCount());
+        !count.isEmpty())
+        parts.push_back(count);
     const QString notEntered = CorrectionRuns::notEnteredSummary(m_state.notEntered);
     if (!notEntered.isEmpty())
         parts.push_back(notEntered);

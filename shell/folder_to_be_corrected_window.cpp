@@ -9,6 +9,7 @@
 #include "engine/folder_scanner.h"
 #include "engine/name_judgement.h"
 #include "engine/rename_report.h"
+#include "engine/undo_report.h"
 #include "platform/core/interface_texts.h"
 #include "platform/widgets/dialogs.h"
 #include "platform/widgets/edge_locked_layout.h"
@@ -17,18 +18,24 @@
 #include "platform/widgets/row_list_view.h"
 #include "platform/widgets/unhandled_errors.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QUrl>
 
 #include <utility>
@@ -37,6 +44,9 @@ namespace {
 
 using Edge = EdgeLockedLayout::Edge;
 using Sizing = EdgeLockedLayout::Sizing;
+
+// The list's place in the content area of the layout's own size.
+constexpr QRect listPlace{20, 46, 560, 242};
 
 QStringList droppedFolders(const QMimeData* data)
 {
@@ -93,6 +103,8 @@ wFolderToBeCorrectedWindow::wFolderToBeCorrectedWindow(Dialogs& dialogs) : m_dia
     AddMenuHandlers(*this);
     applySizeBounds();
     resizeContentArea(initialContentSize);
+    if (const QScreen* screen = this->screen())
+        resizeContentArea(openingContentSize(screen->availableGeometry().size()));
 }
 
 wFolderToBeCorrectedWindow::~wFolderToBeCorrectedWindow()
@@ -130,12 +142,14 @@ void wFolderToBeCorrectedWindow::_CreateControls0()
     auto* layout = new EdgeLockedLayout(initialContentSize, content);
     setCentralWidget(content);
 
-    const QString headings = Texts::kWindowRenameFilesListHeading();
-    m_model = new CorrectionListModel(m_state, headings.split(QLatin1Char('\t')), this);
+    QStringList headings = Texts::kWindowRenameFilesListHeading().split(QLatin1Char('\t'));
+    headings.push_back(ShellTexts::kListFolderHeading());
+    m_model = new CorrectionListModel(m_state, headings, this);
     auto* list = new RowListView(content);
     list->setObjectName(QStringLiteral("ListOfFiles"));
+    list->setAccessibleName(Texts::kWindowRenameFilesHeading());
     list->setModel(m_model);
-    list->setColumnShares({0.5, 0.5});
+    list->setColumnShares({0.36, 0.36, 0.28});
     list->setHeadingIndex(-1);
     // The flag and the conflict mark take a place of their own on every row.
     list->reserveIconPlace({0, 1});
@@ -145,10 +159,35 @@ void wFolderToBeCorrectedWindow::_CreateControls0()
             [] { MainMenuBar::instance().handling().refresh(); });
     // Space ticks the selected rows, or unticks them when all are ticked.
     list->setToggleRowsHandler([this](const QList<int>& rows) { m_model->toggleTicked(rows); });
-    connect(m_model, &CorrectionListModel::tickedChanged, this,
-            &wFolderToBeCorrectedWindow::updateRenameButton);
-    layout->addWidget(list, {20, 46, 560, 266},
-                      Edge::Left | Edge::Top | Edge::Right | Edge::Bottom);
+    connect(m_model, &CorrectionListModel::renameCountChanged, this, [this] {
+        updateRenameButton();
+        updateListExtras();
+    });
+    layout->addWidget(list, listPlace, Edge::Left | Edge::Top | Edge::Right | Edge::Bottom);
+
+    auto* filter = new QLineEdit(content);
+    filter->setObjectName(QStringLiteral("FilterField"));
+    filter->setPlaceholderText(ShellTexts::kFilterPlaceholder());
+    filter->setAccessibleName(ShellTexts::kFilterPlaceholder());
+    filter->setClearButtonEnabled(true);
+    connect(filter, &QLineEdit::textChanged, m_model, &CorrectionListModel::setFilterText);
+    layout->addWidget(filter, {340, 12, 240, 24}, Edge::Right | Edge::Top);
+    // Ctrl+F, Command-F on macOS: to the filter, its text chosen for typing over.
+    auto* find = new QAction(this);
+    find->setObjectName(QStringLiteral("FindAction"));
+    find->setShortcut(QKeySequence::Find);
+    find->setShortcutContext(Qt::WindowShortcut);
+    connect(find, &QAction::triggered, filter, [filter] {
+        filter->setFocus(Qt::ShortcutFocusReason);
+        filter->selectAll();
+    });
+    addAction(find);
+
+    auto* showLooksRight = new QCheckBox(content);
+    showLooksRight->setObjectName(QStringLiteral("ShowLooksRightBox"));
+    showLooksRight->setVisible(false);
+    connect(showLooksRight, &QCheckBox::toggled, m_model, &CorrectionListModel::setShowLooksRight);
+    layout->addWidget(showLooksRight, {20, 294, 560, 20}, Edge::Left | Edge::Right | Edge::Bottom);
 
     auto* rename = makeButton(content, "RenameButton", Texts::kWindowRenameCaption());
     // The renaming run handles its own errors; whatever still comes out goes to the message for
@@ -161,12 +200,13 @@ void wFolderToBeCorrectedWindow::_CreateControls0()
 
     auto* status = new ElidedLabel(content);
     status->setObjectName(QStringLiteral("StatusLine"));
+    status->setAccessibleName(ShellTexts::kStatusLineName());
     layout->addWidget(status, {20, 324, 470, 20}, Edge::Left | Edge::Right | Edge::Bottom);
     layout->keepLeftOf(status, rename, 10);
 
     auto* renameHeading =
         makeLabel(content, "RenameFilesHeading", Texts::kWindowRenameFilesHeading(), true);
-    layout->addWidget(renameHeading, {20, 14, 560, 20}, Edge::Left | Edge::Top);
+    layout->addWidget(renameHeading, {20, 14, 310, 20}, Edge::Left | Edge::Top);
 
     auto* separator = new QFrame(content);
     separator->setObjectName(QStringLiteral("Separator1"));
@@ -196,10 +236,14 @@ void wFolderToBeCorrectedWindow::_CreateControls0()
     auto* label =
         makeLabel(content, "EmptyImagesFoldersLabel", Texts::kWindowEmptyImagesFolders(), false);
     label->setEnabled(false);
+    label->setAccessibleName(Texts::kWindowDeleteEmptyImagesFoldersHeading());
     layout->addWidget(label, {20, 404, 560, 20}, Edge::Left | Edge::Right | Edge::Bottom);
 
-    // The keyboard focus goes from the list to Rename to Delete; labels take none.
-    setTabOrder(list, rename);
+    // The keyboard focus goes from the filter to the list, the box, Rename and Delete; labels take
+    // none.
+    setTabOrder(filter, list);
+    setTabOrder(list, showLooksRight);
+    setTabOrder(showLooksRight, rename);
     setTabOrder(rename, deleteButton);
     list->setFocus();
 }
@@ -224,6 +268,53 @@ void wFolderToBeCorrectedWindow::resizeContentArea(QSize size)
 {
     // The window holds nothing but the menu bar, where the window shows one, and the content.
     resize(size + QSize(0, menuBarHeight(size.width())));
+}
+
+QSize wFolderToBeCorrectedWindow::openingContentSize(QSize available) const
+{
+    // The list grows by what twenty rows need beyond the list of the layout's own size; the
+    // width gives the three columns room. The window's frame, the menu bar and the place of the
+    // first window (placeBesideOpenWindows) come off the screen's available area, the frame
+    // estimated where the window manager has not framed it yet.
+    constexpr int shownRows = 20;
+    const RowListView* list = ListOfFiles();
+    const int rowHeight = std::max(list->sizeHintForRow(0), list->fontMetrics().height() + 6);
+    const int listHeight =
+        list->header()->sizeHint().height() + shownRows * rowHeight + 2 * list->frameWidth();
+    QSize wanted(std::max(initialContentSize.width(), 64 * fontMetrics().averageCharWidth() + 440),
+                 initialContentSize.height() + std::max(0, listHeight - listPlace.height()));
+    const int frameHeight =
+        std::max(frameGeometry().height() - geometry().height(), 2 * fontMetrics().height()) +
+        menuBarHeight(wanted.width());
+    const QSize room(available.width() - firstPlace.x() -
+                         std::max(frameGeometry().width() - geometry().width(), 8),
+                     available.height() - firstPlace.y() - frameHeight);
+    return wanted.boundedTo(room).expandedTo(minimumContentSize);
+}
+
+void wFolderToBeCorrectedWindow::placeBesideOpenWindows()
+{
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    QPoint place = available.topLeft() + firstPlace;
+    const int step = std::max(24, 2 * fontMetrics().height());
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    // One step down and right from the last window placed that is still open; back to the top
+    // where the next step would leave the screen.
+    for (const QWidget* other : windows) {
+        if (other == this || !other->isVisible() ||
+            !qobject_cast<const wFolderToBeCorrectedWindow*>(other))
+            continue;
+        const QPoint next = other->frameGeometry().topLeft() + QPoint(step, step);
+        if (next.y() > place.y())
+            place = next;
+    }
+    if (place.y() + frameGeometry().height() > available.bottom() ||
+        place.x() + frameGeometry().width() > available.right())
+        place = available.topLeft() + firstPlace;
+    move(place);
 }
 
 RowListView* wFolderToBeCorrectedWindow::ListOfFiles() const
@@ -266,6 +357,16 @@ ElidedLabel* wFolderToBeCorrectedWindow::StatusLine() const
     return findChild<ElidedLabel*>(QStringLiteral("StatusLine"));
 }
 
+QLineEdit* wFolderToBeCorrectedWindow::FilterField() const
+{
+    return findChild<QLineEdit*>(QStringLiteral("FilterField"));
+}
+
+QCheckBox* wFolderToBeCorrectedWindow::ShowLooksRightBox() const
+{
+    return findChild<QCheckBox*>(QStringLiteral("ShowLooksRightBox"));
+}
+
 QWidget* wFolderToBeCorrectedWindow::contentArea() const
 {
     return centralWidget();
@@ -292,14 +393,27 @@ void wFolderToBeCorrectedWindow::RenameButton_Action(QPushButton& button)
     // rename are most likely correct names too. The typical-character counts are information
     // only; they misread symbols and most accented letters outside Scandinavia.
     runClosingOnFailure([this] {
-        if ((tickedRowIsFlagged() || judgedRepairedAlready(m_state.rows)) &&
-            !CorrectionRuns::confirmRenamingFlagged(within()))
+        // The rows to warn of: the ticked ones that look correct already, or, where the rows'
+        // judgements call the folder repaired already, every row left to rename.
+        QStringList suspects = flaggedRowsToRename();
+        QString suspectsHeading = ShellTexts::kRenameWarningFlaggedNames();
+        if (suspects.isEmpty() && judgedRepairedAlready(m_state.rows)) {
+            for (qsizetype row = 0; row < m_state.rows.size(); ++row) {
+                if (m_model->willBeRenamed(row))
+                    suspects.push_back(m_state.rows.at(row).name);
+            }
+            suspectsHeading = ShellTexts::kRenameWarningFolderRepaired();
+        }
+        if (!suspects.isEmpty() &&
+            !CorrectionRuns::confirmRenamingFlagged(within(), suspects, suspectsHeading))
             return;
         RenameReport report;
         report.folder = m_state.Folder->path();
         report.nativeFolder = m_state.Folder->nativePath();
+        CorrectionRuns::Extent extent;
         const RenameRunResult result = CorrectionRuns::rename(
-            within(), m_state.rows, [this](qsizetype index) { return m_model->isTicked(index); });
+            within(), m_state.rows,
+            [this](qsizetype index) { return m_model->willBeRenamed(index); }, &extent);
         // What this run did is what an undo takes back, whatever came before.
         m_lastRename = result.renamed;
         m_lastRenameReport.clear();
@@ -307,8 +421,15 @@ void wFolderToBeCorrectedWindow::RenameButton_Action(QPushButton& button)
         report.renamed = result.renamed;
         // The line form, as the command line's --report writes it.
         m_lastRenameReport = renameReportLines(report);
-        m_runStatus =
-            ShellTexts::kStatusRenamed(result.renamed.size(), CorrectionRuns::undoMenuPath());
+        QStringList status;
+        if (extent.stopped())
+            status.push_back(ShellTexts::kStatusStopped(extent.done, extent.total));
+        status.push_back(
+            ShellTexts::kStatusRenamed(result.renamed.size(), CorrectionRuns::undoMenuPath()));
+        if (!result.renamed.isEmpty())
+            status.push_back(
+                ShellTexts::kStatusUndoLasts(CorrectionRuns::saveUndoReportMenuPath()));
+        m_runStatus = status.join(QLatin1Char(' '));
         updateStatusLine();
         CorrectionRuns::reportRefused(within(), ShellTexts::kRenameRefusedHeading(),
                                       CorrectionRuns::refusedLines(result));
@@ -341,6 +462,48 @@ bool wFolderToBeCorrectedWindow::_FileSaveUndoReport_Action()
     return true;
 }
 
+bool wFolderToBeCorrectedWindow::_FileUndoFromReport_Action()
+{
+    if (!m_state.Folder)
+        return false;
+    OpenFileRequest request;
+    request.title = ShellTexts::kUndoFromReportTitle();
+    request.filter = ShellTexts::kSaveUndoReportFilter();
+    request.folder = QFileInfo(m_state.Folder->path()).absolutePath();
+    const std::optional<QString> path = m_dialogs.chooseOpenFile(this, request);
+    if (!path)
+        return true;
+    QFile file(*path);
+    std::variant<UndoReport, QString> read =
+        file.open(QIODevice::ReadOnly) ? readUndoReport(file.readAll())
+                                       : std::variant<UndoReport, QString>(file.errorString());
+    if (const auto* why = std::get_if<QString>(&read)) {
+        MessageRequest unreadable;
+        unreadable.icon = MessageRequest::Icon::Stop;
+        unreadable.message = ShellTexts::kUndoReportUnreadable();
+        unreadable.explanation = QStringLiteral("%1: %2").arg(*path, *why);
+        unreadable.actionButtonCaption = ShellTexts::kMessageOkCaption();
+        m_dialogs.showMessage(this, unreadable);
+        return true;
+    }
+    // In this window's folder, as `namemender-cli undo REPORT FOLDER` does: the report is
+    // untrusted, and only what it names that is found there, as the run left it, is taken back.
+    const UndoReport report = std::get<UndoReport>(std::move(read));
+    runClosingOnFailure([this, &report] {
+        UndoPlan plan = planUndo(m_state.Folder.value(), report);
+        m_lastRename.clear();
+        m_lastRenameReport.clear();
+        UndoRunResult result = CorrectionRuns::undo(within(), plan.items);
+        result.refused = plan.refused + result.refused;
+        rescan();
+        m_runStatus = ShellTexts::kStatusUndone(result.restored.size());
+        updateStatusLine();
+        CorrectionRuns::reportRefused(within(), ShellTexts::kUndoRefusedHeading(),
+                                      CorrectionRuns::refusedLines(result));
+    });
+    return true;
+}
+
 bool wFolderToBeCorrectedWindow::_EditUndo_Action()
 {
     if (!canUndoRename())
@@ -357,8 +520,12 @@ void wFolderToBeCorrectedWindow::DeleteButton_Action(QPushButton& button)
     // stay deleted.
     const DeletionRunResult result =
         CorrectionRuns::deleteFolders(within(), m_state.EmptyImagesFolders);
+    // What Rename did can still be taken back: the line goes on saying so.
+    const QString renameStatus = std::exchange(m_runStatus, {});
     rescan();
     m_runStatus = ShellTexts::kStatusDeleted(result.deleted.size());
+    if (canUndoRename())
+        m_runStatus += QLatin1Char(' ') + renameStatus;
     updateStatusLine();
     CorrectionRuns::reportRefused(within(), ShellTexts::kDeletionRefusedHeading(),
                                   CorrectionRuns::refusedLines(result));
@@ -371,7 +538,25 @@ QAction* wFolderToBeCorrectedWindow::menuItem(const char* name) const
 
 void wFolderToBeCorrectedWindow::updateRenameButton()
 {
-    RenameButton()->setEnabled(renameEnabled(m_state) && m_model->tickedCount() > 0);
+    RenameButton()->setEnabled(renameEnabled(m_state) && m_model->renameCount() > 0);
+}
+
+void wFolderToBeCorrectedWindow::updateListExtras()
+{
+    const qsizetype looksRight = m_model->looksRightCount();
+    QCheckBox* box = ShowLooksRightBox();
+    box->setText(ShellTexts::kShowLooksRight(looksRight));
+    box->setVisible(looksRight > 0);
+    QString empty;
+    if (!m_model->filterText().trimmed().isEmpty())
+        empty = ShellTexts::kListEmptyNoMatch(m_model->filterText().trimmed());
+    else if (m_state.rows.isEmpty())
+        empty = ShellTexts::kListEmptyNothingToRepair();
+    else
+        empty = ShellTexts::kListEmptyAllLookRight();
+    // Only while the scan is done: a list being filled is not yet empty of repairs.
+    ListOfFiles()->setEmptyText(m_state.scanComplete ? empty : QString());
+    updateStatusLine();
 }
 
 void wFolderToBeCorrectedWindow::AddMenuHandlers(wFolderToBeCorrectedWindow& window)
@@ -380,6 +565,8 @@ void wFolderToBeCorrectedWindow::AddMenuHandlers(wFolderToBeCorrectedWindow& win
                                    [&window] { return window._FileClose_Action(); });
     MenuHandling::addWindowHandler(&window, QStringLiteral("FileSaveUndoReport"),
                                    [&window] { return window._FileSaveUndoReport_Action(); });
+    MenuHandling::addWindowHandler(&window, QStringLiteral("FileUndoFromReport"),
+                                   [&window] { return window._FileUndoFromReport_Action(); });
     MenuHandling::addWindowHandler(&window, QStringLiteral("EditUndo"),
                                    [&window] { return window._EditUndo_Action(); });
     MenuHandling::setWindowEnableMenuItems(&window, [&window] { window.EnableMenuItems(); });
@@ -389,6 +576,7 @@ void wFolderToBeCorrectedWindow::EnableMenuItems()
 {
     FileClose()->setEnabled(true);
     FileSaveUndoReport()->setEnabled(canSaveUndoReport());
+    FileUndoFromReport()->setEnabled(m_state.Folder.has_value());
     QAction* undo = EditUndo();
     if (canUndoRename()) {
         undo->setText(ShellTexts::kMenuEditUndoRename());
@@ -427,8 +615,10 @@ void wFolderToBeCorrectedWindow::Initialise(const FolderItem& folder)
     updateRenameButton();
     SetDeleteEmptyImagesControls();
     m_runStatus.clear();
-    updateStatusLine();
+    updateListExtras();
     setWindowTitle(literalTitle(name));
+    if (!isVisible())
+        placeBesideOpenWindows();
     show();
     activateWindow();
     MainMenuBar::instance().handling().refresh();
@@ -439,6 +629,7 @@ void wFolderToBeCorrectedWindow::SetDeleteEmptyImagesControls()
     const EmptyImagesSection section = emptyImagesSection(m_state);
     EmptyImagesFoldersLabel()->setEnabled(section.labelEnabled);
     EmptyImagesFoldersLabel()->setText(section.labelText);
+    EmptyImagesFoldersLabel()->setToolTip(CorrectionRuns::foldersToDelete(m_state));
     DeleteButton()->setEnabled(section.deleteEnabled);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/widgets/progress_reporter.h"
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QSize>
 
 #include <functional>
@@ -16,17 +17,20 @@ class CorrectionListModel;
 class Dialogs;
 class ElidedLabel;
 class QAction;
+class QCheckBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class RowListView;
 
 // The correction window of one folder: the list of items whose names the repair would change,
-// with the Rename button and, beside it, a line that tells what the last run did and what the scan
-// did not look into; below a separator the section on empty "images" folders with the Delete
-// button. Every scan starts afresh from the folder (Initialise). The window shows the one
-// menu bar and handles File > Close for itself. Folders dropped on it open in windows of their
-// own (foldersDropped).
+// with a filter field above it, under it the box that shows the names that look right already,
+// the Rename button and, beside it, a line that tells what Rename will do, what the last run did
+// and what the scan did not look into; below a separator the section on empty "images" folders
+// with the Delete button. Every scan starts afresh from the folder (Initialise). The window shows
+// the one menu bar and handles File > Close for itself. Folders dropped on it open in windows of
+// their own (foldersDropped).
 class wFolderToBeCorrectedWindow : public QMainWindow
 {
     Q_OBJECT
@@ -36,6 +40,9 @@ public:
     static constexpr QSize initialContentSize{600, 476};
     static constexpr QSize minimumContentSize{64, 64};
     static constexpr QSize maximumContentSize{32000, 32000};
+    // Where the first window opens, from the top left of the screen's available area; the next
+    // ones open a step down and right from the last.
+    static constexpr QPoint firstPlace{48, 32};
 
     explicit wFolderToBeCorrectedWindow(Dialogs& dialogs);
     ~wFolderToBeCorrectedWindow() override;
@@ -50,6 +57,10 @@ public:
     QLabel* EmptyImagesFoldersLabel() const;
     // The line under the list, from its left edge to the Rename button.
     ElidedLabel* StatusLine() const;
+    // The field that narrows the list's rows (Edit > Find's shortcut), and the box that shows the
+    // rows whose names look right already.
+    QLineEdit* FilterField() const;
+    QCheckBox* ShowLooksRightBox() const;
     // The area below the menu bar that holds the controls.
     QWidget* contentArea() const;
 
@@ -76,6 +87,7 @@ public:
     QAction* UntitledSeparator0() const { return menuItem("UntitledSeparator0"); }
     QAction* FileOpenFolder() const { return menuItem("FileOpenFolder"); }
     QAction* FileSaveUndoReport() const { return menuItem("FileSaveUndoReport"); }
+    QAction* FileUndoFromReport() const { return menuItem("FileUndoFromReport"); }
 
     void AddMenuHandlers(wFolderToBeCorrectedWindow& window);
     void EnableMenuItems();
@@ -93,6 +105,10 @@ public:
     // takes back, to a file the user chooses. The only file the application ever writes.
     bool canSaveUndoReport() const { return !m_lastRenameReport.isEmpty(); }
     bool _FileSaveUndoReport_Action();
+    // File > Undo From Report…: takes back the run that a saved report (or the command line's
+    // rename --json) tells, in this window's folder, as the command line's undo does; then
+    // rescans. Errors end it like those of the renaming run.
+    bool _FileUndoFromReport_Action();
 
     // Scans folder from scratch into the window, then titles and shows the window. An error of
     // the scan passes to the caller; the rows found up to there stay, unsorted, and the buttons,
@@ -111,6 +127,9 @@ public:
 
     // Resizes the window so that its content area has the given size.
     void resizeContentArea(QSize size);
+    // The size of the content area when the window opens on a screen of that available size: room
+    // for about twenty rows and the whole "images" section, never more than the screen holds.
+    QSize openingContentSize(QSize available) const;
 
 Q_SIGNALS:
     void foldersDropped(const QStringList& paths);
@@ -140,8 +159,14 @@ private:
     CorrectionRuns::Within within();
     // Rename is enabled while there are rows and at least one of them is ticked.
     void updateRenameButton();
-    // A ticked row looks correct already, in full or in part: renaming it would garble it.
-    bool tickedRowIsFlagged() const;
+    // The rows that Rename would rename although they look correct already, in full or in part:
+    // renaming them would garble them. Their current names.
+    QStringList flaggedRowsToRename() const;
+    // The list's sentence for its empty area, the box's text and the line under the list, after
+    // the rows or their ticks changed.
+    void updateListExtras();
+    // Places a window that opens beside the windows open already, a step down and right.
+    void placeBesideOpenWindows();
     // Runs a renaming run or undo; an error of any kind ends it with the fixed message, and the
     // window closes.
     void runClosingOnFailure(const std::function<void()>& work);

@@ -72,13 +72,16 @@ MainMenuBar::MainMenuBar(QObject* parent) : QObject(parent), m_handling(new Menu
     setObjectName(QStringLiteral("MainMenuBar"));
     Untitled0();
     Untitled1();
+    helpMenu();
     m_handling->watch(m_fileMenu);
     m_handling->watch(m_editMenu);
+    m_handling->watch(m_helpMenu);
 #if defined(Q_OS_MACOS)
     // A menu bar without a parent is the application's menu bar, shown with or without windows.
     m_applicationBar = new QMenuBar(nullptr);
     m_applicationBar->addMenu(m_fileMenu);
     m_applicationBar->addMenu(m_editMenu);
+    m_applicationBar->addMenu(m_helpMenu);
 #endif
 }
 
@@ -87,6 +90,7 @@ MainMenuBar::~MainMenuBar()
     delete m_applicationBar;
     delete m_fileMenu;
     delete m_editMenu;
+    delete m_helpMenu;
 }
 
 void MainMenuBar::Untitled0()
@@ -94,6 +98,7 @@ void MainMenuBar::Untitled0()
     m_fileMenu = makeMenu("FileMenu", Texts::kMenuFile());
     addItem(m_fileMenu, "FileOpenFolder", Texts::kMenuFileOpenFolder(), "Cmd+O");
     addItem(m_fileMenu, "FileSaveUndoReport", ShellTexts::kMenuFileSaveUndoReport(), nullptr);
+    addItem(m_fileMenu, "FileUndoFromReport", ShellTexts::kMenuFileUndoFromReport(), nullptr);
     addSeparator(m_fileMenu, "UntitledSeparator0");
     addItem(m_fileMenu, "FileClose", Texts::kMenuFileClose(), "Cmd+W");
     addSeparator(m_fileMenu, "UntitledSeparator");
@@ -120,6 +125,13 @@ void MainMenuBar::Untitled1()
     edit("EditClear", Texts::kMenuEditClear(), "", EditCommand::Clear);
     addSeparator(m_editMenu, "EditSeparator2");
     edit("EditSelectAll", Texts::kMenuEditSelectAll(), "Cmd+A", EditCommand::SelectAll);
+}
+
+void MainMenuBar::helpMenu()
+{
+    m_helpMenu = makeMenu("HelpMenu", ShellTexts::kMenuHelp());
+    addItem(m_helpMenu, "HelpAbout", ShellTexts::kMenuHelpAbout(), nullptr)
+        ->setMenuRole(QAction::AboutRole);
 }
 
 QAction* MainMenuBar::lookup(const QString& name) const

@@ -166,6 +166,27 @@ QString kSaveUndoReportFailed()
                                     u"The undo report could not be saved.", QString());
 }
 
+QString kMenuFileUndoFromReport()
+{
+    //% "Undo From &Report…"
+    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kMenuFileUndoFromReport"),
+                                    u"Undo From &Report\u2026", QString());
+}
+
+QString kUndoFromReportTitle()
+{
+    //% "Undo From Report"
+    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kUndoFromReportTitle"),
+                                    u"Undo From Report", QString());
+}
+
+QString kUndoReportUnreadable()
+{
+    //% "The undo report could not be read."
+    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kUndoReportUnreadable"),
+                                    u"The undo report could not be read.", QString());
+}
+
 QString kMenuEditUndoRename()
 {
     //% "&Undo Rename"
@@ -190,12 +211,24 @@ QString kRowPartlyRepaired()
         QString());
 }
 
-QString kRowNameTaken()
+QString kRowUncertain()
 {
-    //% "This name is taken in its folder already. Rename leaves the item as it is."
+    //% "This name may be right already. Look at it before you tick it."
     return SystemGetLocalizedString(
-        QT_TRID_NOOP("NameMender.kRowNameTaken"),
-        u"This name is taken in its folder already. Rename leaves the item as it is.", QString());
+        QT_TRID_NOOP("NameMender.kRowUncertain"),
+        u"This name may be right already. Look at it before you tick it.", QString());
+}
+
+QString kRowNameTaken(const QString& repairedName)
+{
+    //% "Another item in this folder is already called “%1”. Rename or remove one of them, then
+    // scan again."
+    return SystemGetLocalizedString(
+               QT_TRID_NOOP("NameMender.kRowNameTaken"),
+               u"Another item in this folder is already called \u201C%1\u201D. "
+               u"Rename or remove one of them, then scan again.",
+               QString())
+        .arg(repairedName);
 }
 
 QString kRowTicked()
@@ -267,6 +300,23 @@ QString kStatusUndone(qsizetype count)
         .arg(QLocale().toString(qint64(count)));
 }
 
+QString kStatusUndoLasts(const QString& saveMenuPath)
+{
+    //% "Undo lasts while this window is open; %1 keeps it."
+    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kStatusUndoLasts"),
+                                    u"Undo lasts while this window is open; %1 keeps it.",
+                                    QString())
+        .arg(saveMenuPath);
+}
+
+QString kStatusStopped(qsizetype done, qsizetype total)
+{
+    //% "Stopped after %1 of %2 items."
+    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kStatusStopped"),
+                                    u"Stopped after %1 of %2 items.", QString())
+        .arg(QLocale().toString(qint64(done)), QLocale().toString(qint64(total)));
+}
+
 QString kStatusNotEntered(qsizetype count)
 {
     if (count == 1) {
@@ -285,6 +335,161 @@ QString kStatusNotEnteredListHeading()
     //% "Not looked into:"
     return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kStatusNotEnteredListHeading"),
                                     u"Not looked into:", QString());
+}
+
+QString kListFolderHeading()
+{
+    //% "Folder"
+    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kListFolderHeading"), u"Folder",
+                                    QString());
+}
+
+QString kShowLooksRight(qsizetype count)
+{
+    if (count == 1) {
+        //% "Show 1 name that looks right already"
+        return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kShowLooksRight1"),
+                                        u"Show 1 name that looks right already", QString());
+    }
+    //% "Show %1 names that look right already"
+    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kShowLooksRight"),
+                                    u"Show %1 names that look right already", QString())
+        .arg(QLocale().toString(qint64(count)));
+}
+
+QString kFilterPlaceholder()
+{
+    //% "Filter names and folders"
+    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kFilterPlaceholder"),
+                                    u"Filter names and folders", QString());
+}
+
+QString kRenameCount(qsizetype toRename, qsizetype shown)
+{
+    const QLocale locale;
+    if (shown == 0)
+        return {};
+    if (toRename == 0) {
+        //% "Nothing will be renamed."
+        return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kRenameCount0"),
+                                        u"Nothing will be renamed.", QString());
+    }
+    if (toRename == shown && shown == 1) {
+        //% "1 item will be renamed."
+        return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kRenameCountOne"),
+                                        u"1 item will be renamed.", QString());
+    }
+    if (toRename == shown) {
+        //% "%1 items will be renamed."
+        return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kRenameCountAll"),
+                                        u"%1 items will be renamed.", QString())
+            .arg(locale.toString(qint64(shown)));
+    }
+    if (shown - toRename == 1) {
+        //% "%1 of %2 items will be renamed; 1 is left as it is."
+        return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kRenameCountAllButOne"),
+                                        u"%1 of %2 items will be renamed; 1 is left as it is.",
+                                        QString())
+            .arg(locale.toString(qint64(toRename)), locale.toString(qint64(shown)));
+    }
+    //% "%1 of %2 items will be renamed; %3 are left as they are."
+    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kRenameCount"),
+                                    u"%1 of %2 items will be renamed; %3 are left as they are.",
+                                    QString())
+        .arg(locale.toString(qint64(toRename)), locale.toString(qint64(shown)),
+             locale.toString(qint64(shown - toRename)));
+}
+
+QString kListEmptyNothingToRepair()
+{
+    //% "Nothing in this folder needs repair."
+    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kListEmptyNothingToRepair"),
+                                    u"Nothing in this folder needs repair.", QString());
+}
+
+QString kListEmptyAllLookRight()
+{
+    //% "Every name in this folder looks right already."
+    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kListEmptyAllLookRight"),
+                                    u"Every name in this folder looks right already.", QString());
+}
+
+QString kListEmptyNoMatch(const QString& filter)
+{
+    //% "No name, new name or folder holds “%1”."
+    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kListEmptyNoMatch"),
+                                    u"No name, new name or folder holds \u201C%1\u201D.", QString())
+        .arg(filter);
+}
+
+QString kRenameWarningFlaggedNames()
+{
+    //% "These ticked names look correct already:"
+    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kRenameWarningFlaggedNames"),
+                                    u"These ticked names look correct already:", QString());
+}
+
+QString kRenameWarningFolderRepaired()
+{
+    //% "This folder looks repaired already; these ticked names may be right as they are:"
+    return SystemGetLocalizedString(
+        QT_TRID_NOOP("NameMender.kRenameWarningFolderRepaired"),
+        u"This folder looks repaired already; these ticked names may be right as they are:",
+        QString());
+}
+
+QString kRefusedGroup(qsizetype count, const QString& reason)
+{
+    if (count == 1) {
+        //% "1 item: %1"
+        return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kRefusedGroup1"), u"1 item: %1",
+                                        QString())
+            .arg(reason);
+    }
+    //% "%1 items: %2"
+    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kRefusedGroup"), u"%1 items: %2",
+                                    QString())
+        .arg(QLocale().toString(qint64(count)), reason);
+}
+
+QString kDeleteRemoves()
+{
+    //% "Delete removes these folders:"
+    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kDeleteRemoves"),
+                                    u"Delete removes these folders:", QString());
+}
+
+QString kMenuHelp()
+{
+    //% "&Help"
+    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kMenuHelp"), u"&Help", QString());
+}
+
+QString kMenuHelpAbout()
+{
+    //% "&About NameMender"
+    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kMenuHelpAbout"), u"&About NameMender",
+                                    QString());
+}
+
+QString kAboutText()
+{
+    //% "Repairs the names of files and folders garbled when an export from Lessonbay was
+    // unpacked on a Mac.\n\nFree software under the GNU General Public License, version 3 or
+    // later. It comes with no warranty."
+    return SystemGetLocalizedString(
+        QT_TRID_NOOP("NameMender.kAboutText"),
+        u"Repairs the names of files and folders garbled when an export from Lessonbay was "
+        u"unpacked on a Mac.\n\nFree software under the GNU General Public License, version 3 or "
+        u"later. It comes with no warranty.",
+        QString());
+}
+
+QString kStatusLineName()
+{
+    //% "Status"
+    return SystemGetLocalizedString(QT_TRID_NOOP("NameMender.kStatusLineName"), u"Status",
+                                    QString());
 }
 
 } // namespace ShellTexts

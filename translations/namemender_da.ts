@@ -231,6 +231,18 @@
         <source>The undo report could not be saved.</source>
         <translation>Fortrydelsesrapporten kunne ikke gemmes.</translation>
     </message>
+    <message id="NameMender.kMenuFileUndoFromReport">
+        <source>Undo From &amp;Report…</source>
+        <translation>Fortryd fra &amp;rapport…</translation>
+    </message>
+    <message id="NameMender.kUndoFromReportTitle">
+        <source>Undo From Report</source>
+        <translation>Fortryd fra rapport</translation>
+    </message>
+    <message id="NameMender.kUndoReportUnreadable">
+        <source>The undo report could not be read.</source>
+        <translation>Fortrydelsesrapporten kunne ikke læses.</translation>
+    </message>
     <message id="NameMender.kMenuEditUndoRename">
         <source>&amp;Undo Rename</source>
         <translation>&amp;Fortryd omdøbning</translation>
@@ -283,9 +295,13 @@
         <source>Part of this name looks repaired already. Renaming it would garble that part.</source>
         <translation>En del af dette navn ser allerede rettet ud. Omdøbes det, bliver den del forvansket.</translation>
     </message>
+    <message id="NameMender.kRowUncertain">
+        <source>This name may be right already. Look at it before you tick it.</source>
+        <translation>Dette navn er måske allerede rigtigt. Se på det, før du markerer det.</translation>
+    </message>
     <message id="NameMender.kRowNameTaken">
-        <source>This name is taken in its folder already. Rename leaves the item as it is.</source>
-        <translation>Dette navn er allerede optaget i mappen. Omdøb lader elementet være, som det er.</translation>
+        <source>Another item in this folder is already called “%1”. Rename or remove one of them, then scan again.</source>
+        <translation>Et andet element i denne mappe hedder allerede »%1«. Omdøb eller fjern et af dem, og skan så igen.</translation>
     </message>
     <message id="NameMender.kRowTicked">
         <source>Ticked: Rename gives it the new name.</source>
@@ -331,6 +347,14 @@
         <source>%1 items have their previous names back.</source>
         <translation>%1 elementer har fået deres tidligere navne tilbage.</translation>
     </message>
+    <message id="NameMender.kStatusUndoLasts">
+        <source>Undo lasts while this window is open; %1 keeps it.</source>
+        <translation>Fortryd gælder, mens vinduet er åbent; %1 gemmer det.</translation>
+    </message>
+    <message id="NameMender.kStatusStopped">
+        <source>Stopped after %1 of %2 items.</source>
+        <translation>Stoppet efter %1 af %2 elementer.</translation>
+    </message>
     <message id="NameMender.kStatusNotEntered1">
         <source>1 item was not looked into.</source>
         <translation>1 element blev ikke gennemset.</translation>
@@ -342,6 +366,94 @@
     <message id="NameMender.kStatusNotEnteredListHeading">
         <source>Not looked into:</source>
         <translation>Ikke gennemset:</translation>
+    </message>
+    <message id="NameMender.kListFolderHeading">
+        <source>Folder</source>
+        <translation>Mappe</translation>
+    </message>
+    <message id="NameMender.kShowLooksRight1">
+        <source>Show 1 name that looks right already</source>
+        <translation>Vis 1 navn, der allerede ser rigtigt ud</translation>
+    </message>
+    <message id="NameMender.kShowLooksRight">
+        <source>Show %1 names that look right already</source>
+        <translation>Vis %1 navne, der allerede ser rigtige ud</translation>
+    </message>
+    <message id="NameMender.kFilterPlaceholder">
+        <source>Filter names and folders</source>
+        <translation>Filtrer navne og mapper</translation>
+    </message>
+    <message id="NameMender.kRenameCount0">
+        <source>Nothing will be renamed.</source>
+        <translation>Intet bliver omdøbt.</translation>
+    </message>
+    <message id="NameMender.kRenameCountOne">
+        <source>1 item will be renamed.</source>
+        <translation>1 element bliver omdøbt.</translation>
+    </message>
+    <message id="NameMender.kRenameCountAll">
+        <source>%1 items will be renamed.</source>
+        <translation>%1 elementer bliver omdøbt.</translation>
+    </message>
+    <message id="NameMender.kRenameCountAllButOne">
+        <source>%1 of %2 items will be renamed; 1 is left as it is.</source>
+        <translation>%1 af %2 elementer bliver omdøbt; 1 forbliver, som det er.</translation>
+    </message>
+    <message id="NameMender.kRenameCount">
+        <source>%1 of %2 items will be renamed; %3 are left as they are.</source>
+        <translation>%1 af %2 elementer bliver omdøbt; %3 forbliver, som de er.</translation>
+    </message>
+    <message id="NameMender.kListEmptyNothingToRepair">
+        <source>Nothing in this folder needs repair.</source>
+        <translation>Intet i denne mappe skal rettes.</translation>
+    </message>
+    <message id="NameMender.kListEmptyAllLookRight">
+        <source>Every name in this folder looks right already.</source>
+        <translation>Alle navne i denne mappe ser allerede rigtige ud.</translation>
+    </message>
+    <message id="NameMender.kListEmptyNoMatch">
+        <source>No name, new name or folder holds “%1”.</source>
+        <translation>Intet navn, nyt navn eller mappe indeholder »%1«.</translation>
+    </message>
+    <message id="NameMender.kRenameWarningFlaggedNames">
+        <source>These ticked names look correct already:</source>
+        <translation>Disse markerede navne ser allerede korrekte ud:</translation>
+    </message>
+    <message id="NameMender.kRenameWarningFolderRepaired">
+        <source>This folder looks repaired already; these ticked names may be right as they are:</source>
+        <translation>Denne mappe ser allerede rettet ud; disse markerede navne kan være rigtige, som de er:</translation>
+    </message>
+    <message id="NameMender.kRefusedGroup1">
+        <source>1 item: %1</source>
+        <translation>1 element: %1</translation>
+    </message>
+    <message id="NameMender.kRefusedGroup">
+        <source>%1 items: %2</source>
+        <translation>%1 elementer: %2</translation>
+    </message>
+    <message id="NameMender.kDeleteRemoves">
+        <source>Delete removes these folders:</source>
+        <translation>Slet fjerner disse mapper:</translation>
+    </message>
+    <message id="NameMender.kMenuHelp">
+        <source>&amp;Help</source>
+        <translation>&amp;Hjælp</translation>
+    </message>
+    <message id="NameMender.kMenuHelpAbout">
+        <source>&amp;About NameMender</source>
+        <translation>&amp;Om NameMender</translation>
+    </message>
+    <message id="NameMender.kAboutText">
+        <source>Repairs the names of files and folders garbled when an export from Lessonbay was unpacked on a Mac.
+
+Free software under the GNU General Public License, version 3 or later. It comes with no warranty.</source>
+        <translation>Retter navne på filer og mapper, der blev forvansket, da en eksport fra Lessonbay blev pakket ud på en Mac.
+
+Fri software under GNU General Public License, version 3 eller senere. Der gives ingen garanti.</translation>
+    </message>
+    <message id="NameMender.kStatusLineName">
+        <source>Status</source>
+        <translation>Status</translation>
     </message>
     <message id="Engine.kRefusedRenamedSinceScan">
         <source>It was renamed since the list was made; the name it has now is kept.</source>

@@ -231,6 +231,18 @@
         <source>The undo report could not be saved.</source>
         <translation>Der Rückgängig-Bericht konnte nicht gesichert werden.</translation>
     </message>
+    <message id="NameMender.kMenuFileUndoFromReport">
+        <source>Undo From &amp;Report…</source>
+        <translation>Aus Bericht rückgängig &amp;machen…</translation>
+    </message>
+    <message id="NameMender.kUndoFromReportTitle">
+        <source>Undo From Report</source>
+        <translation>Aus Bericht rückgängig machen</translation>
+    </message>
+    <message id="NameMender.kUndoReportUnreadable">
+        <source>The undo report could not be read.</source>
+        <translation>Der Rückgängig-Bericht konnte nicht gelesen werden.</translation>
+    </message>
     <message id="NameMender.kMenuEditUndoRename">
         <source>&amp;Undo Rename</source>
         <translation>&amp;Rückgängig: Umbenennen</translation>
@@ -283,9 +295,13 @@
         <source>Part of this name looks repaired already. Renaming it would garble that part.</source>
         <translation>Ein Teil dieses Namens sieht schon korrigiert aus. Umbenennen würde diesen Teil verstümmeln.</translation>
     </message>
+    <message id="NameMender.kRowUncertain">
+        <source>This name may be right already. Look at it before you tick it.</source>
+        <translation>Dieser Name ist vielleicht schon richtig. Sehen Sie ihn an, bevor Sie ihn ankreuzen.</translation>
+    </message>
     <message id="NameMender.kRowNameTaken">
-        <source>This name is taken in its folder already. Rename leaves the item as it is.</source>
-        <translation>Dieser Name ist in seinem Ordner schon vergeben. Umbenennen lässt das Objekt, wie es ist.</translation>
+        <source>Another item in this folder is already called “%1”. Rename or remove one of them, then scan again.</source>
+        <translation>Ein anderes Objekt in diesem Ordner heißt schon „%1“. Benennen Sie eines davon um oder entfernen Sie es, dann prüfen Sie erneut.</translation>
     </message>
     <message id="NameMender.kRowTicked">
         <source>Ticked: Rename gives it the new name.</source>
@@ -331,6 +347,14 @@
         <source>%1 items have their previous names back.</source>
         <translation>%1 Objekte haben ihre früheren Namen zurück.</translation>
     </message>
+    <message id="NameMender.kStatusUndoLasts">
+        <source>Undo lasts while this window is open; %1 keeps it.</source>
+        <translation>Rückgängig gilt, solange das Fenster offen ist; %1 bewahrt es auf.</translation>
+    </message>
+    <message id="NameMender.kStatusStopped">
+        <source>Stopped after %1 of %2 items.</source>
+        <translation>Angehalten nach %1 von %2 Objekten.</translation>
+    </message>
     <message id="NameMender.kStatusNotEntered1">
         <source>1 item was not looked into.</source>
         <translation>1 Objekt wurde nicht durchsucht.</translation>
@@ -342,6 +366,94 @@
     <message id="NameMender.kStatusNotEnteredListHeading">
         <source>Not looked into:</source>
         <translation>Nicht durchsucht:</translation>
+    </message>
+    <message id="NameMender.kListFolderHeading">
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message id="NameMender.kShowLooksRight1">
+        <source>Show 1 name that looks right already</source>
+        <translation>1 Namen zeigen, der schon richtig aussieht</translation>
+    </message>
+    <message id="NameMender.kShowLooksRight">
+        <source>Show %1 names that look right already</source>
+        <translation>%1 Namen zeigen, die schon richtig aussehen</translation>
+    </message>
+    <message id="NameMender.kFilterPlaceholder">
+        <source>Filter names and folders</source>
+        <translation>Namen und Ordner filtern</translation>
+    </message>
+    <message id="NameMender.kRenameCount0">
+        <source>Nothing will be renamed.</source>
+        <translation>Nichts wird umbenannt.</translation>
+    </message>
+    <message id="NameMender.kRenameCountOne">
+        <source>1 item will be renamed.</source>
+        <translation>1 Objekt wird umbenannt.</translation>
+    </message>
+    <message id="NameMender.kRenameCountAll">
+        <source>%1 items will be renamed.</source>
+        <translation>%1 Objekte werden umbenannt.</translation>
+    </message>
+    <message id="NameMender.kRenameCountAllButOne">
+        <source>%1 of %2 items will be renamed; 1 is left as it is.</source>
+        <translation>%1 von %2 Objekten werden umbenannt; 1 bleibt, wie es ist.</translation>
+    </message>
+    <message id="NameMender.kRenameCount">
+        <source>%1 of %2 items will be renamed; %3 are left as they are.</source>
+        <translation>%1 von %2 Objekten werden umbenannt; %3 bleiben, wie sie sind.</translation>
+    </message>
+    <message id="NameMender.kListEmptyNothingToRepair">
+        <source>Nothing in this folder needs repair.</source>
+        <translation>In diesem Ordner muss nichts repariert werden.</translation>
+    </message>
+    <message id="NameMender.kListEmptyAllLookRight">
+        <source>Every name in this folder looks right already.</source>
+        <translation>Alle Namen in diesem Ordner sehen schon richtig aus.</translation>
+    </message>
+    <message id="NameMender.kListEmptyNoMatch">
+        <source>No name, new name or folder holds “%1”.</source>
+        <translation>Kein Name, neuer Name oder Ordner enthält „%1“.</translation>
+    </message>
+    <message id="NameMender.kRenameWarningFlaggedNames">
+        <source>These ticked names look correct already:</source>
+        <translation>Diese angekreuzten Namen sehen schon richtig aus:</translation>
+    </message>
+    <message id="NameMender.kRenameWarningFolderRepaired">
+        <source>This folder looks repaired already; these ticked names may be right as they are:</source>
+        <translation>Dieser Ordner sieht schon repariert aus; diese angehakten Namen können richtig sein, wie sie sind:</translation>
+    </message>
+    <message id="NameMender.kRefusedGroup1">
+        <source>1 item: %1</source>
+        <translation>1 Objekt: %1</translation>
+    </message>
+    <message id="NameMender.kRefusedGroup">
+        <source>%1 items: %2</source>
+        <translation>%1 Objekte: %2</translation>
+    </message>
+    <message id="NameMender.kDeleteRemoves">
+        <source>Delete removes these folders:</source>
+        <translation>Löschen entfernt diese Ordner:</translation>
+    </message>
+    <message id="NameMender.kMenuHelp">
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message id="NameMender.kMenuHelpAbout">
+        <source>&amp;About NameMender</source>
+        <translation>Ü&amp;ber NameMender</translation>
+    </message>
+    <message id="NameMender.kAboutText">
+        <source>Repairs the names of files and folders garbled when an export from Lessonbay was unpacked on a Mac.
+
+Free software under the GNU General Public License, version 3 or later. It comes with no warranty.</source>
+        <translation>Repariert die Namen von Dateien und Ordnern, die beim Entpacken eines Lessonbay-Exports auf einem Mac verstümmelt wurden.
+
+Freie Software unter der GNU General Public License, Version 3 oder später. Ohne jede Gewährleistung.</translation>
+    </message>
+    <message id="NameMender.kStatusLineName">
+        <source>Status</source>
+        <translation>Status</translation>
     </message>
     <message id="Engine.kRefusedRenamedSinceScan">
         <source>It was renamed since the list was made; the name it has now is kept.</source>

@@ -231,6 +231,18 @@
         <source>The undo report could not be saved.</source>
         <translation>Angrerapporten kunne ikke lagres.</translation>
     </message>
+    <message id="NameMender.kMenuFileUndoFromReport">
+        <source>Undo From &amp;Report…</source>
+        <translation>Angre fra &amp;rapport…</translation>
+    </message>
+    <message id="NameMender.kUndoFromReportTitle">
+        <source>Undo From Report</source>
+        <translation>Angre fra rapport</translation>
+    </message>
+    <message id="NameMender.kUndoReportUnreadable">
+        <source>The undo report could not be read.</source>
+        <translation>Angrerapporten kunne ikke leses.</translation>
+    </message>
     <message id="NameMender.kMenuEditUndoRename">
         <source>&amp;Undo Rename</source>
         <translation>&amp;Angre omdøping</translation>
@@ -283,9 +295,13 @@
         <source>Part of this name looks repaired already. Renaming it would garble that part.</source>
         <translation>En del av dette navnet ser allerede rettet ut. Får det nytt navn, blir den delen forvansket.</translation>
     </message>
+    <message id="NameMender.kRowUncertain">
+        <source>This name may be right already. Look at it before you tick it.</source>
+        <translation>Dette navnet kan allerede være riktig. Se på det før du krysser det av.</translation>
+    </message>
     <message id="NameMender.kRowNameTaken">
-        <source>This name is taken in its folder already. Rename leaves the item as it is.</source>
-        <translation>Dette navnet er allerede tatt i mappen. Endre navn lar elementet være som det er.</translation>
+        <source>Another item in this folder is already called “%1”. Rename or remove one of them, then scan again.</source>
+        <translation>Et annet element i denne mappen heter allerede «%1». Gi et av dem nytt navn eller fjern det, og søk så på nytt.</translation>
     </message>
     <message id="NameMender.kRowTicked">
         <source>Ticked: Rename gives it the new name.</source>
@@ -331,6 +347,14 @@
         <source>%1 items have their previous names back.</source>
         <translation>%1 elementer har fått tilbake de tidligere navnene.</translation>
     </message>
+    <message id="NameMender.kStatusUndoLasts">
+        <source>Undo lasts while this window is open; %1 keeps it.</source>
+        <translation>Angre gjelder mens vinduet er åpent; %1 tar vare på det.</translation>
+    </message>
+    <message id="NameMender.kStatusStopped">
+        <source>Stopped after %1 of %2 items.</source>
+        <translation>Stoppet etter %1 av %2 elementer.</translation>
+    </message>
     <message id="NameMender.kStatusNotEntered1">
         <source>1 item was not looked into.</source>
         <translation>1 element ble ikke gjennomgått.</translation>
@@ -342,6 +366,94 @@
     <message id="NameMender.kStatusNotEnteredListHeading">
         <source>Not looked into:</source>
         <translation>Ikke gjennomgått:</translation>
+    </message>
+    <message id="NameMender.kListFolderHeading">
+        <source>Folder</source>
+        <translation>Mappe</translation>
+    </message>
+    <message id="NameMender.kShowLooksRight1">
+        <source>Show 1 name that looks right already</source>
+        <translation>Vis 1 navn som allerede ser riktig ut</translation>
+    </message>
+    <message id="NameMender.kShowLooksRight">
+        <source>Show %1 names that look right already</source>
+        <translation>Vis %1 navn som allerede ser riktige ut</translation>
+    </message>
+    <message id="NameMender.kFilterPlaceholder">
+        <source>Filter names and folders</source>
+        <translation>Filtrer navn og mapper</translation>
+    </message>
+    <message id="NameMender.kRenameCount0">
+        <source>Nothing will be renamed.</source>
+        <translation>Ingenting får nytt navn.</translation>
+    </message>
+    <message id="NameMender.kRenameCountOne">
+        <source>1 item will be renamed.</source>
+        <translation>1 element får nytt navn.</translation>
+    </message>
+    <message id="NameMender.kRenameCountAll">
+        <source>%1 items will be renamed.</source>
+        <translation>%1 elementer får nytt navn.</translation>
+    </message>
+    <message id="NameMender.kRenameCountAllButOne">
+        <source>%1 of %2 items will be renamed; 1 is left as it is.</source>
+        <translation>%1 av %2 elementer får nytt navn; 1 blir som det er.</translation>
+    </message>
+    <message id="NameMender.kRenameCount">
+        <source>%1 of %2 items will be renamed; %3 are left as they are.</source>
+        <translation>%1 av %2 elementer får nytt navn; %3 blir som de er.</translation>
+    </message>
+    <message id="NameMender.kListEmptyNothingToRepair">
+        <source>Nothing in this folder needs repair.</source>
+        <translation>Ingenting i denne mappen trenger retting.</translation>
+    </message>
+    <message id="NameMender.kListEmptyAllLookRight">
+        <source>Every name in this folder looks right already.</source>
+        <translation>Alle navnene i denne mappen ser allerede riktige ut.</translation>
+    </message>
+    <message id="NameMender.kListEmptyNoMatch">
+        <source>No name, new name or folder holds “%1”.</source>
+        <translation>Ingen navn, nye navn eller mapper inneholder «%1».</translation>
+    </message>
+    <message id="NameMender.kRenameWarningFlaggedNames">
+        <source>These ticked names look correct already:</source>
+        <translation>Disse avkryssede navnene ser allerede riktige ut:</translation>
+    </message>
+    <message id="NameMender.kRenameWarningFolderRepaired">
+        <source>This folder looks repaired already; these ticked names may be right as they are:</source>
+        <translation>Denne mappen ser allerede rettet ut; disse avkryssede navnene kan være riktige som de er:</translation>
+    </message>
+    <message id="NameMender.kRefusedGroup1">
+        <source>1 item: %1</source>
+        <translation>1 element: %1</translation>
+    </message>
+    <message id="NameMender.kRefusedGroup">
+        <source>%1 items: %2</source>
+        <translation>%1 elementer: %2</translation>
+    </message>
+    <message id="NameMender.kDeleteRemoves">
+        <source>Delete removes these folders:</source>
+        <translation>Slett fjerner disse mappene:</translation>
+    </message>
+    <message id="NameMender.kMenuHelp">
+        <source>&amp;Help</source>
+        <translation>&amp;Hjelp</translation>
+    </message>
+    <message id="NameMender.kMenuHelpAbout">
+        <source>&amp;About NameMender</source>
+        <translation>&amp;Om NameMender</translation>
+    </message>
+    <message id="NameMender.kAboutText">
+        <source>Repairs the names of files and folders garbled when an export from Lessonbay was unpacked on a Mac.
+
+Free software under the GNU General Public License, version 3 or later. It comes with no warranty.</source>
+        <translation>Retter navn på filer og mapper som ble forvrengt da en eksport fra Lessonbay ble pakket ut på en Mac.
+
+Fri programvare under GNU General Public License, versjon 3 eller senere. Det gis ingen garanti.</translation>
+    </message>
+    <message id="NameMender.kStatusLineName">
+        <source>Status</source>
+        <translation>Status</translation>
     </message>
     <message id="Engine.kRefusedRenamedSinceScan">
         <source>It was renamed since the list was made; the name it has now is kept.</source>

@@ -231,6 +231,18 @@
         <source>The undo report could not be saved.</source>
         <translation>Ångrarapporten kunde inte sparas.</translation>
     </message>
+    <message id="NameMender.kMenuFileUndoFromReport">
+        <source>Undo From &amp;Report…</source>
+        <translation>Ångra från &amp;rapport…</translation>
+    </message>
+    <message id="NameMender.kUndoFromReportTitle">
+        <source>Undo From Report</source>
+        <translation>Ångra från rapport</translation>
+    </message>
+    <message id="NameMender.kUndoReportUnreadable">
+        <source>The undo report could not be read.</source>
+        <translation>Ångrarapporten kunde inte läsas.</translation>
+    </message>
     <message id="NameMender.kMenuEditUndoRename">
         <source>&amp;Undo Rename</source>
         <translation>&amp;Ångra namnbyte</translation>
@@ -283,9 +295,13 @@
         <source>Part of this name looks repaired already. Renaming it would garble that part.</source>
         <translation>En del av namnet ser redan rättat ut. Byts namnet, förvanskas den delen.</translation>
     </message>
+    <message id="NameMender.kRowUncertain">
+        <source>This name may be right already. Look at it before you tick it.</source>
+        <translation>Namnet kan redan vara rätt. Titta på det innan du markerar det.</translation>
+    </message>
     <message id="NameMender.kRowNameTaken">
-        <source>This name is taken in its folder already. Rename leaves the item as it is.</source>
-        <translation>Namnet är redan upptaget i mappen. Byt namn lämnar objektet som det är.</translation>
+        <source>Another item in this folder is already called “%1”. Rename or remove one of them, then scan again.</source>
+        <translation>Ett annat objekt i mappen heter redan ”%1”. Byt namn på eller ta bort ett av dem och sök sedan igen.</translation>
     </message>
     <message id="NameMender.kRowTicked">
         <source>Ticked: Rename gives it the new name.</source>
@@ -331,6 +347,14 @@
         <source>%1 items have their previous names back.</source>
         <translation>%1 objekt har fått tillbaka sina tidigare namn.</translation>
     </message>
+    <message id="NameMender.kStatusUndoLasts">
+        <source>Undo lasts while this window is open; %1 keeps it.</source>
+        <translation>Ångra gäller medan fönstret är öppet; %1 sparar det.</translation>
+    </message>
+    <message id="NameMender.kStatusStopped">
+        <source>Stopped after %1 of %2 items.</source>
+        <translation>Stoppades efter %1 av %2 objekt.</translation>
+    </message>
     <message id="NameMender.kStatusNotEntered1">
         <source>1 item was not looked into.</source>
         <translation>1 objekt genomsöktes inte.</translation>
@@ -342,6 +366,94 @@
     <message id="NameMender.kStatusNotEnteredListHeading">
         <source>Not looked into:</source>
         <translation>Genomsöktes inte:</translation>
+    </message>
+    <message id="NameMender.kListFolderHeading">
+        <source>Folder</source>
+        <translation>Mapp</translation>
+    </message>
+    <message id="NameMender.kShowLooksRight1">
+        <source>Show 1 name that looks right already</source>
+        <translation>Visa 1 namn som redan ser rätt ut</translation>
+    </message>
+    <message id="NameMender.kShowLooksRight">
+        <source>Show %1 names that look right already</source>
+        <translation>Visa %1 namn som redan ser rätt ut</translation>
+    </message>
+    <message id="NameMender.kFilterPlaceholder">
+        <source>Filter names and folders</source>
+        <translation>Filtrera namn och mappar</translation>
+    </message>
+    <message id="NameMender.kRenameCount0">
+        <source>Nothing will be renamed.</source>
+        <translation>Inget byter namn.</translation>
+    </message>
+    <message id="NameMender.kRenameCountOne">
+        <source>1 item will be renamed.</source>
+        <translation>1 objekt byter namn.</translation>
+    </message>
+    <message id="NameMender.kRenameCountAll">
+        <source>%1 items will be renamed.</source>
+        <translation>%1 objekt byter namn.</translation>
+    </message>
+    <message id="NameMender.kRenameCountAllButOne">
+        <source>%1 of %2 items will be renamed; 1 is left as it is.</source>
+        <translation>%1 av %2 objekt byter namn; 1 lämnas som det är.</translation>
+    </message>
+    <message id="NameMender.kRenameCount">
+        <source>%1 of %2 items will be renamed; %3 are left as they are.</source>
+        <translation>%1 av %2 objekt byter namn; %3 lämnas som de är.</translation>
+    </message>
+    <message id="NameMender.kListEmptyNothingToRepair">
+        <source>Nothing in this folder needs repair.</source>
+        <translation>Inget i mappen behöver rättas.</translation>
+    </message>
+    <message id="NameMender.kListEmptyAllLookRight">
+        <source>Every name in this folder looks right already.</source>
+        <translation>Alla namn i mappen ser redan rätt ut.</translation>
+    </message>
+    <message id="NameMender.kListEmptyNoMatch">
+        <source>No name, new name or folder holds “%1”.</source>
+        <translation>Inget namn, nytt namn eller mapp innehåller ”%1”.</translation>
+    </message>
+    <message id="NameMender.kRenameWarningFlaggedNames">
+        <source>These ticked names look correct already:</source>
+        <translation>Dessa markerade namn ser redan rätt ut:</translation>
+    </message>
+    <message id="NameMender.kRenameWarningFolderRepaired">
+        <source>This folder looks repaired already; these ticked names may be right as they are:</source>
+        <translation>Den här mappen ser redan rättad ut; de här markerade namnen kan vara rätt som de är:</translation>
+    </message>
+    <message id="NameMender.kRefusedGroup1">
+        <source>1 item: %1</source>
+        <translation>1 objekt: %1</translation>
+    </message>
+    <message id="NameMender.kRefusedGroup">
+        <source>%1 items: %2</source>
+        <translation>%1 objekt: %2</translation>
+    </message>
+    <message id="NameMender.kDeleteRemoves">
+        <source>Delete removes these folders:</source>
+        <translation>Radera tar bort dessa mappar:</translation>
+    </message>
+    <message id="NameMender.kMenuHelp">
+        <source>&amp;Help</source>
+        <translation>&amp;Hjälp</translation>
+    </message>
+    <message id="NameMender.kMenuHelpAbout">
+        <source>&amp;About NameMender</source>
+        <translation>&amp;Om NameMender</translation>
+    </message>
+    <message id="NameMender.kAboutText">
+        <source>Repairs the names of files and folders garbled when an export from Lessonbay was unpacked on a Mac.
+
+Free software under the GNU General Public License, version 3 or later. It comes with no warranty.</source>
+        <translation>Rättar namn på filer och mappar som förvanskades när en export från Lessonbay packades upp på en Mac.
+
+Fri programvara under GNU General Public License, version 3 eller senare. Ingen garanti lämnas.</translation>
+    </message>
+    <message id="NameMender.kStatusLineName">
+        <source>Status</source>
+        <translation>Status</translation>
     </message>
     <message id="Engine.kRefusedRenamedSinceScan">
         <source>It was renamed since the list was made; the name it has now is kept.</source>

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 std::optional<QString> SystemDialogs::chooseSaveFile(QWidget* within,
@@ -17,6 +19,16 @@ std::optional<QString> SystemDialogs::chooseSaveFile(QWidget* within,
 {
     const QString path =
         QFileDialog::getSaveFileName(within, request.title, request.suggestedPath, request.filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+std::optional<QString> SystemDialogs::chooseOpenFile(QWidget* within,
+                                                     const OpenFileRequest& request)
+{
+    const QString path =
+        QFileDialog::getOpenFileName(within, request.title, request.folder, request.filter);
     if (path.isEmpty())
         return std::nullopt;
     return path;
@@ -61,10 +73,22 @@ std::optional<QString> SystemDialogs::chooseFolder(const FolderChooserRequest& r
 
 namespace {
 
+// A line of words wraps in the box; a line that holds a word wider than the box (a long name or
+// path) would stretch it, and is shortened in the middle instead.
+bool wraps(const QString& line, const QFontMetrics& metrics, int width)
+{
+    const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
+    return std::all_of(words.cbegin(), words.cend(), [&](const QString& word) {
+        return metrics.horizontalAdvance(word) <= width;
+    });
+}
+
 QString elideLines(const QString& text, const QFontMetrics& metrics, int width, bool& shortened)
 {
     QStringList lines = text.split(u'\n');
     for (QString& line : lines) {
+        if (wraps(line, metrics, width))
+            continue;
         const QString elided = metrics.elidedText(line, Qt::ElideMiddle, width);
         if (elided != line) {
             line = elided;
@@ -152,6 +176,21 @@ MessageChoice SystemDialogs::showMessage(QWidget* within, const MessageRequest& 
     }
     box.setDefaultButton(action);
     box.setEscapeButton(request.actionButtonCancels || !cancel ? action : cancel);
+
+    // Wide enough for the heading on one line and the explanation in a few, never cut: Qt's own
+    // box wraps its texts into a narrow column.
+    int widest = 0;
+    for (const QString& text : {texts.message, texts.explanation}) {
+        for (const QString& line : text.split(u'\n'))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    const int textWidth = std::min(limit.width() - reserved,
+                                   std::max(metrics.horizontalAdvance(texts.message),
+                                            std::min(widest, 64 * metrics.averageCharWidth())));
+    for (const char* name : {"qt_msgbox_label", "qt_msgbox_informativelabel"}) {
+        if (auto* label = box.findChild<QLabel*>(QLatin1String(name)))
+            label->setMinimumWidth(textWidth);
+    }
 
     box.exec();
     const QAbstractButton* clicked = box.clickedButton();

@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QStyle>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 RowListView::RowListView(QWidget* parent) : QTreeView(parent)
 {
+    setHeader(new AlignedHeadingView(*this));
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
@@ -63,6 +65,57 @@ void RowListView::reserveIconPlace(const QList<int>& columns)
 {
     static_cast<RowListDelegate*>(itemDelegate())->setReservedColumns(columns);
     scheduleDelayedItemsLayout();
+}
+
+void RowListView::setEmptyText(const QString& text)
+{
+    if (text == m_emptyText)
+        return;
+    m_emptyText = text;
+    viewport()->update();
+}
+
+void RowListView::takeTextIndents()
+{
+    if (!model() || model()->rowCount() == 0)
+        return;
+    const auto* delegate = static_cast<const RowListDelegate*>(itemDelegate());
+    QStyleOptionViewItem base;
+    initViewItemOption(&base);
+    QList<int> indents;
+    for (int column = 0; column < model()->columnCount(); ++column) {
+        const QModelIndex index = model()->index(0, column);
+        QStyleOptionViewItem option = delegate->cellOption(base, index);
+        option.rect = visualRect(index);
+        if (option.rect.isEmpty())
+            return;
+        indents.push_back(
+            style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this).left() -
+            option.rect.left());
+    }
+    if (indents != m_textIndents) {
+        m_textIndents = indents;
+        header()->viewport()->update();
+    }
+}
+
+int RowListView::textIndent(int column) const
+{
+    return column >= 0 && column < m_textIndents.size() ? m_textIndents[column] : -1;
+}
+
+void RowListView::paintEvent(QPaintEvent* event)
+{
+    QTreeView::paintEvent(event);
+    takeTextIndents();
+    if (m_emptyText.isEmpty() || (model() && model()->rowCount() > 0))
+        return;
+    // In the middle of the empty area, wrapped, in the colour of text that is not the content.
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    const int margin = fontMetrics().height();
+    painter.drawText(viewport()->rect().adjusted(margin, margin, -margin, -margin),
+                     Qt::AlignCenter | Qt::TextWordWrap, m_emptyText);
 }
 
 int RowListView::HeadingIndex() const
@@ -177,4 +230,45 @@ void RowListDelegate::initStyleOption(QStyleOptionViewItem* option, const QModel
         option->decorationSize = QSize(side, side);
     }
     option->icon = QIcon();
+}
+
+AlignedHeadingView::AlignedHeadingView(RowListView& list)
+    : QHeaderView(Qt::Horizontal, &list), m_list(list)
+{
+}
+
+int AlignedHeadingView::textLeft(int column) const
+{
+    if (const int indent = m_list.textIndent(column); indent >= 0)
+        return indent;
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    return style()->pixelMetric(QStyle::PM_HeaderMargin, &option, this);
+}
+
+void AlignedHeadingView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
+{
+    if (m_list.textIndent(logicalIndex) < 0) {
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+        return;
+    }
+    // The section without its text, as the style draws it; then the text at its column's indent.
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    initStyleOptionForIndex(&option, logicalIndex);
+    option.rect = rect;
+    const QString text = option.text;
+    option.text.clear();
+    // The style may leave its clip and pen behind.
+    painter->save();
+    style()->drawControl(QStyle::CE_Header, &option, painter, this);
+    painter->restore();
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, &option, this);
+    // Cells draw their text inside its rectangle by the focus frame's margin and one more.
+    const int cellMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &m_list) + 1;
+    const QRect textRect = rect.adjusted(textLeft(logicalIndex) + cellMargin, 0, -margin, 0);
+    style()->drawItemText(painter, textRect, Qt::AlignLeft | Qt::AlignVCenter, option.palette,
+                          isEnabled(),
+                          painter->fontMetrics().elidedText(text, Qt::ElideRight, textRect.width()),
+                          QPalette::ButtonText);
 }

@@ -137,10 +137,11 @@ void TestApp::menuBarAsTabled_data()
     // Command is Qt's Ctrl; "Cmd-" followed by "Cmd+Q" is Command-Q.
     row("FileMenu", 0, "FileOpenFolder", "&Open Folder...", QKeySequence(u"Ctrl+O"_s));
     row("FileMenu", 1, "FileSaveUndoReport", "Save &Undo Report\u2026", {});
-    row("FileMenu", 2, "UntitledSeparator0", "", {});
-    row("FileMenu", 3, "FileClose", "&Close", QKeySequence(u"Ctrl+W"_s));
-    row("FileMenu", 4, "UntitledSeparator", "", {});
-    row("FileMenu", 5, "FileQuit", "&Quit", QKeySequence(u"Ctrl+Q"_s));
+    row("FileMenu", 2, "FileUndoFromReport", "Undo From &Report\u2026", {});
+    row("FileMenu", 3, "UntitledSeparator0", "", {});
+    row("FileMenu", 4, "FileClose", "&Close", QKeySequence(u"Ctrl+W"_s));
+    row("FileMenu", 5, "UntitledSeparator", "", {});
+    row("FileMenu", 6, "FileQuit", "&Quit", QKeySequence(u"Ctrl+Q"_s));
     row("EditMenu", 0, "EditUndo", "&Undo", QKeySequence(u"Ctrl+Z"_s));
     row("EditMenu", 1, "EditSeparator1", "", {});
     row("EditMenu", 2, "EditCut", "Cu&t", QKeySequence(u"Ctrl+X"_s));
@@ -149,6 +150,7 @@ void TestApp::menuBarAsTabled_data()
     row("EditMenu", 5, "EditClear", "&Delete", {});
     row("EditMenu", 6, "EditSeparator2", "", {});
     row("EditMenu", 7, "EditSelectAll", "Select &All", QKeySequence(u"Ctrl+A"_s));
+    row("HelpMenu", 0, "HelpAbout", "&About NameMender", {});
 }
 
 void TestApp::menuBarAsTabled()
@@ -160,15 +162,18 @@ void TestApp::menuBarAsTabled()
     QFETCH(QKeySequence, shortcut);
 
     const QList<QMenu*> menus = MainMenuBar::instance().menus();
-    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus.size(), 3);
     QCOMPARE(menus[0]->objectName(), u"FileMenu"_s);
     QCOMPARE(menus[0]->title(), u"&File"_s);
     QCOMPARE(menus[1]->objectName(), u"EditMenu"_s);
     QCOMPARE(menus[1]->title(), u"&Edit"_s);
-    QCOMPARE(menus[0]->actions().size(), 6);
+    QCOMPARE(menus[0]->actions().size(), 7);
     QCOMPARE(menus[1]->actions().size(), 8);
+    QCOMPARE(menus[2]->objectName(), u"HelpMenu"_s);
+    QCOMPARE(menus[2]->title(), u"&Help"_s);
+    QCOMPARE(menus[2]->actions().size(), 1);
 
-    QMenu* owner = menu == u"FileMenu"_s ? menus[0] : menus[1];
+    QMenu* owner = menu == u"FileMenu"_s ? menus[0] : menu == u"EditMenu"_s ? menus[1] : menus[2];
     QAction* action = owner->actions().at(position);
     QCOMPARE(action->objectName(), name);
     QCOMPARE(action, MainMenuBar::instance().lookup(name));
@@ -178,6 +183,8 @@ void TestApp::menuBarAsTabled()
         QCOMPARE(action->text(), caption);
     QCOMPARE(action->shortcut(), shortcut);
     QCOMPARE(action->menuRole() == QAction::QuitRole, name == u"FileQuit"_s);
+    // On macOS Qt moves About into the application menu.
+    QCOMPARE(action->menuRole() == QAction::AboutRole, name == u"HelpAbout"_s);
 }
 
 void TestApp::applicationHasItsIcon()

@@ -3,7 +3,9 @@
 #include "shell/correction_runs.h"
 #include "shell/folder_to_be_corrected_window.h"
 #include "shell/main_menu_bar.h"
+#include "shell/shell_texts.h"
 
+#include "engine/folder_scanner.h"
 #include "engine/undo_report.h"
 #include "platform/core/file_system_error.h"
 #include "platform/widgets/elided_label.h"
@@ -15,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDirIterator>
 #include <QFrame>
@@ -24,6 +27,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QProgressDialog>
@@ -83,6 +87,54 @@ void click(QPushButton* button)
     button->click();
 }
 
+// A scanned tree's state with a few rows judged by hand, and a model over it: a garbled folder
+// with a garbled file and an uncertain one in it, a row whose new name is taken, one more
+// uncertain, one partly repaired, and one name that looks right already.
+struct JudgedList
+{
+    TreeFixture tree;
+    CorrectionState state;
+    CorrectionListModel model{state, {u"Original"_s, u"New Name"_s, u"Folder"_s}, nullptr};
+
+    JudgedList()
+    {
+        tree.makeFile("\xE2\x89\x88rsplan/k\xC2\xAF"
+                      "kken.doc");
+        tree.makeFile("\xE2\x89\x88rsplan/\xC3\xB8l.doc");
+        tree.makeFile("k\xC2\xAF"
+                      "kken.doc");
+        tree.makeFile("k\xC3\xB8kken.doc");
+        tree.makeFile("Caf\xC2\xAF.doc");
+        tree.makeFile("Bj\xC2\xAFrn.jpg");
+        model.replaceRows([this] {
+            state.Folder = FolderItem::fromPath(tree.root());
+            FolderScanner(state).AddItem(*state.Folder, 0);
+            for (CorrectionRow& row : state.rows) {
+                if (row.name == u"Caf\u00AF.doc"_s) {
+                    row.looksCorrect = true;
+                    row.flagGround = FlagGround::Uncertain;
+                } else if (row.name == u"Bj\u00AFrn.jpg"_s) {
+                    row.partlyRepaired = true;
+                }
+            }
+        });
+    }
+
+    QStringList column(int column) const
+    {
+        QStringList texts;
+        for (int row = 0; row < model.rowCount(); ++row)
+            texts.push_back(model.index(row, column).data().toString());
+        return texts;
+    }
+};
+
+// Lets the list show the rows whose names look right already, as the box under it does.
+void showLooksRight(wFolderToBeCorrectedWindow& window)
+{
+    window.ShowLooksRightBox()->setChecked(true);
+}
+
 } // namespace
 
 class TestCorrectionWindow : public QObject
@@ -100,6 +152,7 @@ private Q_SLOTS:
     void newWindowBeforeItsScan();
     void tabGoesListRenameDelete();
     void sizeStaysWithinBounds();
+    void windowsOpenWithinTheScreen();
     void scanSetsListButtonsAndLabel_data();
     void scanSetsListButtonsAndLabel();
     void identicalRowsTellTheirFoldersApart();
@@ -126,14 +179,21 @@ private Q_SLOTS:
     void undoTakesBackTheLastRenameRun();
     void saveUndoReportWritesWhatUndoTakesBack();
     void undoReportsWhatCannotBeTakenBack();
+    void savedReportIsUndoneAfterTheWindowClosed();
     void rowsAreTickedAndSpaceToggles();
     void untickedRowsAreNotRenamed();
     void warningFollowsTheTickedRows_data();
     void warningFollowsTheTickedRows();
+    void renameWarnsInAFolderJudgedRepaired();
     void flagsAndConflictsAreMarkedWithTheirReasons();
     void flagTooltipIsTheJudgementsReason_data();
     void flagTooltipIsTheJudgementsReason();
     void rescanKeepsTheTicksOfItemsStillListed();
+    void listShowsWhatRenameWillDo_data();
+    void listShowsWhatRenameWillDo();
+    void folderColumnFollowsTheFolderTick();
+    void emptyListSaysWhy_data();
+    void emptyListSaysWhy();
     void statusLineTellsWhatWasNotLookedInto();
     void buttonsGrowLeftToTheirCaption_data();
     void buttonsGrowLeftToTheirCaption();
@@ -196,11 +256,14 @@ void TestCorrectionWindow::controlsKeepTheirLockedEdges_data()
     QTest::addColumn<QRect>("expected");
 
     const QSize initial(600, 476);
-    QTest::newRow("600x476 ListOfFiles") << initial << u"ListOfFiles"_s << QRect(20, 46, 560, 266);
+    QTest::newRow("600x476 ListOfFiles") << initial << u"ListOfFiles"_s << QRect(20, 46, 560, 242);
+    QTest::newRow("600x476 ShowLooksRightBox")
+        << initial << u"ShowLooksRightBox"_s << QRect(20, 294, 560, 20);
+    QTest::newRow("600x476 FilterField") << initial << u"FilterField"_s << QRect(340, 12, 240, 24);
     QTest::newRow("600x476 RenameButton")
         << initial << u"RenameButton"_s << QRect(500, 324, 80, 20);
     QTest::newRow("600x476 RenameFilesHeading")
-        << initial << u"RenameFilesHeading"_s << QRect(20, 14, 560, 20);
+        << initial << u"RenameFilesHeading"_s << QRect(20, 14, 310, 20);
     QTest::newRow("600x476 Separator1") << initial << u"Separator1"_s << QRect(20, 356, 560, 4);
     QTest::newRow("600x476 DeleteEmptyImagesFoldersHeading")
         << initial << u"DeleteEmptyImagesFoldersHeading"_s << QRect(20, 372, 560, 20);
@@ -212,10 +275,13 @@ void TestCorrectionWindow::controlsKeepTheirLockedEdges_data()
     // Grown: the list in both directions; the buttons keep 20 to the right and their distance to
     // the bottom; the lower section stretches in width and moves down; the top heading stays.
     const QSize grown(900, 700);
-    QTest::newRow("900x700 ListOfFiles") << grown << u"ListOfFiles"_s << QRect(20, 46, 860, 490);
+    QTest::newRow("900x700 ListOfFiles") << grown << u"ListOfFiles"_s << QRect(20, 46, 860, 466);
+    QTest::newRow("900x700 ShowLooksRightBox")
+        << grown << u"ShowLooksRightBox"_s << QRect(20, 518, 860, 20);
+    QTest::newRow("900x700 FilterField") << grown << u"FilterField"_s << QRect(640, 12, 240, 24);
     QTest::newRow("900x700 RenameButton") << grown << u"RenameButton"_s << QRect(800, 548, 80, 20);
     QTest::newRow("900x700 RenameFilesHeading")
-        << grown << u"RenameFilesHeading"_s << QRect(20, 14, 560, 20);
+        << grown << u"RenameFilesHeading"_s << QRect(20, 14, 310, 20);
     QTest::newRow("900x700 Separator1") << grown << u"Separator1"_s << QRect(20, 580, 860, 4);
     QTest::newRow("900x700 DeleteEmptyImagesFoldersHeading")
         << grown << u"DeleteEmptyImagesFoldersHeading"_s << QRect(20, 596, 860, 20);
@@ -229,7 +295,7 @@ void TestCorrectionWindow::controlsKeepTheirLockedEdges_data()
     QTest::newRow("64x64 ListOfFiles") << smallest << u"ListOfFiles"_s << QRect(20, 46, 24, 0);
     QTest::newRow("64x64 RenameButton") << smallest << u"RenameButton"_s << QRect(-36, -88, 80, 20);
     QTest::newRow("64x64 RenameFilesHeading")
-        << smallest << u"RenameFilesHeading"_s << QRect(20, 14, 560, 20);
+        << smallest << u"RenameFilesHeading"_s << QRect(20, 14, 310, 20);
     QTest::newRow("64x64 Separator1") << smallest << u"Separator1"_s << QRect(20, -56, 24, 4);
     QTest::newRow("64x64 DeleteEmptyImagesFoldersHeading")
         << smallest << u"DeleteEmptyImagesFoldersHeading"_s << QRect(20, -40, 24, 20);
@@ -246,7 +312,6 @@ void TestCorrectionWindow::controlsKeepTheirLockedEdges()
 
     TreeFixture tree;
     wFolderToBeCorrectedWindow* window = openOn(tree.root());
-    QCOMPARE(window->contentArea()->size(), QSize(600, 476));
     window->resizeContentArea(contentSize);
     QCOMPARE(window->contentArea()->size(), contentSize);
     auto* widget = window->contentArea()->findChild<QWidget*>(control);
@@ -268,9 +333,10 @@ void TestCorrectionWindow::newWindowBeforeItsScan()
 
     RowListView* list = window.ListOfFiles();
     QCOMPARE(list->model()->rowCount(), 0);
-    QCOMPARE(list->model()->columnCount(), 2);
+    QCOMPARE(list->model()->columnCount(), 3);
     QCOMPARE(list->model()->headerData(0, Qt::Horizontal).toString(), u"Original"_s);
     QCOMPARE(list->model()->headerData(1, Qt::Horizontal).toString(), u"New Name"_s);
+    QCOMPARE(list->model()->headerData(2, Qt::Horizontal).toString(), u"Folder"_s);
     QVERIFY(!list->header()->isHidden());
     QCOMPARE(list->HeadingIndex(), -1);
     QCOMPARE(list->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -309,12 +375,17 @@ void TestCorrectionWindow::tabGoesListRenameDelete()
     QVERIFY(QTest::qWaitForWindowActive(window));
     window->ListOfFiles()->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), window->ListOfFiles());
+    // The box of names that look right is hidden: nothing looks right here.
     const QList<QWidget*> order{window->RenameButton(), window->DeleteButton(),
+                                static_cast<QWidget*>(window->FilterField()),
                                 window->ListOfFiles()};
     for (QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
+    // Find's shortcut (Ctrl+F, Command-F on macOS) goes to the filter from anywhere in it.
+    QTest::keySequence(window->ListOfFiles(), QKeySequence::Find);
+    QCOMPARE(QApplication::focusWidget(), window->FilterField());
 }
 
 void TestCorrectionWindow::sizeStaysWithinBounds()
@@ -326,6 +397,26 @@ void TestCorrectionWindow::sizeStaysWithinBounds()
     QCOMPARE(window->contentArea()->minimumSize(), QSize(64, 64));
     QCOMPARE(window->contentArea()->maximumSize(), QSize(32000, 32000));
     QCOMPARE(window->maximumWidth(), 32000);
+}
+
+void TestCorrectionWindow::windowsOpenWithinTheScreen()
+{
+    TreeFixture tree;
+    wFolderToBeCorrectedWindow* first = openOn(tree.root());
+    wFolderToBeCorrectedWindow* second = openOn(tree.root());
+    const QRect screen = first->screen()->availableGeometry();
+    for (const wFolderToBeCorrectedWindow* window : {first, second})
+        QVERIFY2(screen.contains(window->frameGeometry()),
+                 qPrintable(u"%1,%2 %3x%4"_s.arg(window->x())
+                                .arg(window->y())
+                                .arg(window->width())
+                                .arg(window->height())));
+    // About twenty rows, where the screen has room for them.
+    QVERIFY(first->ListOfFiles()->viewport()->height() >=
+            std::min(18 * first->ListOfFiles()->fontMetrics().height(), screen.height() / 2));
+    // A small screen: the opening size shrinks to it.
+    const QSize small = first->openingContentSize({640, 480});
+    QVERIFY(small.width() <= 640 && small.height() <= 480);
 }
 
 void TestCorrectionWindow::scanSetsListButtonsAndLabel_data()
@@ -401,14 +492,15 @@ void TestCorrectionWindow::identicalRowsTellTheirFoldersApart()
                   "kken.doc");
     wFolderToBeCorrectedWindow* window = openOn(tree.root());
 
-    const QString root = FolderItem::fromPath(tree.root()).DisplayName();
     QCOMPARE(columnTexts(*window, 0), QStringList(2, u"k\u00AFkken.doc"_s));
     QCOMPARE(columnTexts(*window, 1), QStringList(2, u"k\u00F8kken.doc"_s));
+    // The folder column: empty for the chosen folder itself, its full text in the tooltip.
+    QStringList folders = columnTexts(*window, 2);
+    folders.sort();
+    QCOMPARE(folders, (QStringList{QString(), u"Week 2"_s}));
     const QAbstractItemModel* model = window->ListOfFiles()->model();
-    QStringList tooltips{model->index(0, 0).data(Qt::ToolTipRole).toString(),
-                         model->index(1, 1).data(Qt::ToolTipRole).toString()};
-    tooltips.sort();
-    QCOMPARE(tooltips, (QStringList{root, root + u"/Week 2"_s}));
+    for (int row = 0; row < 2; ++row)
+        QCOMPARE(model->index(row, 2).data(Qt::ToolTipRole), model->index(row, 2).data());
 }
 
 void TestCorrectionWindow::titleIsTheFolderNameAsItIs_data()
@@ -449,6 +541,7 @@ void TestCorrectionWindow::headingClickChangesNothing()
     tree.makeFile("b \xC3\x8A.txt");     // b Ê -> b æ
     tree.makeFile("c \xE2\x89\x88.txt"); // c ≈ -> c Å
     wFolderToBeCorrectedWindow* window = openOn(tree.root());
+    showLooksRight(*window);
     RowListView* list = window->ListOfFiles();
     const QStringList before = columnTexts(*window, 0);
     QCOMPARE(before.size(), 3);
@@ -469,14 +562,16 @@ void TestCorrectionWindow::columnsShareTheWidth()
     wFolderToBeCorrectedWindow* window = openOn(tree.root());
     RowListView* list = window->ListOfFiles();
     QHeaderView* heading = list->header();
-    const auto halves = [&] {
+    const auto shares = [&] {
         const int width = list->viewport()->width();
-        QVERIFY(qAbs(heading->sectionSize(0) - width / 2) <= 1);
-        QCOMPARE(heading->sectionSize(0) + heading->sectionSize(1), width);
+        QVERIFY(qAbs(heading->sectionSize(0) - width * 0.36) <= 1);
+        QVERIFY(qAbs(heading->sectionSize(1) - width * 0.36) <= 1);
+        QCOMPARE(heading->sectionSize(0) + heading->sectionSize(1) + heading->sectionSize(2),
+                 width);
     };
-    halves();
+    shares();
     window->resizeContentArea({900, 700});
-    halves();
+    shares();
     QVERIFY(heading->sectionResizeMode(0) == QHeaderView::Interactive);
 
     // A border the user moved keeps its share as the window grows.
@@ -513,15 +608,16 @@ void TestCorrectionWindow::editMenuActsOnTheList()
     window->EditCopy()->trigger();
     const QStringList names = columnTexts(*window, 0);
     const QStringList repaired = columnTexts(*window, 1);
+    // The third column is the folder: empty for the chosen folder itself.
     QCOMPARE(QApplication::clipboard()->text(),
-             names[0] + u'\t' + repaired[0] + u'\n' + names[1] + u'\t' + repaired[1]);
+             names[0] + u'\t' + repaired[0] + u"\t\n"_s + names[1] + u'\t' + repaired[1] + u'\t');
 
     // The keyboard's Copy takes the selected rows as well, not just the current cell.
     list->selectionModel()->select(list->model()->index(1, 0),
                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     QApplication::clipboard()->clear();
     QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QApplication::clipboard()->text(), names[1] + u'\t' + repaired[1]);
+    QCOMPARE(QApplication::clipboard()->text(), names[1] + u'\t' + repaired[1] + u'\t');
 }
 
 void TestCorrectionWindow::closeClosesOnlyThatWindow()
@@ -625,8 +721,10 @@ void TestCorrectionWindow::renameWarnsWhenTheNamesLookRepaired()
     window->Initialise(FolderItem::fromPath(tree.root()));
     if (countsLookRepaired)
         window->setCounters(3, 4);
-    if (tickFlagged)
+    if (tickFlagged) {
+        showLooksRight(*window);
         tick(*window, u"\u00F8l.doc"_s, true);
+    }
     const QStringList rowsBefore = columnTexts(*window, 0);
     const qint32 toBeCorrected = window->state().NumberOfCharactersToBeCorrected;
     m_dialogs.messageAnswers = {answer};
@@ -640,9 +738,11 @@ void TestCorrectionWindow::renameWarnsWhenTheNamesLookRepaired()
         QCOMPARE(warning.icon, MessageRequest::Icon::Caution);
         QCOMPARE(warning.title, QString());
         QCOMPARE(warning.message, u"Rename?"_s);
+        // The explanation whole, then the names it is about.
         QCOMPARE(warning.explanation,
                  u"It looks as if the file names are already corrected. If you rename again, the "
-                 u"name might be wrong. Check the file list to make sure, you want to rename."_s);
+                 u"name might be wrong. Check the file list to make sure, you want to rename.\n\n"
+                 u"These ticked names look correct already:\n\u00F8l.doc"_s);
         QCOMPARE(warning.actionButtonCaption, u"Cancel"_s);
         QVERIFY(warning.actionButtonCancels);
         QCOMPARE(warning.alternateButtonCaption, u"Rename"_s);
@@ -680,8 +780,14 @@ void TestCorrectionWindow::renameRenamesEveryRowThenRescans()
     QCOMPARE(moved.readAll(), "kitchen");
     QCOMPARE(entriesOf(tree), (QStringList{u"plain.txt"_s, u"\u00C5rsplan"_s}));
 
-    // The rescan lists the repaired names again, each with what a second repair would make of it.
-    // They look correct now: unticked, so Rename waits; ticked by the user, it warns.
+    // The rescan finds the repaired names, each with what a second repair would make of it. They
+    // look correct now: the list says so in a sentence and hides them behind the box.
+    QCOMPARE(window->ListOfFiles()->model()->rowCount(), 0);
+    QCOMPARE(window->ListOfFiles()->emptyText(),
+             u"Every name in this folder looks right already."_s);
+    QCOMPARE(window->ShowLooksRightBox()->text(), u"Show 2 names that look right already"_s);
+    showLooksRight(*window);
+    // Shown, they are unticked, so Rename waits; ticked by the user, it warns.
     QCOMPARE(columnTexts(*window, 0), (QStringList{u"k\u00F8kken.doc"_s, u"\u00C6r\u00F8"_s}));
     QCOMPARE(columnTexts(*window, 1), (QStringList{u"k\u00BFkken.doc"_s, u"\u00AEr\u00BF"_s}));
     QVERIFY(!window->RenameButton()->isEnabled());
@@ -713,6 +819,9 @@ void TestCorrectionWindow::refusalsAreReportedAfterTheRescan()
     tree.makeFile("k\xC2\xAF"
                   "kken.doc");
     wFolderToBeCorrectedWindow* window = openOn(tree.root());
+    // Marked as taken, they start unticked; ticked all the same, the run refuses them.
+    for (int i = 0; i < refusals; ++i)
+        tick(*window, u"\u2248rsplan %1.txt"_s.arg(i + 10), true);
 
     int rowsWhileShown = -1;
     m_dialogs.whileMessageShown = [&](const MessageRequest&) {
@@ -720,19 +829,21 @@ void TestCorrectionWindow::refusalsAreReportedAfterTheRescan()
     };
     click(window->RenameButton());
     QCOMPARE(m_dialogs.messages.size(), 1);
-    // Shown after the rescan: the refused items are listed again, and so is the repaired one.
-    QCOMPARE(rowsWhileShown, refusals + 1);
+    // Shown after the rescan: the refused items are listed again; the repaired one looks right
+    // now and waits behind the box.
+    QCOMPARE(rowsWhileShown, refusals);
     QCOMPARE(m_dialogs.messages[0].within.data(), window);
     const MessageRequest& message = m_dialogs.messages[0].request;
     QCOMPARE(message.icon, MessageRequest::Icon::Caution);
     QCOMPARE(message.message, u"Not every item could be renamed."_s);
     QCOMPARE(message.actionButtonCaption, u"OK"_s);
-    const QStringList lines = message.explanation.split(u'\n');
-    QCOMPARE(lines.size(), std::min(refusals, 10) + (refusals > 10 ? 1 : 0));
-    QCOMPARE(lines[0], u"\u2248rsplan 10.txt \u2192 \u00C5rsplan 10.txt: Another item in its "
-                       u"folder already has the new name."_s);
-    if (refusals > 10)
-        QCOMPARE(lines.last(), u"\u2026and 2 more, 12 in all."_s);
+    // One line for the one reason, however many items had it; every item in the details.
+    QCOMPARE(message.explanation, (refusals == 1 ? u"1 item: "_s : u"%1 items: "_s.arg(refusals)) +
+                                      u"Another item in its folder already has the new name."_s);
+    const QStringList details = message.details.split(u'\n');
+    QCOMPARE(details.size(), refusals);
+    QCOMPARE(details[0], u"\u2248rsplan 10.txt \u2192 \u00C5rsplan 10.txt: Another item in its "
+                         u"folder already has the new name."_s);
 
     // Nothing was replaced, and the item that could be renamed was.
     for (int i = 0; i < refusals; ++i) {
@@ -810,6 +921,10 @@ void TestCorrectionWindow::cancelStopsAfterTheCurrentItemThenRescans()
              (QStringList{u"a \u00F8.txt"_s, u"b \u00AF.txt"_s, u"c \u00AF.txt"_s}));
     QVERIFY(m_dialogs.messages.isEmpty());
     QVERIFY(!window->findChild<QProgressDialog*>());
+    // The line says that it stopped, not only what it did.
+    QVERIFY2(window->StatusLine()->fullText().startsWith(
+                 u"Stopped after 1 of 3 items. 1 item renamed."_s),
+             qPrintable(window->StatusLine()->fullText()));
 }
 
 void TestCorrectionWindow::deleteRemovesTheFoldersThenRescans()
@@ -822,6 +937,11 @@ void TestCorrectionWindow::deleteRemovesTheFoldersThenRescans()
     tree.makeFile("d/images/photo.jpg");
     wFolderToBeCorrectedWindow* window = openOn(tree.root());
     QCOMPARE(window->EmptyImagesFoldersLabel()->text(), u"3 empty \u201Cimages\u201C folders"_s);
+    // Its tooltip names the folders that Delete removes.
+    QStringList toolTip = window->EmptyImagesFoldersLabel()->toolTip().split(u'\n');
+    QCOMPARE(toolTip.takeFirst(), u"Delete removes these folders:"_s);
+    toolTip.sort();
+    QCOMPARE(toolTip, (QStringList{u"a/images"_s, u"b/IMAGES"_s, u"c/images/images"_s}));
 
     // Changed since the scan: it is left alone.
     tree.makeFile("a/images/late.jpg");
@@ -841,7 +961,20 @@ void TestCorrectionWindow::deleteRemovesTheFoldersThenRescans()
     QCOMPARE(window->EmptyImagesFoldersLabel()->text(), u"No empty \u201Cimages\u201C folders"_s);
     QVERIFY(!window->EmptyImagesFoldersLabel()->isEnabled());
     QVERIFY(!window->DeleteButton()->isEnabled());
+    QVERIFY(window->EmptyImagesFoldersLabel()->toolTip().isEmpty());
     QVERIFY(m_dialogs.messages.isEmpty());
+
+    // After a rename, Delete's line keeps saying how the rename is taken back.
+    tree.makeFile("k\xC2\xAF"
+                  "kken.doc");
+    tree.makeFolder("e/images");
+    window->Initialise(FolderItem::fromPath(tree.root()));
+    click(window->RenameButton());
+    click(window->DeleteButton());
+    QCOMPARE(window->StatusLine()->fullText(),
+             u"1 empty \u201Cimages\u201D folder deleted. 1 item renamed. Edit > Undo Rename "
+             u"takes it back. Undo lasts while this window is open; File > Save Undo "
+             u"Report\u2026 keeps it."_s);
 }
 
 void TestCorrectionWindow::refusedDeletionIsReported()
@@ -860,7 +993,8 @@ void TestCorrectionWindow::refusedDeletionIsReported()
     QCOMPARE(m_dialogs.messages.size(), 1);
     const MessageRequest& message = m_dialogs.messages[0].request;
     QCOMPARE(message.message, u"Not every empty \u201Cimages\u201D folder could be deleted."_s);
-    QCOMPARE(message.explanation, u"Week 1/images: You do not have permission to delete it."_s);
+    QCOMPARE(message.explanation, u"1 item: You do not have permission to delete it."_s);
+    QCOMPARE(message.details, u"Week 1/images: You do not have permission to delete it."_s);
     QCOMPARE(window->EmptyImagesFoldersLabel()->text(), u"1 empty \u201Cimages\u201C folder"_s);
 }
 
@@ -910,7 +1044,8 @@ void TestCorrectionWindow::undoTakesBackTheLastRenameRun()
     QVERIFY(tree.contents() != before);
     // Said in the window, without a dialog to dismiss.
     QCOMPARE(window->StatusLine()->fullText(),
-             u"%1 items renamed. Edit > Undo Rename takes it back."_s.arg(rowsBefore.size()));
+             u"%1 items renamed. Edit > Undo Rename takes it back. Undo lasts while this window is "
+             u"open; File > Save Undo Report\u2026 keeps it."_s.arg(rowsBefore.size()));
     menus.refresh();
     QVERIFY(window->EditUndo()->isEnabled());
     QCOMPARE(window->EditUndo()->text(), u"&Undo Rename"_s);
@@ -922,7 +1057,8 @@ void TestCorrectionWindow::undoTakesBackTheLastRenameRun()
     QCOMPARE(columnTexts(*window, 0), rowsBefore); // rescanned
     QVERIFY(m_dialogs.messages.isEmpty());
     QCOMPARE(window->StatusLine()->fullText(),
-             u"%1 items have their previous names back."_s.arg(rowsBefore.size()));
+             u"%1 items have their previous names back. %1 items will be renamed."_s.arg(
+                 rowsBefore.size()));
     menus.refresh();
     QVERIFY(!window->EditUndo()->isEnabled());
     QCOMPARE(window->EditUndo()->text(), u"&Undo"_s);
@@ -1005,13 +1141,67 @@ void TestCorrectionWindow::undoReportsWhatCannotBeTakenBack()
     const MessageRequest& message = m_dialogs.messages[0].request;
     QCOMPARE(message.icon, MessageRequest::Icon::Caution);
     QCOMPARE(message.message, u"Not every item could get its previous name back."_s);
-    QStringList lines = message.explanation.split(u'\n');
+    QCOMPARE(message.explanation.split(u'\n'),
+             (QStringList{u"1 item: Another item in its folder now has its previous name."_s,
+                          u"1 item: It is no longer there."_s}));
+    QStringList lines = message.details.split(u'\n');
     lines.sort();
     QCOMPARE(lines, (QStringList{
                         u"Caf\u00E9.doc \u2192 Caf\u00C8.doc: It is no longer there."_s,
                         u"\u00C5rsplan.doc \u2192 \u2248rsplan.doc: Another item in its folder now "
                         u"has its previous name."_s}));
     QVERIFY(!window->canUndoRename());
+}
+
+void TestCorrectionWindow::savedReportIsUndoneAfterTheWindowClosed()
+{
+    TreeFixture tree;
+    tree.makeFile("\xE2\x89\x88rsplan/k\xC2\xAF"
+                  "kken.doc",
+                  "kitchen");
+    tree.makeFile("Caf\xC3\x88.doc", "cafe");
+    const QStringList before = tree.contents();
+    TreeFixture reports;
+    const QString path = reports.path("report.json");
+    {
+        QPointer<wFolderToBeCorrectedWindow> window = openActive(tree.root());
+        click(window->RenameButton());
+        m_dialogs.saveAnswers = {path};
+        MainMenuBar::instance().handling().refresh();
+        window->FileSaveUndoReport()->trigger();
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window);
+    }
+    QVERIFY(tree.contents() != before);
+    // A file that is no report says so and changes nothing.
+    reports.makeFile("other.json", "{\"renamed\": 3}");
+    wFolderToBeCorrectedWindow* window = openActive(tree.root());
+    m_dialogs.openAnswers = {reports.path("other.json"), path};
+    MainMenuBar::instance().handling().refresh();
+    QVERIFY(window->FileUndoFromReport()->isEnabled());
+    window->FileUndoFromReport()->trigger();
+    QCOMPARE(m_dialogs.messages.size(), 1);
+    QCOMPARE(m_dialogs.messages[0].request.message, u"The undo report could not be read."_s);
+    QVERIFY(tree.contents() != before);
+
+    // The saved report takes the run back, in the window opened anew.
+    window->FileUndoFromReport()->trigger();
+    QCOMPARE(m_dialogs.openRequests.size(), 2);
+    QCOMPARE(m_dialogs.openRequests[0].title, u"Undo From Report"_s);
+    QCOMPARE(tree.contents(), before);
+    QCOMPARE(m_dialogs.messages.size(), 1);
+    QCOMPARE(window->StatusLine()->fullText(),
+             u"3 items have their previous names back. 3 items will be renamed."_s);
+
+    // Once more: no item is where the run left it; nothing changes, and that is told.
+    m_dialogs.openAnswers = {path};
+    window->FileUndoFromReport()->trigger();
+    QCOMPARE(tree.contents(), before);
+    QCOMPARE(m_dialogs.messages.size(), 2);
+    QCOMPARE(m_dialogs.messages[1].request.message,
+             u"Not every item could get its previous name back."_s);
+    QCOMPARE(m_dialogs.messages[1].request.details.split(u'\n').size(), 3);
 }
 
 void TestCorrectionWindow::rowsAreTickedAndSpaceToggles()
@@ -1121,6 +1311,29 @@ void TestCorrectionWindow::warningFollowsTheTickedRows()
     QCOMPARE(names, entries);
 }
 
+void TestCorrectionWindow::renameWarnsInAFolderJudgedRepaired()
+{
+    // Eight names that look right beside one that reads as garbled: the folder looks repaired,
+    // so the one ticked row is renamed only after the warning, which names it.
+    TreeFixture tree;
+    for (const char* name : {"b\xC3\xB8r.doc", "s\xC3\xB8.doc", "gr\xC3\xB8" "d.doc",
+                             "h\xC3\xA5r.doc", "m\xC3\xB8lle.doc", "Caf\xC3\xA9.doc",
+                             "G\xC3\xB6teborg.doc", "D\xC3\xBCsseldorf.doc"})
+        tree.makeFile(name);
+    tree.makeFile("k\xC2\xAF"
+                  "kken.doc");
+    wFolderToBeCorrectedWindow* window = openOn(tree.root());
+    m_dialogs.messageAnswers = {MessageChoice::Action}; // Cancel
+    click(window->RenameButton());
+    QCOMPARE(m_dialogs.messages.size(), 1);
+    QVERIFY2(m_dialogs.messages[0].request.explanation.endsWith(
+                 u"This folder looks repaired already; these ticked names may be right as they "
+                 u"are:\nk\u00AFkken.doc"_s),
+             qPrintable(m_dialogs.messages[0].request.explanation));
+    QVERIFY(tree.exists("k\xC2\xAF"
+                        "kken.doc"));
+}
+
 void TestCorrectionWindow::flagsAndConflictsAreMarkedWithTheirReasons()
 {
     TreeFixture tree;
@@ -1129,44 +1342,39 @@ void TestCorrectionWindow::flagsAndConflictsAreMarkedWithTheirReasons()
     tree.makeFile("k\xC2\xAF"
                   "kken.doc");
     wFolderToBeCorrectedWindow* window = openOn(tree.root());
+    showLooksRight(*window);
     const QAbstractItemModel* model = window->ListOfFiles()->model();
     const QStringList names = columnTexts(*window, 0);
     const QModelIndex correct = model->index(int(names.indexOf(u"k\u00F8kken.doc"_s)), 0);
     const QModelIndex garbled = model->index(int(names.indexOf(u"k\u00AFkken.doc"_s)), 0);
     QVERIFY(correct.isValid() && garbled.isValid());
-    const QString folder = FolderItem::fromPath(tree.root()).DisplayName();
 
-    // The correct name: flagged, unticked, and saying why, to the eye and to a screen reader.
+    // The correct name: flagged, unticked, and saying why in plain words first, then the
+    // judgement's reason, to the eye and to a screen reader alike.
     QVERIFY(!correct.data(Qt::DecorationRole).value<QIcon>().isNull());
     QCOMPARE(correct.data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
-    const QString why = u"\u00BF stands where a letter belongs in the new name"_s;
-    QCOMPARE(correct.data(Qt::ToolTipRole).toString(), why + u"\n"_s + folder);
+    const QString why = u"This name looks correct already. Renaming it would garble it.\n"
+                        u"\u00BF stands where a letter belongs in the new name"_s;
+    QCOMPARE(correct.data(Qt::ToolTipRole).toString(), why);
     QCOMPARE(correct.data(Qt::AccessibleTextRole).toString(), u"k\u00F8kken.doc"_s);
     QCOMPARE(correct.data(Qt::AccessibleDescriptionRole).toString(),
              u"Not ticked: Rename leaves it as it is. "_s + why);
     QVERIFY(correct.siblingAtColumn(1).data(Qt::DecorationRole).isNull());
 
-    // The garbled one: ticked, no flag, but its new name is taken, and the list says so first.
-    QCOMPARE(garbled.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    // The garbled one: no flag, but its new name is taken: unticked, and the mark says what to do.
+    QCOMPARE(garbled.data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
     QVERIFY(garbled.data(Qt::DecorationRole).isNull());
-    QCOMPARE(garbled.data(Qt::ToolTipRole).toString(), folder);
-    QCOMPARE(garbled.data(Qt::AccessibleDescriptionRole).toString(),
-             u"Ticked: Rename gives it the new name."_s);
+    QCOMPARE(garbled.data(Qt::ToolTipRole), QVariant());
     const QModelIndex taken = garbled.siblingAtColumn(1);
     QVERIFY(!taken.data(Qt::DecorationRole).value<QIcon>().isNull());
-    QVERIFY(taken.data(Qt::ToolTipRole)
-                .toString()
-                .startsWith(u"This name is taken in its folder already."_s));
-    QVERIFY(taken.data(Qt::AccessibleDescriptionRole)
-                .toString()
-                .startsWith(u"This name is taken in its folder already."_s));
+    const QString toDo = u"Another item in this folder is already called \u201Ck\u00F8kken.doc"
+                         u"\u201D. Rename or remove one of them, then scan again."_s;
+    QCOMPARE(taken.data(Qt::ToolTipRole).toString(), toDo);
+    QCOMPARE(taken.data(Qt::AccessibleDescriptionRole).toString(), toDo);
 
-    // Both names stay as they are, and the refusal is reported.
-    click(window->RenameButton());
-    QCOMPARE(entriesOf(tree), (QStringList{u"k\u00AFkken.doc"_s, u"k\u00F8kken.doc"_s}));
-    QCOMPARE(m_dialogs.messages.size(), 1);
-    QCOMPARE(m_dialogs.messages[0].request.message, u"Not every item could be renamed."_s);
-    QCOMPARE(window->StatusLine()->fullText(), u"Nothing was renamed."_s);
+    // Nothing is ticked, so Rename waits: no run repeats the same refusal.
+    QVERIFY(!window->RenameButton()->isEnabled());
+    QCOMPARE(window->StatusLine()->fullText(), u"Nothing will be renamed."_s);
 }
 
 void TestCorrectionWindow::flagTooltipIsTheJudgementsReason_data()
@@ -1176,7 +1384,9 @@ void TestCorrectionWindow::flagTooltipIsTheJudgementsReason_data()
     QTest::addColumn<bool>("judged");
     QTest::addColumn<QString>("toolTip");
     QTest::newRow("the engine's reason")
-        << true << false << true << u"\u00BF stands where a letter belongs in the new name"_s;
+        << true << false << true
+        << u"This name looks correct already. Renaming it would garble it.\n"
+           u"\u00BF stands where a letter belongs in the new name"_s;
     QTest::newRow("looks correct, no reason given")
         << true << false << false
         << u"This name looks correct already. Renaming it would garble it."_s;
@@ -1193,6 +1403,7 @@ void TestCorrectionWindow::flagTooltipIsTheJudgementsReason()
     QFETCH(QString, toolTip);
     CorrectionState state;
     CorrectionListModel model(state, {u"Original"_s, u"New Name"_s}, nullptr);
+    model.setShowLooksRight(true);
     model.replaceRows([&] {
         CorrectionRow row;
         row.name = u"Sm\u00F8rrebr\u00AFd"_s;
@@ -1207,9 +1418,9 @@ void TestCorrectionWindow::flagTooltipIsTheJudgementsReason()
     });
     const QModelIndex cell = model.index(0, 0);
     QVERIFY(!cell.data(Qt::DecorationRole).value<QIcon>().isNull());
-    QVERIFY(cell.data(Qt::ToolTipRole).toString().startsWith(toolTip + u'\n'));
+    QCOMPARE(cell.data(Qt::ToolTipRole).toString(), toolTip);
     QVERIFY(cell.data(Qt::AccessibleDescriptionRole).toString().endsWith(toolTip));
-    QCOMPARE(model.tickedCount(), 0);
+    QCOMPARE(model.renameCount(), 0);
 }
 
 void TestCorrectionWindow::rescanKeepsTheTicksOfItemsStillListed()
@@ -1250,6 +1461,122 @@ void TestCorrectionWindow::rescanKeepsTheTicksOfItemsStillListed()
     QVERIFY(!window->RenameButton()->isEnabled());
 }
 
+void TestCorrectionWindow::listShowsWhatRenameWillDo_data()
+{
+    QTest::addColumn<bool>("showLooksRight");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<qsizetype>("toRename");
+    QTest::addColumn<QString>("countLine");
+
+    const QString folder = u"\u2248rsplan"_s, inFolder = u"k\u00AFkken.doc"_s;
+    const QString taken = u"k\u00AFkken.doc"_s, uncertain = u"Caf\u00AF.doc"_s;
+    const QString partly = u"Bj\u00AFrn.jpg"_s, alsoUncertain = u"\u00F8l.doc"_s;
+    // What is renamed and what needs a look; the names that look right wait behind the box.
+    QTest::newRow("as it opens") << false << QString()
+                                 << QStringList{partly,   uncertain,     taken,
+                                                inFolder, alsoUncertain, folder}
+                                 << qsizetype(2)
+                                 << u"2 of 6 items will be renamed; 4 are left as they are."_s;
+    QTest::newRow("with the names that look right")
+        << true << QString()
+        << QStringList{partly,        uncertain, taken, inFolder, u"k\u00F8kken.doc"_s,
+                       alsoUncertain, folder}
+        << qsizetype(2) << u"2 of 7 items will be renamed; 5 are left as they are."_s;
+    // The filter looks at the name, the new name and the folder, in any case; the count follows.
+    QTest::newRow("filtered on a name")
+        << false << u"KKEN"_s << QStringList{taken, inFolder} << qsizetype(1)
+        << u"1 of 2 items will be renamed; 1 is left as it is."_s;
+    QTest::newRow("filtered on a new name and folder")
+        << false << u"\u00C5rsplan"_s << QStringList{inFolder, alsoUncertain, folder}
+        << qsizetype(2) << u"2 of 3 items will be renamed; 1 is left as it is."_s;
+    // The folder column holds the folder's name after the run, the first column its name now.
+    QTest::newRow("filtered to a row that is renamed")
+        << false << u"\u2248"_s << QStringList{folder} << qsizetype(1)
+        << u"1 item will be renamed."_s;
+    QTest::newRow("filtered to a row left as it is")
+        << false << u" caf"_s << QStringList{uncertain} << qsizetype(0)
+        << u"Nothing will be renamed."_s;
+    QTest::newRow("filtered to nothing")
+        << true << u"zzz"_s << QStringList{} << qsizetype(0) << QString();
+}
+
+void TestCorrectionWindow::listShowsWhatRenameWillDo()
+{
+    QFETCH(bool, showLooksRight);
+    QFETCH(QString, filter);
+    QFETCH(QStringList, shown);
+    QFETCH(qsizetype, toRename);
+    QFETCH(QString, countLine);
+    JudgedList list;
+    QCOMPARE(list.model.looksRightCount(), 1);
+    list.model.setShowLooksRight(showLooksRight);
+    list.model.setFilterText(filter);
+
+    QStringList names = list.column(0);
+    names.sort();
+    shown.sort();
+    QCOMPARE(names, shown);
+    QCOMPARE(list.model.renameCount(), toRename);
+    QCOMPARE(ShellTexts::kRenameCount(list.model.renameCount(), list.model.shownCount()),
+             countLine);
+    // Only the rows that are shown and ticked are renamed.
+    qsizetype willBeRenamed = 0;
+    for (qsizetype row = 0; row < list.state.rows.size(); ++row)
+        willBeRenamed += list.model.willBeRenamed(row);
+    QCOMPARE(willBeRenamed, toRename);
+}
+
+void TestCorrectionWindow::folderColumnFollowsTheFolderTick()
+{
+    JudgedList list;
+    const auto folderOf = [&](const QString& name) {
+        const int row = int(list.column(0).indexOf(name));
+        return list.model.index(row, 2).data().toString();
+    };
+    // Below the chosen folder, as the folder will be named after the run.
+    QCOMPARE(folderOf(u"k\u00AFkken.doc"_s), QString()); // the one at the top comes first
+    const int folderRow = int(list.column(0).indexOf(u"\u2248rsplan"_s));
+    const int fileRow = int(list.column(1).indexOf(u"k\u00F8kken.doc"_s, 0));
+    QVERIFY(folderRow >= 0 && fileRow >= 0);
+    QStringList folders = list.column(2);
+    QVERIFY(folders.contains(u"\u00C5rsplan"_s));
+    QVERIFY(list.model.setData(list.model.index(folderRow, 0), Qt::Unchecked, Qt::CheckStateRole));
+    folders = list.column(2);
+    QVERIFY(!folders.contains(u"\u00C5rsplan"_s));
+    QVERIFY(folders.contains(u"\u2248rsplan"_s));
+}
+
+void TestCorrectionWindow::emptyListSaysWhy_data()
+{
+    QTest::addColumn<QByteArrayList>("files");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("nothing to repair")
+        << QByteArrayList{"plain.txt"} << QString() << u"Nothing in this folder needs repair."_s;
+    QTest::newRow("repaired already") << QByteArrayList{"k\xC3\xB8kken.doc"} << QString()
+                                      << u"Every name in this folder looks right already."_s;
+    QTest::newRow("nothing matches")
+        << QByteArrayList{"k\xC2\xAF"
+                          "kken.doc"}
+        << u"plan"_s << u"No name, new name or folder holds \u201Cplan\u201D."_s;
+}
+
+void TestCorrectionWindow::emptyListSaysWhy()
+{
+    QFETCH(QByteArrayList, files);
+    QFETCH(QString, filter);
+    QFETCH(QString, sentence);
+    TreeFixture tree;
+    for (const QByteArray& file : std::as_const(files))
+        tree.makeFile(file);
+    wFolderToBeCorrectedWindow* window = openOn(tree.root());
+    window->FilterField()->setText(filter);
+    QCOMPARE(window->ListOfFiles()->model()->rowCount(), 0);
+    QCOMPARE(window->ListOfFiles()->emptyText(), sentence);
+    QVERIFY(!window->RenameButton()->isEnabled());
+}
+
 void TestCorrectionWindow::statusLineTellsWhatWasNotLookedInto()
 {
     TreeFixture tree;
@@ -1257,12 +1584,13 @@ void TestCorrectionWindow::statusLineTellsWhatWasNotLookedInto()
                   "kken.doc");
     auto* window = new CountedWindow(m_dialogs);
     window->Initialise(FolderItem::fromPath(tree.root()));
-    QCOMPARE(window->StatusLine()->fullText(), QString());
+    QCOMPARE(window->StatusLine()->fullText(), u"1 item will be renamed."_s);
 
     window->setNotEntered({{u"Backup"_s, NotEnteredReason::OtherFileSystem},
                            {u"Uge 1/Link"_s, NotEnteredReason::Link},
                            {u"Uge 2/\uFFFD"_s, NotEnteredReason::NameNotText}});
-    QCOMPARE(window->StatusLine()->fullText(), u"3 items were not looked into."_s);
+    QCOMPARE(window->StatusLine()->fullText(),
+             u"1 item will be renamed. 3 items were not looked into."_s);
     const QStringList toolTip = window->StatusLine()->toolTip().split(u'\n');
     QCOMPARE(toolTip.size(), 4);
     QCOMPARE(toolTip[0], u"Not looked into:"_s);
@@ -1270,7 +1598,8 @@ void TestCorrectionWindow::statusLineTellsWhatWasNotLookedInto()
     QCOMPARE(toolTip[2], u"Uge 1/Link: "_s + notEnteredText(NotEnteredReason::Link));
 
     window->setNotEntered({{u"Backup"_s, NotEnteredReason::OtherFileSystem}});
-    QCOMPARE(window->StatusLine()->fullText(), u"1 item was not looked into."_s);
+    QCOMPARE(window->StatusLine()->fullText(),
+             u"1 item will be renamed. 1 item was not looked into."_s);
     // A long list names the first and counts the rest.
     QList<NotEntered> many;
     for (int i = 0; i < 25; ++i)
@@ -1283,8 +1612,9 @@ void TestCorrectionWindow::statusLineTellsWhatWasNotLookedInto()
     window->setNotEntered({});
     click(window->RenameButton());
     QCOMPARE(window->StatusLine()->fullText(),
-             u"1 item renamed. Edit > Undo Rename takes it back."_s);
-    QCOMPARE(window->StatusLine()->toolTip(), QString());
+             u"1 item renamed. Edit > Undo Rename takes it back. Undo lasts while this window is "
+             u"open; File > Save Undo Report\u2026 keeps it."_s);
+    QVERIFY(!window->StatusLine()->toolTip().contains(u"Not looked into:"_s));
 }
 
 void TestCorrectionWindow::buttonsGrowLeftToTheirCaption_data()
@@ -1300,6 +1630,7 @@ void TestCorrectionWindow::buttonsGrowLeftToTheirCaption()
     QFETCH(QString, caption);
     TreeFixture tree;
     wFolderToBeCorrectedWindow* window = openOn(tree.root());
+    window->resizeContentArea(wFolderToBeCorrectedWindow::initialContentSize);
     for (QPushButton* button : {window->RenameButton(), window->DeleteButton()}) {
         button->setText(caption);
         window->contentArea()->layout()->activate();
@@ -1320,6 +1651,7 @@ void TestCorrectionWindow::rowsHaveOneHeightAndNamesStartAlike()
     tree.makeFile("b k\xC3\xB8kken.doc");
     tree.makeFile("c k\xC2\xAFkken.doc");
     wFolderToBeCorrectedWindow* window = openOn(tree.root());
+    showLooksRight(*window);
     RowListView* list = window->ListOfFiles();
     const QAbstractItemModel* model = list->model();
     QCOMPARE(model->rowCount(), 3);
@@ -1338,8 +1670,14 @@ void TestCorrectionWindow::rowsHaveOneHeightAndNamesStartAlike()
         option.rect = list->visualRect(index);
         return list->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, list).left();
     };
-    for (int column : {0, 1}) {
+    auto* heading = qobject_cast<AlignedHeadingView*>(list->header());
+    QVERIFY(heading);
+    list->viewport()->repaint();
+    for (int column : {0, 1, 2}) {
         QCOMPARE(textLeft(0, column), textLeft(1, column));
+        // The heading's text starts where the names below it do.
+        QCOMPARE(heading->sectionViewportPosition(column) + heading->textLeft(column),
+                 textLeft(0, column));
         QCOMPARE(textLeft(2, column), textLeft(1, column));
     }
     const int height = list->visualRect(model->index(0, 0)).height();

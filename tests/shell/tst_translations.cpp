@@ -5,6 +5,7 @@
 
 #include "platform/core/interface_texts.h"
 #include "platform/core/localized_string.h"
+#include "platform/widgets/dialogs.h"
 #include "platform/widgets/row_list_view.h"
 #include "support/app_test_main.h"
 #include "support/fake_dialogs.h"
@@ -14,8 +15,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -71,6 +74,9 @@ const QStringList expectedIds{
     u"NameMender.kSaveUndoReportTitle"_s,
     u"NameMender.kSaveUndoReportFilter"_s,
     u"NameMender.kSaveUndoReportFailed"_s,
+    u"NameMender.kMenuFileUndoFromReport"_s,
+    u"NameMender.kUndoFromReportTitle"_s,
+    u"NameMender.kUndoReportUnreadable"_s,
     u"NameMender.kRowLooksCorrectAlready"_s,
     u"Engine.kJudgementPartlyRepaired"_s,
     u"Engine.kJudgementSymbolForLetter"_s,
@@ -83,6 +89,7 @@ const QStringList expectedIds{
     u"NameMender.kErrorNoFolderAt"_s,
     u"NameMender.kErrorPrivacyAdvice"_s,
     u"NameMender.kRowPartlyRepaired"_s,
+    u"NameMender.kRowUncertain"_s,
     u"NameMender.kRowNameTaken"_s,
     u"NameMender.kRowTicked"_s,
     u"NameMender.kRowNotTicked"_s,
@@ -95,9 +102,31 @@ const QStringList expectedIds{
     u"NameMender.kStatusUndone0"_s,
     u"NameMender.kStatusUndone1"_s,
     u"NameMender.kStatusUndone"_s,
+    u"NameMender.kStatusUndoLasts"_s,
+    u"NameMender.kStatusStopped"_s,
     u"NameMender.kStatusNotEntered1"_s,
     u"NameMender.kStatusNotEntered"_s,
     u"NameMender.kStatusNotEnteredListHeading"_s,
+    u"NameMender.kListFolderHeading"_s,
+    u"NameMender.kShowLooksRight1"_s,
+    u"NameMender.kShowLooksRight"_s,
+    u"NameMender.kFilterPlaceholder"_s,
+    u"NameMender.kRenameCount0"_s,
+    u"NameMender.kRenameCountOne"_s,
+    u"NameMender.kRenameCountAll"_s,
+    u"NameMender.kRenameCountAllButOne"_s,
+    u"NameMender.kRenameCount"_s,
+    u"NameMender.kListEmptyNothingToRepair"_s,
+    u"NameMender.kListEmptyAllLookRight"_s,
+    u"NameMender.kListEmptyNoMatch"_s,
+    u"NameMender.kRenameWarningFlaggedNames"_s,
+    u"NameMender.kRefusedGroup1"_s,
+    u"NameMender.kRefusedGroup"_s,
+    u"NameMender.kDeleteRemoves"_s,
+    u"NameMender.kMenuHelp"_s,
+    u"NameMender.kMenuHelpAbout"_s,
+    u"NameMender.kAboutText"_s,
+    u"NameMender.kStatusLineName"_s,
     u"Engine.kRefusedNameTaken"_s,
     u"Engine.kRefusedNoPermission"_s,
     u"Engine.kRefusedNameTooLong"_s,
@@ -177,6 +206,8 @@ private Q_SLOTS:
     void missingIdFallsBackToEnglish();
     void cataloguesAreCompleteAndConsistent_data();
     void cataloguesAreCompleteAndConsistent();
+    void renameWarningIsWholeInEveryLanguage_data();
+    void renameWarningIsWholeInEveryLanguage();
 
 private:
     FakeDialogs m_dialogs;
@@ -322,6 +353,63 @@ void TestTranslations::cataloguesAreCompleteAndConsistent()
     const QString undoRename = messages[u"NameMender.kMenuEditUndoRename"_s].translation;
     QCOMPARE(undoRename.count(u'&'), 1);
     QCOMPARE(accessKey(undoRename), accessKey(messages[u"App.kMenuEditUndo"_s].translation));
+}
+
+void TestTranslations::renameWarningIsWholeInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "da", "nb", "sv", "de"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The rename warning as the real dialog shows it: the heading on one line, the explanation
+// whole, however long its words make it in the language, and the names it is about.
+void TestTranslations::renameWarningIsWholeInEveryLanguage()
+{
+    QFETCH(QString, language);
+    const QHash<QString, Message> messages =
+        readCatalogue(QStringLiteral(NM_TRANSLATIONS_DIR "/namemender_%1.ts")
+                          .arg(language == u"en"_s ? u"da"_s : language));
+    const auto text = [&](const char* id) {
+        const Message& message = messages[QLatin1String(id)];
+        return language == u"en"_s ? message.source : message.translation;
+    };
+    const QString explanation = text("App.kWindowRenameWarningExplanation");
+    MessageRequest warning;
+    warning.icon = MessageRequest::Icon::Caution;
+    warning.message = text("App.kWindowRenameWarningHeading");
+    warning.explanation = explanation + u"\n\n"_s + text("NameMender.kRenameWarningFlaggedNames") +
+                          u"\nk\u00F8kken.doc\nSm\u00F8rrebr\u00F8d.pdf"_s;
+    warning.actionButtonCaption = text("App.kWindowRenameWarningCancelButtonCaption");
+    warning.actionButtonCancels = true;
+    warning.alternateButtonCaption = text("App.kWindowRenameWarningRenameButtonCaption");
+
+    bool inspected = false;
+    QTimer::singleShot(0, qApp, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        const auto close = qScopeGuard([box] { box->close(); });
+        inspected = true;
+        auto* heading = box->findChild<QLabel*>(u"qt_msgbox_label"_s);
+        auto* informative = box->findChild<QLabel*>(u"qt_msgbox_informativelabel"_s);
+        QVERIFY(heading && informative);
+        QCOMPARE(heading->text(), warning.message);
+        QVERIFY(heading->width() >= heading->fontMetrics().horizontalAdvance(warning.message));
+        // Not one character left out, and tall enough for every line it wraps into.
+        QVERIFY2(!informative->text().contains(u'\u2026'), qPrintable(informative->text()));
+        QVERIFY(informative->text().contains(explanation.toHtmlEscaped()));
+        QVERIFY2(informative->height() >= informative->heightForWidth(informative->width()),
+                 qPrintable(u"%1 < %2"_s.arg(informative->height())
+                                .arg(informative->heightForWidth(informative->width()))));
+        // Read in a few lines, not a narrow column.
+        QVERIFY2(informative->width() >= 40 * informative->fontMetrics().averageCharWidth(),
+                 qPrintable(QString::number(informative->width())));
+        QVERIFY(box->width() <= box->screen()->availableGeometry().width() * 2 / 3);
+        QVERIFY(box->detailedText().isEmpty());
+    });
+    SystemDialogs dialogs;
+    dialogs.showMessage(nullptr, warning);
+    QVERIFY(inspected);
 }
 
 NM_APP_TEST_MAIN(TestTranslations)
