@@ -120,6 +120,7 @@ const QStringList expectedIds{
     u"NameMender.kListEmptyAllLookRight"_s,
     u"NameMender.kListEmptyNoMatch"_s,
     u"NameMender.kRenameWarningFlaggedNames"_s,
+    u"NameMender.kRenameWarningFolderRepaired"_s,
     u"NameMender.kRefusedGroup1"_s,
     u"NameMender.kRefusedGroup"_s,
     u"NameMender.kDeleteRemoves"_s,
