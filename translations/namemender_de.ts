@@ -384,24 +384,24 @@
         <translation>Es ist während des Durchsuchens verschwunden.</translation>
     </message>
     <message id="Bundle.NSDocumentsFolderUsageDescription">
-        <source>NameMender needs to read and rename the files in the folder you choose in Documents.</source>
-        <translation>NameMender muss die Dateien in dem Ordner, den Sie in „Dokumente“ wählen, lesen und umbenennen können.</translation>
+        <source>NameMender reads and renames the files in the folder you choose in Documents.</source>
+        <translation>NameMender liest die Dateien in dem Ordner, den Sie in „Dokumente“ wählen, und benennt sie um.</translation>
     </message>
     <message id="Bundle.NSDesktopFolderUsageDescription">
-        <source>NameMender needs to read and rename the files in the folder you choose on the Desktop.</source>
-        <translation>NameMender muss die Dateien in dem Ordner, den Sie auf dem Schreibtisch wählen, lesen und umbenennen können.</translation>
+        <source>NameMender reads and renames the files in the folder you choose on the Desktop.</source>
+        <translation>NameMender liest die Dateien in dem Ordner, den Sie auf dem Schreibtisch wählen, und benennt sie um.</translation>
     </message>
     <message id="Bundle.NSDownloadsFolderUsageDescription">
-        <source>NameMender needs to read and rename the files in the folder you choose in Downloads.</source>
-        <translation>NameMender muss die Dateien in dem Ordner, den Sie in „Downloads“ wählen, lesen und umbenennen können.</translation>
+        <source>NameMender reads and renames the files in the folder you choose in Downloads.</source>
+        <translation>NameMender liest die Dateien in dem Ordner, den Sie in „Downloads“ wählen, und benennt sie um.</translation>
     </message>
     <message id="Bundle.NSRemovableVolumesUsageDescription">
-        <source>NameMender needs to read and rename the files in the folder you choose on a removable disk.</source>
-        <translation>NameMender muss die Dateien in dem Ordner, den Sie auf einem Wechseldatenträger wählen, lesen und umbenennen können.</translation>
+        <source>NameMender reads and renames the files in the folder you choose on a removable disk.</source>
+        <translation>NameMender liest die Dateien in dem Ordner, den Sie auf einem Wechseldatenträger wählen, und benennt sie um.</translation>
     </message>
     <message id="Bundle.NSNetworkVolumesUsageDescription">
-        <source>NameMender needs to read and rename the files in the folder you choose on a network volume.</source>
-        <translation>NameMender muss die Dateien in dem Ordner, den Sie auf einem Netzwerkvolume wählen, lesen und umbenennen können.</translation>
+        <source>NameMender reads and renames the files in the folder you choose on a network volume.</source>
+        <translation>NameMender liest die Dateien in dem Ordner, den Sie auf einem Netzwerkvolume wählen, und benennt sie um.</translation>
     </message>
 </context>
 </TS>

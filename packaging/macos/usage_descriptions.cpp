@@ -7,15 +7,15 @@
 namespace {
 
 [[maybe_unused]] constexpr const char* usageDescriptions[] = {
-    //% "NameMender needs to read and rename the files in the folder you choose in Documents."
+    //% "NameMender reads and renames the files in the folder you choose in Documents."
     QT_TRID_NOOP("Bundle.NSDocumentsFolderUsageDescription"),
-    //% "NameMender needs to read and rename the files in the folder you choose on the Desktop."
+    //% "NameMender reads and renames the files in the folder you choose on the Desktop."
     QT_TRID_NOOP("Bundle.NSDesktopFolderUsageDescription"),
-    //% "NameMender needs to read and rename the files in the folder you choose in Downloads."
+    //% "NameMender reads and renames the files in the folder you choose in Downloads."
     QT_TRID_NOOP("Bundle.NSDownloadsFolderUsageDescription"),
-    //% "NameMender needs to read and rename the files in the folder you choose on a removable disk."
+    //% "NameMender reads and renames the files in the folder you choose on a removable disk."
     QT_TRID_NOOP("Bundle.NSRemovableVolumesUsageDescription"),
-    //% "NameMender needs to read and rename the files in the folder you choose on a network volume."
+    //% "NameMender reads and renames the files in the folder you choose on a network volume."
     QT_TRID_NOOP("Bundle.NSNetworkVolumesUsageDescription"),
 };
 

@@ -60,8 +60,7 @@ bool isMountPointIn(int folder, const char* name, const ItemStatus& entry)
     if (entry.kind != ItemKind::Directory)
         return false;
     const auto folderStatus = statusOfOpenFile(folder);
-    return !folderStatus ||
-           isOtherMount(mountOfFolder(folder, *folderStatus), folder, name, entry);
+    return !folderStatus || isOtherMount(mountOfFolder(folder, *folderStatus), folder, name, entry);
 }
 
 } // namespace

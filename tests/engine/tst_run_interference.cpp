@@ -443,9 +443,8 @@ void TestRunInterference::trial(quint32 seed)
             // than the binding in the lambda, which Apple's clang before Xcode 16 refuses.)
             const QByteArray parentPath = parentOf(was.path);
             const auto parent =
-                std::find_if(before.cbegin(), before.cend(), [&](const auto& other) {
-                    return other.second.path == parentPath;
-                });
+                std::find_if(before.cbegin(), before.cend(),
+                             [&](const auto& other) { return other.second.path == parentPath; });
             QVERIFY2((parent->second.mode & 0200) == 0, qPrintable(item + u"not deleted"_s));
         }
         QVERIFY2(now.kind == was.kind && now.content == was.content && now.mode == was.mode,

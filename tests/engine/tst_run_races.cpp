@@ -62,7 +62,7 @@ QByteArray repairedName(const QByteArray& name)
 // hands names over in NFD on macOS.
 struct Contents
 {
-    std::map<QByteArray, QString> fileNames; // content -> name, in NFC
+    std::map<QByteArray, QString> fileNames;    // content -> name, in NFC
     QByteArrayList files;                       // content, in the order found
     QStringList everything;                     // "path: content" and folders, sorted
 };

@@ -197,8 +197,7 @@ void TestPackaging::infoPlistGivesTheReasonsForGuardedPlaces()
     QString error;
     const QVariantMap plist = readPropertyList(QStringLiteral(NM_INFO_PLIST), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QCOMPARE(plist.value(u"LSMinimumSystemVersion"_s).toString(),
-             QStringLiteral(NM_MACOS_MINIMUM));
+    QCOMPARE(plist.value(u"LSMinimumSystemVersion"_s).toString(), QStringLiteral(NM_MACOS_MINIMUM));
 
     QFile file(QStringLiteral(NM_BUNDLE_TEXTS_DIR "/%1.lproj/InfoPlist.strings").arg(language));
     QVERIFY(file.open(QIODevice::ReadOnly));
