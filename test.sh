@@ -43,19 +43,11 @@ if ! $sanitize; then
   configure_and_build
   ctest --test-dir build --output-on-failure --timeout 300
 
-  # Once more with the portable POSIX calls alone, as macOS runs, so that branch is tested here too:
-  # the tests of the file-system layer and the engine, which are all that branch changes.
+  # The whole suite once more with the portable POSIX calls alone, as macOS runs, so that branch
+  # is tested here too; these take birth times from statx, as macOS's stat gives them.
   if [ "$(uname -s)" = Linux ]; then
-    portable_tests=(tst_file_locator tst_folder_scan tst_renaming_run tst_deletion_run
-                    tst_rename_undo_run tst_run_interference tst_run_races tst_deep_trees
-                    tst_renaming_second_way
-                    tst_lying_listing tst_overlay_renames tst_undo_without_birth)
-    cmake -S . -B build-portable -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DNAMEMENDER_PORTABLE_POSIX=ON
-    cmake --build build-portable --parallel "$(getconf _NPROCESSORS_ONLN 2>/dev/null || echo 2)" \
-      --target "${portable_tests[@]}"
-    ctest --test-dir build-portable --output-on-failure --timeout 300 \
-      -R "^($(IFS='|'; echo "${portable_tests[*]}"))\$"
+    BUILD_DIR=build-portable configure_and_build -DNAMEMENDER_PORTABLE_POSIX=ON
+    ctest --test-dir build-portable --output-on-failure --timeout 300
   fi
   exit
 fi

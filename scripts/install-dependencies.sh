@@ -15,11 +15,14 @@ debian_packages=(
 # appstreamcli, lint the CI workflow, and check the icons, man pages and the macOS .icns, whose
 # tools (rsvg-convert, help2man, png2icns) the build itself can do without. The renaming tests
 # make real disks where the machine allows it: a FUSE mount that lacks the atomic rename (bindfs),
-# FAT and exFAT images, an ext4 image that folds case.
+# FAT and exFAT images, an ext4 image that folds case. clang compiles the macOS branches for the
+# Apple compile check.
 test_debian_packages=(
   dpkg-dev file lintian appstream yamllint librsvg2-bin help2man icnsutils
   bindfs dosfstools exfatprogs exfat-fuse e2fsprogs
+  clang
 )
+brew_formulae=(qtbase qttools qttranslations cmake ninja ccache)
 test_brew_formulae=(librsvg)
 
 install_missing_debian_packages() {
@@ -41,10 +44,12 @@ install_dependencies() {
   case "$(uname -s)" in
     Darwin)
       command -v brew >/dev/null || { echo "Homebrew is needed: https://brew.sh" >&2; return 1; }
-      for formula in qt cmake ninja; do
+      # Qt's parts that the build uses, not the "qt" formula, which brings all of Qt (WebEngine
+      # too): qttranslations holds Qt's own texts, which the bundle carries.
+      for formula in "${brew_formulae[@]}"; do
         brew list --formula "$formula" >/dev/null 2>&1 || brew install "$formula"
       done
-      export CMAKE_PREFIX_PATH="$(brew --prefix qt)${CMAKE_PREFIX_PATH:+:$CMAKE_PREFIX_PATH}"
+      export CMAKE_PREFIX_PATH="$(brew --prefix)${CMAKE_PREFIX_PATH:+:$CMAKE_PREFIX_PATH}"
       ;;
     Linux)
       command -v dpkg-query >/dev/null \
@@ -72,7 +77,9 @@ install_test_dependencies() {
 # that they never reconfigure or rebuild a build/ that something else is using.
 configure_and_build() {
   local folder="${BUILD_DIR:-build}"
-  cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  local launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${launcher[@]+"${launcher[@]}"} "$@"
   cmake --build "$folder" --parallel "$(getconf _NPROCESSORS_ONLN 2>/dev/null || echo 2)" \
     ${BUILD_TARGETS:+--target $BUILD_TARGETS}
 }

@@ -27,7 +27,7 @@ case "$(uname -s)" in
     install_dependencies
     brew list --formula librsvg >/dev/null 2>&1 || brew install librsvg
     # Both Apple silicon and Intel when the Qt at hand holds both; Homebrew's holds one.
-    qtcore="$(brew --prefix qt)/lib/QtCore.framework/QtCore"
+    qtcore="$(brew --prefix qtbase)/lib/QtCore.framework/QtCore"
     archs="$(lipo -archs "$qtcore")"
     if [[ " $archs " == *" arm64 "* && " $archs " == *" x86_64 "* ]]; then
       options+=("-DCMAKE_OSX_ARCHITECTURES=arm64;x86_64")

@@ -495,5 +495,25 @@ Fri software under GNU General Public License, version 3 eller senere. Der gives
         <source>It went away during the scan.</source>
         <translation>Det forsvandt under gennemgangen.</translation>
     </message>
+    <message id="Bundle.NSDocumentsFolderUsageDescription">
+        <source>NameMender reads and renames the files in the folder you choose in Documents.</source>
+        <translation>NameMender læser og omdøber filerne i den mappe, du vælger i Dokumenter.</translation>
+    </message>
+    <message id="Bundle.NSDesktopFolderUsageDescription">
+        <source>NameMender reads and renames the files in the folder you choose on the Desktop.</source>
+        <translation>NameMender læser og omdøber filerne i den mappe, du vælger på skrivebordet.</translation>
+    </message>
+    <message id="Bundle.NSDownloadsFolderUsageDescription">
+        <source>NameMender reads and renames the files in the folder you choose in Downloads.</source>
+        <translation>NameMender læser og omdøber filerne i den mappe, du vælger i Overførsler.</translation>
+    </message>
+    <message id="Bundle.NSRemovableVolumesUsageDescription">
+        <source>NameMender reads and renames the files in the folder you choose on a removable disk.</source>
+        <translation>NameMender læser og omdøber filerne i den mappe, du vælger på et flytbart drev.</translation>
+    </message>
+    <message id="Bundle.NSNetworkVolumesUsageDescription">
+        <source>NameMender reads and renames the files in the folder you choose on a network volume.</source>
+        <translation>NameMender læser og omdøber filerne i den mappe, du vælger på et netværksdrev.</translation>
+    </message>
 </context>
 </TS>

@@ -495,5 +495,25 @@ Freie Software unter der GNU General Public License, Version 3 oder später. Ohn
         <source>It went away during the scan.</source>
         <translation>Es ist während des Durchsuchens verschwunden.</translation>
     </message>
+    <message id="Bundle.NSDocumentsFolderUsageDescription">
+        <source>NameMender reads and renames the files in the folder you choose in Documents.</source>
+        <translation>NameMender liest die Dateien in dem Ordner, den Sie in „Dokumente“ wählen, und benennt sie um.</translation>
+    </message>
+    <message id="Bundle.NSDesktopFolderUsageDescription">
+        <source>NameMender reads and renames the files in the folder you choose on the Desktop.</source>
+        <translation>NameMender liest die Dateien in dem Ordner, den Sie auf dem Schreibtisch wählen, und benennt sie um.</translation>
+    </message>
+    <message id="Bundle.NSDownloadsFolderUsageDescription">
+        <source>NameMender reads and renames the files in the folder you choose in Downloads.</source>
+        <translation>NameMender liest die Dateien in dem Ordner, den Sie in „Downloads“ wählen, und benennt sie um.</translation>
+    </message>
+    <message id="Bundle.NSRemovableVolumesUsageDescription">
+        <source>NameMender reads and renames the files in the folder you choose on a removable disk.</source>
+        <translation>NameMender liest die Dateien in dem Ordner, den Sie auf einem Wechseldatenträger wählen, und benennt sie um.</translation>
+    </message>
+    <message id="Bundle.NSNetworkVolumesUsageDescription">
+        <source>NameMender reads and renames the files in the folder you choose on a network volume.</source>
+        <translation>NameMender liest die Dateien in dem Ordner, den Sie auf einem Netzwerkvolume wählen, und benennt sie um.</translation>
+    </message>
 </context>
 </TS>

@@ -495,5 +495,25 @@ Fri programvare under GNU General Public License, versjon 3 eller senere. Det gi
         <source>It went away during the scan.</source>
         <translation>Det forsvant under gjennomgangen.</translation>
     </message>
+    <message id="Bundle.NSDocumentsFolderUsageDescription">
+        <source>NameMender reads and renames the files in the folder you choose in Documents.</source>
+        <translation>NameMender leser og gir nytt navn til filene i mappen du velger i Dokumenter.</translation>
+    </message>
+    <message id="Bundle.NSDesktopFolderUsageDescription">
+        <source>NameMender reads and renames the files in the folder you choose on the Desktop.</source>
+        <translation>NameMender leser og gir nytt navn til filene i mappen du velger på skrivebordet.</translation>
+    </message>
+    <message id="Bundle.NSDownloadsFolderUsageDescription">
+        <source>NameMender reads and renames the files in the folder you choose in Downloads.</source>
+        <translation>NameMender leser og gir nytt navn til filene i mappen du velger i Nedlastinger.</translation>
+    </message>
+    <message id="Bundle.NSRemovableVolumesUsageDescription">
+        <source>NameMender reads and renames the files in the folder you choose on a removable disk.</source>
+        <translation>NameMender leser og gir nytt navn til filene i mappen du velger på en flyttbar disk.</translation>
+    </message>
+    <message id="Bundle.NSNetworkVolumesUsageDescription">
+        <source>NameMender reads and renames the files in the folder you choose on a network volume.</source>
+        <translation>NameMender leser og gir nytt navn til filene i mappen du velger på en nettverksdisk.</translation>
+    </message>
 </context>
 </TS>

@@ -495,5 +495,25 @@ Fri programvara under GNU General Public License, version 3 eller senare. Ingen 
         <source>It went away during the scan.</source>
         <translation>Det försvann under genomsökningen.</translation>
     </message>
+    <message id="Bundle.NSDocumentsFolderUsageDescription">
+        <source>NameMender reads and renames the files in the folder you choose in Documents.</source>
+        <translation>NameMender läser och byter namn på filerna i mappen du väljer i Dokument.</translation>
+    </message>
+    <message id="Bundle.NSDesktopFolderUsageDescription">
+        <source>NameMender reads and renames the files in the folder you choose on the Desktop.</source>
+        <translation>NameMender läser och byter namn på filerna i mappen du väljer på skrivbordet.</translation>
+    </message>
+    <message id="Bundle.NSDownloadsFolderUsageDescription">
+        <source>NameMender reads and renames the files in the folder you choose in Downloads.</source>
+        <translation>NameMender läser och byter namn på filerna i mappen du väljer i Hämtade filer.</translation>
+    </message>
+    <message id="Bundle.NSRemovableVolumesUsageDescription">
+        <source>NameMender reads and renames the files in the folder you choose on a removable disk.</source>
+        <translation>NameMender läser och byter namn på filerna i mappen du väljer på en flyttbar skiva.</translation>
+    </message>
+    <message id="Bundle.NSNetworkVolumesUsageDescription">
+        <source>NameMender reads and renames the files in the folder you choose on a network volume.</source>
+        <translation>NameMender läser och byter namn på filerna i mappen du väljer på en nätverksvolym.</translation>
+    </message>
 </context>
 </TS>

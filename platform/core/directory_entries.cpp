@@ -76,8 +76,9 @@ int readDirectoryEntries(int dirFd, const std::function<void(const RawDirectoryE
                          bool openedNow)
 {
     // fdopendir takes the handle it is given, so it gets a copy; the copy shares the position.
-    // The position goes to the start first, since a held handle may have been read before, and a
-    // BSD rewinddir goes back to where the handle stood at fdopendir, not to the start.
+    // The position goes to the start first, since a held handle may have been read before. No
+    // rewinddir after: Apple's fdopendir may read the first entries at once, which a rewind would
+    // throw away, and a BSD rewinddir goes back to where the handle stood at fdopendir anyway.
     if (!openedNow && lseek(dirFd, 0, SEEK_SET) < 0)
         return errno;
     const int copy = fcntl(dirFd, F_DUPFD_CLOEXEC, 0);
@@ -89,7 +90,6 @@ int readDirectoryEntries(int dirFd, const std::function<void(const RawDirectoryE
         close(copy);
         return error;
     }
-    rewinddir(dir);
     int error = 0;
     for (;;) {
         errno = 0;

@@ -53,6 +53,16 @@ int folderHoldingItem(ItemNode& node, ItemStatus* status = nullptr)
     return folder;
 }
 
+// Whether the folder entry name of the open folder has another file system mounted on it; also
+// when the open folder's own status cannot be read, which then is not gone into or renamed.
+bool isMountPointIn(int folder, const char* name, const ItemStatus& entry)
+{
+    if (entry.kind != ItemKind::Directory)
+        return false;
+    const auto folderStatus = statusOfOpenFile(folder);
+    return !folderStatus || isOtherMount(mountOfFolder(folder, *folderStatus), folder, name, entry);
+}
+
 } // namespace
 
 FolderItem::FolderItem(NodePointer node) : m_node(std::move(node)) {}
@@ -241,13 +251,7 @@ std::optional<FolderItem> FolderItem::child(const QByteArray& name) const
     node->setNativeName(name);
     node->kind = status->kind;
     node->identity = ItemIdentity::of(*status);
-    if (status->kind == ItemKind::Directory) {
-        const auto folderStatus = statusOfOpenFile(folder);
-        // A folder whose own status cannot be read is not gone into.
-        node->otherFileSystem =
-            !folderStatus ||
-            isOtherMount(mountOfFolder(folder, *folderStatus), folder, name.constData(), *status);
-    }
+    node->otherFileSystem = isMountPointIn(folder, name.constData(), *status);
     return FolderItem(std::move(node));
 }
 
@@ -306,6 +310,9 @@ void FolderItem::rename(const QByteArray& newNativeName, const QString* newName)
     if (folder < 0)
         throw FileSystemError::fromErrno(path(), errno);
     const QByteArray oldName = m_node->nativeName();
+    // Linux refuses to rename a mount point (EBUSY), macOS does not: refused on both alike.
+    if (isMountPointIn(folder, oldName.constData(), present))
+        throw FileSystemError::fromErrno(path(), EBUSY);
     ItemStatus renamed;
     // The witness, the change time, changes with the rename itself: the checks around it go by
     // the rest of the identity.

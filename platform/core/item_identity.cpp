@@ -106,7 +106,26 @@ bool isRecordedBirth(const timespec& birth)
 }
 #endif
 
-ItemStatus statusFromStat(const struct stat& st)
+// The portable calls on Linux: its stat has no birth, which macOS's has. One statx for the birth
+// alone gives what macOS's stat would, so that the identity code macOS runs is tested here. Taken
+// only while the item is still the one stat looked at. An empty path stands for dirFd itself.
+void addLinuxBirth(ItemStatus& status, int dirFd, const char* path)
+{
+#if defined(__linux__)
+    struct statx sx;
+    const int flags = (*path ? AT_SYMLINK_NOFOLLOW : AT_EMPTY_PATH) | AT_NO_AUTOMOUNT;
+    if (statx(dirFd, path, flags, STATX_INO | STATX_BTIME, &sx) != 0)
+        return;
+    if ((sx.stx_mask & STATX_BTIME) && sx.stx_ino == status.inode)
+        status.birth = Timestamp{sx.stx_btime.tv_sec, sx.stx_btime.tv_nsec};
+#else
+    Q_UNUSED(status);
+    Q_UNUSED(dirFd);
+    Q_UNUSED(path);
+#endif
+}
+
+ItemStatus statusFromStat(const struct stat& st, int dirFd, const char* path)
 {
     ItemStatus status;
     status.device = quint64(st.st_dev);
@@ -121,6 +140,7 @@ ItemStatus statusFromStat(const struct stat& st)
 #else
     status.changed = Timestamp{st.st_ctim.tv_sec, st.st_ctim.tv_nsec};
 #endif
+    addLinuxBirth(status, dirFd, path);
     status.kind = kindOfMode(st.st_mode);
     return status;
 }
@@ -136,7 +156,7 @@ std::optional<ItemStatus> statusAt(const QByteArray& nativePath)
     struct stat st;
     if (lstat(nativePath.constData(), &st) != 0)
         return std::nullopt;
-    return statusFromStat(st);
+    return statusFromStat(st, AT_FDCWD, nativePath.constData());
 #endif
 }
 
@@ -148,7 +168,7 @@ std::optional<ItemStatus> statusOfOpenFile(int fd)
     struct stat st;
     if (fstat(fd, &st) != 0)
         return std::nullopt;
-    return statusFromStat(st);
+    return statusFromStat(st, fd, "");
 #endif
 }
 
@@ -160,7 +180,7 @@ std::optional<ItemStatus> statusIn(int dirFd, const char* name)
     struct stat st;
     if (fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
         return std::nullopt;
-    return statusFromStat(st);
+    return statusFromStat(st, dirFd, name);
 #endif
 }
 

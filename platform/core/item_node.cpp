@@ -239,20 +239,21 @@ constexpr qint64 quietFolderNanoseconds = 200'000'000;
 // system stamping its items with a clock a little coarser than ours.
 constexpr qint64 clockSlackNanoseconds = 50'000'000;
 
+// On macOS every entry is looked at, also in a listing for display only: the hidden flag is in the
+// entry's status alone, never in the listing.
+#if defined(__APPLE__)
+constexpr bool everyEntryIsLookedAt = true;
+#else
+constexpr bool everyEntryIsLookedAt = false;
+#endif
+
 std::optional<Timestamp> entriesBornBefore(const ItemStatus& folder, Timestamp readStarted)
 {
-#if defined(__APPLE__)
-    // Every entry is looked at anyway, for the hidden flag.
-    Q_UNUSED(folder);
-    Q_UNUSED(readStarted);
-    return std::nullopt;
-#else
-    if (!folder.birth || !folder.changed)
+    if (everyEntryIsLookedAt || !folder.birth || !folder.changed)
         return std::nullopt;
     if (*folder.changed >= shifted(readStarted, -quietFolderNanoseconds))
         return std::nullopt;
     return shifted(readStarted, -clockSlackNanoseconds);
-#endif
 }
 
 } // namespace
@@ -314,6 +315,7 @@ DirectoryListing readDirectory(ItemNode& node)
         entry.inode = read[i].inode;
         // An entry listed without its inode cannot be known by the listing alone.
         const bool lookAtIt =
+            everyEntryIsLookedAt ||
             (!node.forDisplay && (!listing.entriesBornBefore || entry.inode == 0)) ||
             entry.kind == ItemKind::Directory || entry.kind == ItemKind::Unknown;
         if (!lookAtIt)

@@ -34,21 +34,21 @@ std::optional<QString> SystemDialogs::chooseOpenFile(QWidget* within,
     return path;
 }
 
-std::optional<QString> SystemDialogs::chooseFolder(const FolderChooserRequest& request)
-{
-    // Qt's own dialog on every platform: the native ones cannot show a prompt.
-    QFileDialog dialog;
-    dialog.setObjectName(QStringLiteral("FolderChooser"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setWindowTitle(request.title);
-    dialog.setLabelText(QFileDialog::Accept, request.actionButtonCaption);
-    dialog.setDirectory(request.initialDirectory);
+namespace {
 
-    auto* prompt = new QLabel(request.prompt, &dialog);
+// Qt's own dialog on every platform but macOS, since the native ones elsewhere cannot show a
+// prompt. On macOS the system's Open panel: with a drop and the Finder's Open, the one way by
+// which a folder in Documents, Desktop or Downloads is the user's own choice to macOS's privacy
+// guard. Qt's dialog reading those brings up the privacy prompt, and a refusal fails every scan.
+#if defined(Q_OS_MACOS)
+constexpr bool chooserIsSystemPanel = true;
+#else
+constexpr bool chooserIsSystemPanel = false;
+#endif
+
+void addPromptOnTop(QFileDialog& dialog, const QString& text)
+{
+    auto* prompt = new QLabel(text, &dialog);
     prompt->setObjectName(QStringLiteral("FolderChooserPrompt"));
     prompt->setWordWrap(true);
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
@@ -65,6 +65,25 @@ std::optional<QString> SystemDialogs::chooseFolder(const FolderChooserRequest& r
     } else {
         dialog.layout()->addWidget(prompt);
     }
+}
+
+} // namespace
+
+std::optional<QString> SystemDialogs::chooseFolder(const FolderChooserRequest& request)
+{
+    QFileDialog dialog;
+    dialog.setObjectName(QStringLiteral("FolderChooser"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, !chooserIsSystemPanel);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setWindowTitle(request.title);
+    dialog.setLabelText(QFileDialog::Accept, request.actionButtonCaption);
+    dialog.setDirectory(request.initialDirectory);
+    // Qt gives the system's panel the title and the button's caption, and has no place for more.
+    if (!chooserIsSystemPanel)
+        addPromptOnTop(dialog, request.prompt);
 
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;

@@ -2,6 +2,7 @@
 // Another mount inside the chosen folder is never entered. A bind mount of the same file system
 // keeps the device number, so these tests mount one for real: as root only, and the process keeps
 // root for them (the other command-line tests give it up).
+#include "platform/core/file_system_calls.h"
 #include "support/run_cli.h"
 #include "support/tree_fixture.h"
 
@@ -82,6 +83,10 @@ void TestCliMountPoints::bindMountIsNeverEntered()
     QFETCH(QString, command);
     if (geteuid() != 0)
         QSKIP("mounting needs root");
+#if !NM_USE_STATX
+    // macOS tells a mount by the mount point statfs names; Linux's portable calls have nothing.
+    QSKIP("A bind mount keeps the device number: on Linux only statx's mount id tells it.");
+#endif
     TreeFixture outside;
     outside.makeFile("k¯kken.txt");
     outside.makeFile("øl.txt");

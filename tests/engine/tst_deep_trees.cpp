@@ -7,6 +7,7 @@
 #include "engine/folder_scanner.h"
 #include "engine/renaming_run.h"
 #include "platform/core/folder_handles.h"
+#include "platform/core/rename_calls.h"
 
 #include <QDir>
 #include <QScopeGuard>
@@ -52,9 +53,8 @@ void makeChain(const QString& root, const QByteArray& name, int depth, const QBy
 void removeChains(const QString& root)
 {
     int fd = open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY);
-    int depth = 0;
     QByteArrayList names; // the folder taken at each level
-    for (; fd >= 0; ++depth) {
+    while (fd >= 0) {
         DIR* dir = fdopendir(dup(fd));
         QByteArray folder;
         while (const dirent* entry = dir ? readdir(dir) : nullptr) {
@@ -203,10 +203,19 @@ void TestDeepTrees::mountPointsAreNotEntered()
     for (const NotEntered& left : state.notEntered)
         QCOMPARE(left.reason, NotEnteredReason::OtherFileSystem);
 
+    // Refused before the system is asked at all: macOS's rename would move the mount point.
+    static int renameAttempts = 0;
+    RenameCalls counting = systemRenameCalls();
+    counting.renameWithoutReplacing = [](int dirFd, const char* from, const char* to) {
+        ++renameAttempts;
+        return systemRenameCalls().renameWithoutReplacing(dirFd, from, to);
+    };
+    const RenameCallsOverride override(counting);
     RenamingRun run(state.rows);
     run.run();
     QCOMPARE(run.result().refused.size(), 1);
     QCOMPARE(run.result().refused[0].reason, RenameRefusal::InUse);
+    QCOMPARE(renameAttempts, 0);
     QVERIFY(QFileInfo::exists(garbled + u"/k\u00AFkken.doc"_s));
 #else
     QSKIP("Mounts are made with Linux's mount call here.");

@@ -4,6 +4,7 @@
 // case. Each is skipped, with the reason, where the machine cannot make it.
 #include "engine/folder_scanner.h"
 #include "engine/renaming_run.h"
+#include "platform/core/file_system_calls.h"
 
 #include "support/garbled_export.h"
 #include "support/scratch_disk.h"
@@ -75,6 +76,14 @@ void TestRenamingOnDisks::repairsEverythingReplacesNothingAndUndoes()
     QFETCH(bool, secondWay);
     if (const QString why = ScratchDisk::unavailable(kind); !why.isEmpty())
         QSKIP(qPrintable(ScratchDisk::name(kind) + u": "_s + why));
+#if !NM_USE_STATX
+    // Without birth times undo knows a file by its change time just after the rename. Over FUSE
+    // the kernel stamps that change time itself when it links and unlinks, and stat reads that
+    // stamp from its attribute cache until the server's own replaces it, some microseconds
+    // apart: undo then refuses the files as changed since. Linux's statx asks the server.
+    if (kind == ScratchDisk::Kind::Bindfs)
+        QSKIP("The portable stat reads FUSE's cached change time, not the server's.");
+#endif
     const ScratchDisk disk(kind);
     QVERIFY2(disk.isMounted(), qPrintable(disk.error()));
     QCOMPARE(refusesAtomicRename(disk.root()), secondWay);

@@ -439,11 +439,12 @@ void TestRunInterference::trial(quint32 seed)
         }
         const Entry& now = found->second;
         if (eligible) {
-            // Only a folder it may not change keeps an empty "images" folder.
+            // Only a folder it may not change keeps an empty "images" folder. (A local rather
+            // than the binding in the lambda, which Apple's clang before Xcode 16 refuses.)
+            const QByteArray parentPath = parentOf(was.path);
             const auto parent =
-                std::find_if(before.cbegin(), before.cend(), [&](const auto& other) {
-                    return other.second.path == parentOf(was.path);
-                });
+                std::find_if(before.cbegin(), before.cend(),
+                             [&](const auto& other) { return other.second.path == parentPath; });
             QVERIFY2((parent->second.mode & 0200) == 0, qPrintable(item + u"not deleted"_s));
         }
         QVERIFY2(now.kind == was.kind && now.content == was.content && now.mode == was.mode,

@@ -58,10 +58,11 @@ QByteArray repairedName(const QByteArray& name)
 }
 
 // Every file below folder by its content (each file's content is unique), with its own name, and
-// every empty "images" folder; links are not followed.
+// every empty "images" folder; links are not followed. Names in NFC, as the runs give them: Qt
+// hands names over in NFD on macOS.
 struct Contents
 {
-    std::map<QByteArray, QByteArray> fileNames; // content -> name
+    std::map<QByteArray, QString> fileNames;    // content -> name, in NFC
     QByteArrayList files;                       // content, in the order found
     QStringList everything;                     // "path: content" and folders, sorted
 };
@@ -84,7 +85,7 @@ Contents contentsOf(const QString& folder)
             if (!file.open(QIODevice::ReadOnly))
                 continue;
             const QByteArray content = file.readAll();
-            contents.fileNames[content] = QFile::encodeName(info.fileName());
+            contents.fileNames[content] = info.fileName().normalized(QString::NormalizationForm_C);
             contents.files << content;
             contents.everything << relative + u": "_s + QString::fromUtf8(content);
         }
@@ -239,8 +240,8 @@ void TestRunRaces::trial(quint32 seed, bool twoThreads, int& exchanges)
     for (const auto& [content, was] : rootBefore.fileNames) {
         const auto now = rootAfter.fileNames.find(content);
         QVERIFY2(now != rootAfter.fileNames.end(), content.constData());
-        QVERIFY2(now->second == was || now->second == repairedName(was),
-                 qPrintable(QString::fromUtf8(content + " is now " + now->second)));
+        QVERIFY2(now->second == was || now->second == RepairName(was),
+                 qPrintable(QString::fromUtf8(content) + u" is now "_s + now->second));
     }
 }
 

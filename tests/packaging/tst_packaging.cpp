@@ -146,6 +146,8 @@ class TestPackaging : public QObject
 
 private Q_SLOTS:
     void infoPlistDeclaresFolders();
+    void infoPlistGivesTheReasonsForGuardedPlaces_data();
+    void infoPlistGivesTheReasonsForGuardedPlaces();
     void desktopEntryOpensFolders();
     void bundleIconHoldsEverySize();
     void metainfoDescribesTheInstalledApplication();
@@ -178,6 +180,42 @@ void TestPackaging::infoPlistDeclaresFolders()
     QVERIFY(plist.value(u"NSHumanReadableCopyright"_s)
                 .toString()
                 .contains(u"GNU GPL, version 3 or later"_s));
+}
+
+void TestPackaging::infoPlistGivesTheReasonsForGuardedPlaces_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"da", "nb", "sv", "de"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// Without a reason in the Info.plist, macOS's prompt for Documents, the Desktop, Downloads and
+// removable or network volumes says nothing of why; each language has the reasons translated.
+void TestPackaging::infoPlistGivesTheReasonsForGuardedPlaces()
+{
+    QFETCH(QString, language);
+    QString error;
+    const QVariantMap plist = readPropertyList(QStringLiteral(NM_INFO_PLIST), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(plist.value(u"LSMinimumSystemVersion"_s).toString(), QStringLiteral(NM_MACOS_MINIMUM));
+
+    QFile file(QStringLiteral(NM_BUNDLE_TEXTS_DIR "/%1.lproj/InfoPlist.strings").arg(language));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QHash<QString, QString> translated;
+    static const QRegularExpression line(uR"re(^"(\w+)" = "((?:[^"\\]|\\.)*)";$)re"_s);
+    for (const QString& text : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (const auto match = line.match(text); match.hasMatch())
+            translated.insert(match.captured(1), match.captured(2));
+    }
+    for (const char* key :
+         {"NSDocumentsFolderUsageDescription", "NSDesktopFolderUsageDescription",
+          "NSDownloadsFolderUsageDescription", "NSRemovableVolumesUsageDescription",
+          "NSNetworkVolumesUsageDescription"}) {
+        const QString english = plist.value(QLatin1String(key)).toString();
+        QVERIFY2(english.startsWith(u"NameMender "_s), key);
+        QVERIFY2(!translated.value(QLatin1String(key)).isEmpty(), key);
+        QVERIFY2(translated.value(QLatin1String(key)) != english, key);
+    }
 }
 
 void TestPackaging::desktopEntryOpensFolders()

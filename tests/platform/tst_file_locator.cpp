@@ -162,7 +162,12 @@ void TestFileLocator::identifiesEntriesOfAQuietFolderWithoutLookingAtEach()
     QTRY_VERIFY(nanoseconds(fileSystemClockNow()) > lastChange + 300'000'000);
     const NodePointer folderNode(new ItemNode);
     folderNode->setRootPath(tree.nativePath("folder"));
+#if defined(__APPLE__)
+    // macOS looks at every entry anyway, for the hidden flag: the identities come from that.
+    QVERIFY(!readDirectory(*folderNode).entriesBornBefore);
+#else
     QVERIFY(readDirectory(*folderNode).entriesBornBefore);
+#endif
 
     const FolderItem root = FolderItem::fromPath(tree.root());
     const FileLocator kept = findBelow(root, {"folder", "kept.txt"}).GetSaveInfo();

@@ -147,6 +147,11 @@ const QStringList expectedIds{
     u"Engine.kUndoRefusedRenamedSince"_s,
     u"Engine.kUndoRefusedNameTaken"_s,
     u"Engine.kUndoRefusedChangedSince"_s,
+    u"Bundle.NSDocumentsFolderUsageDescription"_s,
+    u"Bundle.NSDesktopFolderUsageDescription"_s,
+    u"Bundle.NSDownloadsFolderUsageDescription"_s,
+    u"Bundle.NSRemovableVolumesUsageDescription"_s,
+    u"Bundle.NSNetworkVolumesUsageDescription"_s,
 };
 
 struct Message

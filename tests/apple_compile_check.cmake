@@ -1,0 +1,86 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Compiles every source of the product with clang as if for macOS (__APPLE__ defined, __linux__
+# not), syntax only, against glibc's headers and our own of Apple's declarations
+# (tests/support/apple/), so that a name, an include or a branch that only macOS compiles fails
+# here and not first on a Mac. Each source takes the flags of its real build, from the build's
+# compile_commands.json.
+# -DCLANG=clang++ -DCOMMANDS=compile_commands.json -DSOURCE_DIR=the checkout
+cmake_minimum_required(VERSION 3.25)
+
+set(folders engine platform cli shell app translations tests)
+set(apple_flags -fsyntax-only -U__linux__ -U__linux -Ulinux -U__gnu_linux__ -D__APPLE__ -D__MACH__
+                "-I${SOURCE_DIR}/tests/support/apple"
+                -include "${SOURCE_DIR}/tests/support/apple/apple_declarations.h")
+# Several at once: execute_process runs its commands side by side.
+set(at_once 4)
+
+file(READ "${COMMANDS}" commands)
+string(JSON count LENGTH "${commands}")
+math(EXPR last "${count} - 1")
+set(checks "")
+foreach(i RANGE ${last})
+  string(JSON file GET "${commands}" ${i} file)
+  cmake_path(IS_PREFIX SOURCE_DIR "${file}" NORMALIZE in_checkout)
+  if(NOT in_checkout)
+    continue()
+  endif()
+  cmake_path(RELATIVE_PATH file BASE_DIRECTORY "${SOURCE_DIR}" OUTPUT_VARIABLE relative)
+  string(REGEX MATCH "^[^/]+" folder "${relative}")
+  if(NOT folder IN_LIST folders OR NOT relative MATCHES "\\.cpp$")
+    continue()
+  endif()
+  string(JSON directory GET "${commands}" ${i} directory)
+  string(JSON command GET "${commands}" ${i} command)
+  separate_arguments(arguments UNIX_COMMAND "${command}")
+  list(POP_FRONT arguments) # the compiler
+  # What writes files: the object and the dependency file.
+  set(kept "")
+  set(skip_next FALSE)
+  foreach(argument IN LISTS arguments)
+    if(skip_next)
+      set(skip_next FALSE)
+    elseif(argument MATCHES "^-(o|MF|MT|MQ)$")
+      set(skip_next TRUE)
+    elseif(NOT argument MATCHES "^-(c|MD|MMD)$")
+      list(APPEND kept "${argument}")
+    endif()
+  endforeach()
+  list(APPEND checks "${relative}")
+  string(MAKE_C_IDENTIFIER "${relative}" key)
+  set(arguments_${key} ${kept})
+  set(directory_${key} "${directory}")
+endforeach()
+
+list(LENGTH checks sources)
+if(sources EQUAL 0)
+  message(FATAL_ERROR "No sources of the product in ${COMMANDS}")
+endif()
+set(failed "")
+while(checks)
+  set(batch "")
+  set(process_commands "")
+  foreach(n RANGE 1 ${at_once})
+    if(NOT checks)
+      break()
+    endif()
+    list(POP_FRONT checks relative)
+    list(APPEND batch "${relative}")
+    string(MAKE_C_IDENTIFIER "${relative}" key)
+    list(APPEND process_commands COMMAND "${CLANG}" ${apple_flags} ${arguments_${key}})
+  endforeach()
+  execute_process(${process_commands} WORKING_DIRECTORY "${directory_${key}}"
+                  RESULTS_VARIABLE results ERROR_VARIABLE errors OUTPUT_QUIET)
+  if(errors)
+    message("${errors}")
+  endif()
+  foreach(relative result IN ZIP_LISTS batch results)
+    if(NOT result EQUAL 0)
+      list(APPEND failed "${relative}")
+    endif()
+  endforeach()
+endwhile()
+if(failed)
+  list(JOIN failed "\n  " failed)
+  message(FATAL_ERROR "Not compiled for macOS:\n  ${failed}")
+endif()
+message(STATUS "${sources} sources compile for macOS")
