@@ -7,6 +7,8 @@ set -euo pipefail
 debian_packages=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
+  # libarchive reads the export's zip.
+  libarchive-dev
   # The window's tests run offscreen and need a font; the desktop entry is checked by its tool.
   fonts-dejavu-core desktop-file-utils
 )
@@ -41,10 +43,11 @@ install_dependencies() {
   case "$(uname -s)" in
     Darwin)
       command -v brew >/dev/null || { echo "Homebrew is needed: https://brew.sh" >&2; return 1; }
-      for formula in qt cmake ninja; do
+      for formula in qt cmake ninja libarchive; do
         brew list --formula "$formula" >/dev/null 2>&1 || brew install "$formula"
       done
-      export CMAKE_PREFIX_PATH="$(brew --prefix qt)${CMAKE_PREFIX_PATH:+:$CMAKE_PREFIX_PATH}"
+      # Homebrew's libarchive is keg-only: macOS has a libarchive of its own, without headers.
+      export CMAKE_PREFIX_PATH="$(brew --prefix qt):$(brew --prefix libarchive)${CMAKE_PREFIX_PATH:+:$CMAKE_PREFIX_PATH}"
       ;;
     Linux)
       command -v dpkg-query >/dev/null \

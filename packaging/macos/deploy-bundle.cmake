@@ -27,6 +27,11 @@ if(NM_MACDEPLOYQT)
   message(STATUS "Deploying Qt into ${bundle}")
   execute_process(COMMAND "${NM_MACDEPLOYQT}" "${bundle}" -always-overwrite ${executables}
                   COMMAND_ERROR_IS_FATAL ANY)
+  # macdeployqt copies every library from outside the system, Homebrew's libarchive among them.
+  file(GLOB archive_library "${bundle}/Contents/Frameworks/libarchive*.dylib")
+  if(NOT archive_library)
+    message(FATAL_ERROR "libarchive was not copied into ${bundle}")
+  endif()
 else()
   message(STATUS "macdeployqt not found: ${bundle} uses the Qt of this machine")
 endif()
