@@ -58,7 +58,8 @@ void writeUnpackText(TextOut& text, const UnpackResult& result, const Correction
     if (!result.refused.isEmpty()) {
         text += QStringLiteral("Left out %1 entries of the zip:\n").arg(result.refused.size());
         for (const RefusedEntry& entry : result.refused)
-            text += QStringLiteral("  %1: %2\n").arg(lineSafe(entry.path), refusalText(entry.reason));
+            text +=
+                QStringLiteral("  %1: %2\n").arg(lineSafe(entry.path), refusalText(entry.reason));
     }
     if (after) {
         text += u"Now:\n";

@@ -15,8 +15,8 @@
 // of a few at most.
 struct UnpackLimits
 {
-    qint64 ratio = 100;                        // times the zip's own size
-    qint64 alwaysAllowed = qint64(1) << 30;    // bytes any zip may expand to
+    qint64 ratio = 100;                     // times the zip's own size
+    qint64 alwaysAllowed = qint64(1) << 30; // bytes any zip may expand to
 };
 
 struct RefusedEntry
@@ -29,7 +29,7 @@ struct UnpackResult
 {
     QByteArray folder; // the new folder's absolute path
     qsizetype files = 0;
-    qsizetype folders = 0; // below the new folder
+    qsizetype folders = 0;       // below the new folder
     QList<RefusedEntry> refused; // in the zip's order
 };
 

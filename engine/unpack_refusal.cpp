@@ -24,8 +24,8 @@ QString refusalText(UnpackRefusal reason)
                                         u"Its name cannot be read as text.", {});
     case UnpackRefusal::Link:
         //% "It is a link."
-        return SystemGetLocalizedString(QT_TRID_NOOP("Engine.kUnpackRefusedLink"),
-                                        u"It is a link.", {});
+        return SystemGetLocalizedString(QT_TRID_NOOP("Engine.kUnpackRefusedLink"), u"It is a link.",
+                                        {});
     case UnpackRefusal::NotFileOrFolder:
         //% "It is neither a file nor a folder."
         return SystemGetLocalizedString(QT_TRID_NOOP("Engine.kUnpackRefusedNotFileOrFolder"),

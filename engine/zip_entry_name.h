@@ -17,7 +17,7 @@ struct ZipEntryName
     // Never empty, ".", ".." or holding "/". None when refused, or when the path names the folder
     // unpacked into itself ("./").
     QList<QString> parts;
-    QString shown;         // the path as read, for the report: "/"-separated
+    QString shown; // the path as read, for the report: "/"-separated
     std::optional<UnpackRefusal> refusal;
 };
 

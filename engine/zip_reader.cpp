@@ -43,8 +43,7 @@ Archive openZip(const QByteArray& zipPath, bool namesAsLatin1)
     if (!zip || archive_read_support_format_zip_seekable(zip.get()) != ARCHIVE_OK)
         failWith(zip.get());
     if (namesAsLatin1 &&
-        archive_read_set_format_option(zip.get(), "zip", "hdrcharset", "ISO-8859-1") !=
-            ARCHIVE_OK)
+        archive_read_set_format_option(zip.get(), "zip", "hdrcharset", "ISO-8859-1") != ARCHIVE_OK)
         failWith(zip.get());
     if (archive_read_open_filename(zip.get(), zipPath.constData(), readBlockSize) != ARCHIVE_OK)
         failWith(zip.get());
@@ -106,7 +105,8 @@ std::vector<ZipEntryHeader> readZipHeaders(const QByteArray& zipPath)
         header.kind = kindOf(entry);
         header.size = archive_entry_size_is_set(entry) ? archive_entry_size(entry) : 0;
         if (archive_entry_mtime_is_set(entry))
-            header.modified = Timestamp{archive_entry_mtime(entry), archive_entry_mtime_nsec(entry)};
+            header.modified =
+                Timestamp{archive_entry_mtime(entry), archive_entry_mtime_nsec(entry)};
         headers.push_back(std::move(header));
     }
 }

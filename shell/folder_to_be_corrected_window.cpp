@@ -3,6 +3,7 @@
 
 #include "correction_list_model.h"
 #include "correction_runs.h"
+#include "export_opening.h"
 #include "main_menu_bar.h"
 #include "shell_texts.h"
 
@@ -44,7 +45,8 @@ QStringList droppedFolders(const QMimeData* data)
         return folders;
     const QList<QUrl> urls = data->urls();
     for (const QUrl& url : urls) {
-        if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isDir())
+        if (url.isLocalFile() &&
+            (QFileInfo(url.toLocalFile()).isDir() || isExportZip(url.toLocalFile())))
             folders.push_back(url.toLocalFile());
     }
     return folders;

@@ -137,8 +137,8 @@ void NewFolderTree::finishFile(int fd, const std::optional<Timestamp>& modified)
     const MadeItem& file = m_made.back();
     int error = 0;
     if (modified) {
-        const timespec times[2] = {{0, UTIME_OMIT}, {time_t(modified->seconds),
-                                                      long(modified->nanoseconds)}};
+        const timespec times[2] = {{0, UTIME_OMIT},
+                                   {time_t(modified->seconds), long(modified->nanoseconds)}};
         if (futimens(fd, times) != 0)
             error = errno;
     }
@@ -153,8 +153,8 @@ void NewFolderTree::setFolderTime(FolderIndex folder, Timestamp modified)
     const FolderHandleScope handles;
     const ItemNode& node = *m_folders.at(folder);
     const int fd = folderHandle(*m_folders.at(folder));
-    const timespec times[2] = {{0, UTIME_OMIT}, {time_t(modified.seconds),
-                                                  long(modified.nanoseconds)}};
+    const timespec times[2] = {{0, UTIME_OMIT},
+                               {time_t(modified.seconds), long(modified.nanoseconds)}};
     if (fd < 0 || futimens(fd, times) != 0)
         throw FileSystemError::fromErrno(node.nativePath(), errno);
 }
@@ -164,8 +164,10 @@ bool NewFolderTree::removeAll()
     const FolderHandleScope handles;
     bool allGone = true;
     for (auto made = m_made.rbegin(); made != m_made.rend(); ++made) {
-        const int parentFd = made->parent < 0 ? folderHandle(*m_place) : folderHandle(*m_folders.at(made->parent));
-        const auto status = parentFd < 0 ? std::nullopt : statusIn(parentFd, made->name.constData());
+        const int parentFd =
+            made->parent < 0 ? folderHandle(*m_place) : folderHandle(*m_folders.at(made->parent));
+        const auto status =
+            parentFd < 0 ? std::nullopt : statusIn(parentFd, made->name.constData());
         // Only the very item made: another put in its place since is not ours to remove.
         if (!status || !made->identity.matches(*status) ||
             unlinkat(parentFd, made->name.constData(), made->folder ? AT_REMOVEDIR : 0) != 0)

@@ -22,6 +22,15 @@ std::optional<QString> SystemDialogs::chooseSaveFile(QWidget* within,
     return path;
 }
 
+std::optional<QString> SystemDialogs::chooseOpenFile(const OpenFileRequest& request)
+{
+    const QString path = QFileDialog::getOpenFileName(nullptr, request.title,
+                                                      request.initialDirectory, request.filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
 std::optional<QString> SystemDialogs::chooseFolder(const FolderChooserRequest& request)
 {
     // Qt's own dialog on every platform: the native ones cannot show a prompt.

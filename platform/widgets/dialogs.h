@@ -25,6 +25,14 @@ struct SaveFileRequest
     QString filter;        // as QFileDialog takes it: "Reports (*.json)"
 };
 
+// What the chooser of a file to open shows.
+struct OpenFileRequest
+{
+    QString title;
+    QString initialDirectory;
+    QString filter; // as QFileDialog takes it: "Zip archives (*.zip)"
+};
+
 // A message box: a message, an explanation beneath it and up to three buttons. The action button
 // is the default button (Return chooses it); Escape chooses the cancel button, or the action
 // button when actionButtonCancels is set.
@@ -76,6 +84,10 @@ public:
     // Modal to within. The path of the file to write, or nothing when the user cancelled.
     virtual std::optional<QString> chooseSaveFile(QWidget* within,
                                                   const SaveFileRequest& request) = 0;
+
+    // Application-modal and attached to no window. The chosen file's path, or nothing when the
+    // user cancelled.
+    virtual std::optional<QString> chooseOpenFile(const OpenFileRequest& request) = 0;
 };
 
 // The real dialogs: Qt's own folder chooser, with the prompt above its file view, and
@@ -87,4 +99,5 @@ public:
     std::optional<QString> chooseFolder(const FolderChooserRequest& request) override;
     MessageChoice showMessage(QWidget* within, const MessageRequest& request) override;
     std::optional<QString> chooseSaveFile(QWidget* within, const SaveFileRequest& request) override;
+    std::optional<QString> chooseOpenFile(const OpenFileRequest& request) override;
 };

@@ -25,8 +25,12 @@ private:
         const QString zip = QFileInfo(dir.path()).canonicalFilePath() + u"/Årsplan.zip"_s;
         {
             ZipFixture fixture(QFile::encodeName(zip));
-            fixture.addFile("F\xf8" "dselsdag/Sm\xf8rrebr\xf8" "d.pdf", "pdf");
-            fixture.addFolder("F\xf8" "dselsdag/images/");
+            fixture.addFile("F\xf8"
+                            "dselsdag/Sm\xf8rrebr\xf8"
+                            "d.pdf",
+                            "pdf");
+            fixture.addFolder("F\xf8"
+                              "dselsdag/images/");
             fixture.addFile("../outside.txt", "evil");
         }
         ZipFixture::markMadeOnWindows(QFile::encodeName(zip));

@@ -92,26 +92,25 @@ void TestExportUnpacking::readsNamesAsTheZipMadeThem_data()
     QTest::addColumn<QStringList>("tree");
 
     QTest::newRow("Windows-1252 from a Windows program")
-        << QByteArray("Stra\xdf" "e/\xd8re.txt") << false << true
-        << QStringList{u"Straße/"_qs, u"Straße/Øre.txt"_qs};
+        << QByteArray("Stra\xdf"
+                      "e/\xd8re.txt")
+        << false << true << QStringList{u"Straße/"_qs, u"Straße/Øre.txt"_qs};
     QTest::newRow("Windows-1252 from a Unix program")
         << QByteArray("\xc6lg \x80 \x93x\x94.txt") << false << false
         << QStringList{u"Ælg € “x”.txt"_qs};
     // Bytes that are UTF-8 too: without the mark they are Windows-1252 all the same.
     QTest::newRow("Windows-1252 that is valid UTF-8")
         << QByteArray("\xc3\xa9.txt") << false << true << QStringList{u"Ã©.txt"_qs};
-    QTest::newRow("UTF-8 marked")
-        << QByteArray("\xc3\x86lg/\xc3\xbc.txt") << true << false
-        << QStringList{u"Ælg/"_qs, u"Ælg/ü.txt"_qs};
+    QTest::newRow("UTF-8 marked") << QByteArray("\xc3\x86lg/\xc3\xbc.txt") << true << false
+                                  << QStringList{u"Ælg/"_qs, u"Ælg/ü.txt"_qs};
     QTest::newRow("UTF-8 decomposed, as a Mac writes it")
         << QByteArray("e\xcc\x81t\xc3\xa9.txt") << true << false
         << QStringList{QStringLiteral("\u00e9t\u00e9.txt")};
     QTest::newRow("Windows' backslashes")
         << QByteArray("Mappe\\Undermappe\\fil.txt") << false << true
         << QStringList{u"Mappe/"_qs, u"Mappe/Undermappe/"_qs, u"Mappe/Undermappe/fil.txt"_qs};
-    QTest::newRow("dots and empty parts")
-        << QByteArray("./a//b/./c.txt") << false << false
-        << QStringList{u"a/"_qs, u"a/b/"_qs, u"a/b/c.txt"_qs};
+    QTest::newRow("dots and empty parts") << QByteArray("./a//b/./c.txt") << false << false
+                                          << QStringList{u"a/"_qs, u"a/b/"_qs, u"a/b/c.txt"_qs};
 }
 
 void TestExportUnpacking::readsNamesAsTheZipMadeThem()
@@ -147,8 +146,8 @@ void TestExportUnpacking::refusesEntriesThatWouldLeaveTheFolder_data()
                         << UnpackRefusal::LeadsOutside;
     QTest::newRow("up from below") << QByteArray("a/../../evil.txt") << false
                                    << u"a/../../evil.txt"_qs << UnpackRefusal::LeadsOutside;
-    QTest::newRow("up with backslashes") << QByteArray("..\\evil.txt") << false
-                                         << u"../evil.txt"_qs << UnpackRefusal::LeadsOutside;
+    QTest::newRow("up with backslashes")
+        << QByteArray("..\\evil.txt") << false << u"../evil.txt"_qs << UnpackRefusal::LeadsOutside;
     QTest::newRow("absolute") << QByteArray("/tmp/evil.txt") << false << u"/tmp/evil.txt"_qs
                               << UnpackRefusal::AbsolutePath;
     QTest::newRow("drive") << QByteArray("C:\\evil.txt") << false << u"C:/evil.txt"_qs
@@ -157,8 +156,7 @@ void TestExportUnpacking::refusesEntriesThatWouldLeaveTheFolder_data()
     QTest::newRow("undefined byte") << QByteArray("bad\x81.txt") << false
                                     << QStringLiteral("bad\ufffd.txt") << UnpackRefusal::NotText;
     QTest::newRow("control character") << QByteArray("bad\x01.txt") << false
-                                       << QStringLiteral("bad\u0001.txt")
-                                       << UnpackRefusal::NotText;
+                                       << QStringLiteral("bad\u0001.txt") << UnpackRefusal::NotText;
 }
 
 void TestExportUnpacking::refusesEntriesThatWouldLeaveTheFolder()
@@ -199,8 +197,8 @@ void TestExportUnpacking::keepsTheFirstOfEqualNames()
         zip.addFile("report", "a file");
         zip.addFile("report/inside.txt", "below a file");
         zip.addFile("d/x.txt", "in an implied folder");
-        zip.addFolder("d/");   // the folder listed after its entries: still one folder
-        zip.addFolder("d");    // and once more without the slash
+        zip.addFolder("d/"); // the folder listed after its entries: still one folder
+        zip.addFolder("d");  // and once more without the slash
     }
     const UnpackResult result = unpackExport(place.zip);
     QCOMPARE(treeOf(place.unpacked()),
@@ -302,7 +300,8 @@ void TestExportUnpacking::givesUsersPermissionsAndTheZipsTimes()
     unpackExport(place.zip);
     struct stat file = {};
     struct stat folder = {};
-    QCOMPARE(stat(QFile::encodeName(place.unpacked() + u"/folder/program"_qs).constData(), &file), 0);
+    QCOMPARE(stat(QFile::encodeName(place.unpacked() + u"/folder/program"_qs).constData(), &file),
+             0);
     QCOMPARE(stat(QFile::encodeName(place.unpacked() + u"/folder"_qs).constData(), &folder), 0);
     QCOMPARE(file.st_mode & 07777, mode_t(0600));
     QCOMPARE(folder.st_mode & 07777, mode_t(0700));

@@ -66,9 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     require(entriesOf(top.path()) == QStringList{QStringLiteral("place")},
             "nothing is written beside the place");
-    const QStringList expected = unpacked ? QStringList{QStringLiteral("input"),
-                                                        QStringLiteral("input.zip")}
-                                          : QStringList{QStringLiteral("input.zip")};
+    const QStringList expected =
+        unpacked ? QStringList{QStringLiteral("input"), QStringLiteral("input.zip")}
+                 : QStringList{QStringLiteral("input.zip")};
     require(entriesOf(place) == expected,
             "the place holds the zip and, after an unpack, its one new folder");
     require(!unpacked || holdsOnlyFilesAndFolders(place + QStringLiteral("/input")),

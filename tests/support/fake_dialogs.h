@@ -28,6 +28,9 @@ public:
     QList<SaveFileRequest> saveRequests;
     QList<std::optional<QString>> saveAnswers;
 
+    QList<OpenFileRequest> openRequests;
+    QList<std::optional<QString>> openAnswers;
+
     // Run while the chooser or a message is up, before it answers.
     std::function<void()> whileChooserShown;
     std::function<void(const MessageRequest&)> whileMessageShown;
@@ -52,5 +55,11 @@ public:
     {
         saveRequests.push_back(request);
         return saveAnswers.isEmpty() ? std::nullopt : saveAnswers.takeFirst();
+    }
+
+    std::optional<QString> chooseOpenFile(const OpenFileRequest& request) override
+    {
+        openRequests.push_back(request);
+        return openAnswers.isEmpty() ? std::nullopt : openAnswers.takeFirst();
     }
 };

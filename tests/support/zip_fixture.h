@@ -119,8 +119,7 @@ public:
     }
 
 private:
-    archive_entry* start(const QByteArray& name, unsigned type, unsigned mode,
-                         std::time_t modified)
+    archive_entry* start(const QByteArray& name, unsigned type, unsigned mode, std::time_t modified)
     {
         const QByteArray stored =
             m_names == Names::Utf8 ? name : QString::fromLatin1(name).toUtf8();
