@@ -18,6 +18,18 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+QStringList openFolders()
+{
+    QStringList folders;
+    for (const wFolderToBeCorrectedWindow* window : openWindows())
+        folders.push_back(window->state().Folder->path());
+    return folders;
+}
+
+} // namespace
+
 class TestOpenExport : public QObject
 {
     Q_OBJECT
@@ -109,9 +121,7 @@ void TestOpenExport::zipOpensItsUnpackedFolder()
         QDropEvent drop(QPointF(50, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
         QCoreApplication::sendEvent(window, &drop);
     }
-    QTRY_VERIFY(std::any_of(openWindows().cbegin(), openWindows().cend(), [this](auto* window) {
-        return window->state().Folder->path() == unpacked();
-    }));
+    QTRY_VERIFY2(openFolders().contains(unpacked()), qPrintable(openFolders().join(u", "_s)));
     QVERIFY(m_dialogs.messages.isEmpty());
     QVERIFY(QFileInfo::exists(unpacked() + u"/Årsplan/Smørrebrød.pdf"_s));
     QVERIFY(QFileInfo::exists(unpacked() + u"/Tysk/Straße.pptx"_s));
