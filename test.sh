@@ -30,7 +30,8 @@ if ! $sanitize; then
     portable_tests=(tst_file_locator tst_folder_scan tst_renaming_run tst_deletion_run
                     tst_rename_undo_run tst_run_interference tst_run_races tst_deep_trees
                     tst_renaming_second_way
-                    tst_lying_listing tst_overlay_renames tst_undo_without_birth)
+                    tst_lying_listing tst_overlay_renames tst_undo_without_birth
+                    tst_export_unpacking)
     cmake -S . -B build-portable -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DNAMEMENDER_PORTABLE_POSIX=ON
     cmake --build build-portable --parallel "$(getconf _NPROCESSORS_ONLN 2>/dev/null || echo 2)" \
