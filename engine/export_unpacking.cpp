@@ -13,6 +13,7 @@
 #include <QHash>
 
 #include <cerrno>
+#include <limits>
 #include <optional>
 #include <unistd.h>
 #include <vector>
@@ -123,12 +124,18 @@ private:
     UnpackPlan m_plan;
 };
 
+// The sum of the sizes the headers give, held at the largest number where the zip's sizes (64
+// bits of the zip's own, read as signed) would run past it.
 qint64 declaredBytes(const std::vector<ZipEntryHeader>& headers)
 {
+    constexpr qint64 most = std::numeric_limits<qint64>::max();
     qint64 bytes = 0;
     for (const ZipEntryHeader& header : headers) {
-        if (header.kind == ItemKind::File)
-            bytes += header.size;
+        if (header.kind != ItemKind::File)
+            continue;
+        if (header.size < 0 || header.size > most - bytes)
+            return most;
+        bytes += header.size;
     }
     return bytes;
 }

@@ -7,6 +7,10 @@
 #include <archive_entry.h>
 
 #include <langinfo.h>
+#include <locale.h>
+#if defined(__APPLE__)
+#include <xlocale.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -34,11 +38,9 @@ using Archive = std::unique_ptr<archive, ArchiveFree>;
 // they come as stored.
 Archive openZip(const QByteArray& zipPath, bool namesAsLatin1)
 {
-    // libarchive converts the names marked UTF-8 into the locale's code set; Qt gives every
-    // program of ours a UTF-8 one, and anything else would turn them into question marks.
     if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0)
         throw UnpackError(UnpackFailure::NotReadable,
-                          QStringLiteral("the locale's character set is not UTF-8"));
+                          QStringLiteral("no UTF-8 locale to read the names in"));
     Archive zip(archive_read_new());
     if (!zip || archive_read_support_format_zip_seekable(zip.get()) != ARCHIVE_OK)
         failWith(zip.get());
@@ -73,8 +75,30 @@ bool hasHighByte(QByteArrayView bytes)
 
 } // namespace
 
+Utf8LocaleOnThisThread::Utf8LocaleOnThisThread()
+{
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0)
+        return;
+    for (const char* name : {"C.UTF-8", "UTF-8", "en_US.UTF-8"}) {
+        m_utf8 = newlocale(LC_CTYPE_MASK, name, nullptr);
+        if (m_utf8) {
+            m_previous = uselocale(m_utf8);
+            return;
+        }
+    }
+}
+
+Utf8LocaleOnThisThread::~Utf8LocaleOnThisThread()
+{
+    if (!m_utf8)
+        return;
+    uselocale(m_previous);
+    freelocale(m_utf8);
+}
+
 std::vector<ZipEntryHeader> readZipHeaders(const QByteArray& zipPath)
 {
+    const Utf8LocaleOnThisThread utf8;
     // libarchive does not tell whether an entry marks its name as UTF-8, but it converts only the
     // names that are not marked when told the zip's code page. So the zip is read twice side by
     // side, once as stored and once with the others taken as ISO-8859-1: a name with a byte

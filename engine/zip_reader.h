@@ -5,10 +5,32 @@
 
 #include <QByteArray>
 
+#include <locale.h>
+#if defined(__APPLE__)
+#include <xlocale.h>
+#endif
+
 #include <optional>
 #include <vector>
 
 struct archive;
+
+// libarchive converts the names marked UTF-8 into the character set of the locale, and those of
+// any other locale into question marks. Qt gives our programs a UTF-8 locale on Linux, but macOS
+// starts an application from the Finder in the C locale: while this lives, this thread has a
+// UTF-8 locale of its own where the process has none.
+class Utf8LocaleOnThisThread
+{
+public:
+    Utf8LocaleOnThisThread();
+    ~Utf8LocaleOnThisThread();
+    Utf8LocaleOnThisThread(const Utf8LocaleOnThisThread&) = delete;
+    Utf8LocaleOnThisThread& operator=(const Utf8LocaleOnThisThread&) = delete;
+
+private:
+    locale_t m_utf8 = nullptr;
+    locale_t m_previous = nullptr;
+};
 
 // What a zip's header says of one entry, as libarchive reads it.
 struct ZipEntryHeader
@@ -45,6 +67,7 @@ public:
     QByteArrayView nextBlock();
 
 private:
+    Utf8LocaleOnThisThread m_utf8; // made before the archive, which reads names in it
     archive* m_archive = nullptr;
     qint64 m_offset = 0;
 };

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <clocale>
 #include <sys/stat.h>
 
 namespace {
@@ -75,6 +76,7 @@ class TestExportUnpacking : public QObject
 private Q_SLOTS:
     void readsNamesAsTheZipMadeThem_data();
     void readsNamesAsTheZipMadeThem();
+    void readsNamesWhateverTheLocale();
     void refusesEntriesThatWouldLeaveTheFolder_data();
     void refusesEntriesThatWouldLeaveTheFolder();
     void keepsTheFirstOfEqualNames();
@@ -133,6 +135,30 @@ void TestExportUnpacking::readsNamesAsTheZipMadeThem()
     QCOMPARE(treeOf(place.unpacked()), tree);
     QCOMPARE(contentOf(place.unpacked() + u'/' + tree.last()), QByteArray("content"));
     place.checkNothingElseWritten(true);
+}
+
+// macOS starts an application from the Finder in the C locale, where libarchive would turn the
+// names marked UTF-8 into question marks.
+void TestExportUnpacking::readsNamesWhateverTheLocale()
+{
+    const Place place;
+    {
+        ZipFixture zip(place.zip, Names::Utf8);
+        zip.addFile("\xc3\x86lg/\xc3\xbc.txt", "content");
+    }
+    struct InTheCLocale
+    {
+        const QByteArray before = setlocale(LC_CTYPE, nullptr);
+        InTheCLocale() { setlocale(LC_CTYPE, "C"); }
+        ~InTheCLocale() { setlocale(LC_CTYPE, before.constData()); }
+    };
+    UnpackResult result;
+    {
+        const InTheCLocale cLocale;
+        result = unpackExport(place.zip);
+    }
+    QVERIFY(result.refused.isEmpty());
+    QCOMPARE(treeOf(place.unpacked()), (QStringList{u"Ælg/"_qs, u"Ælg/ü.txt"_qs}));
 }
 
 void TestExportUnpacking::refusesEntriesThatWouldLeaveTheFolder_data()
