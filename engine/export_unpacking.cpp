@@ -20,17 +20,23 @@
 
 namespace {
 
+// Folders are told by their place in the plan's list, which is not always their place among the
+// folders made (NewFolderTree::FolderIndex): the disk may refuse one.
+using PlannedIndex = std::size_t;
+
 struct PlannedFolder
 {
-    NewFolderTree::FolderIndex parent = 0;
+    PlannedIndex parent = 0;
     QByteArray name;
+    QString shown; // its path below the new folder, for the report
     std::optional<Timestamp> modified;
 };
 
 struct PlannedFile
 {
-    NewFolderTree::FolderIndex folder = 0;
+    PlannedIndex folder = 0;
     QByteArray name;
+    QString shown;
     qint64 size = 0;
     std::optional<Timestamp> modified;
 };
@@ -65,7 +71,7 @@ public:
         }
         if (name.parts.isEmpty())
             return; // "./": the new folder itself
-        NewFolderTree::FolderIndex folder = 0;
+        PlannedIndex folder = 0;
         for (qsizetype i = 0; i + 1 < name.parts.size(); ++i) {
             const auto found = folderFor(folder, name.parts.at(i));
             if (!found) {
@@ -85,8 +91,9 @@ public:
             m_plan.refused.push_back({name.shown, UnpackRefusal::SameNameAsEarlier});
             return;
         }
-        m_taken.insert(keyOf(folder, last), {false, -1});
-        m_plan.files.back() = PlannedFile{folder, last.toUtf8(), header.size, header.modified};
+        m_taken.insert(keyOf(folder, last), {false, 0});
+        m_plan.files.back() =
+            PlannedFile{folder, last.toUtf8(), name.shown, header.size, header.modified};
         m_plan.bytes += header.size;
     }
 
@@ -96,25 +103,25 @@ private:
     struct Taken
     {
         bool folder;
-        NewFolderTree::FolderIndex index; // of the folder
+        PlannedIndex index; // of the folder; 0 for a file
     };
 
     // Names are one where the disk takes them as one: in NFC always (they are read so), in case
     // too where the disk ignores it.
-    QString keyOf(NewFolderTree::FolderIndex folder, const QString& name) const
+    QString keyOf(PlannedIndex folder, const QString& name) const
     {
         return QString::number(folder) + u'/' + (m_ignoresCase ? name.toCaseFolded() : name);
     }
 
     // The folder named name in folder, planned now if need be; nothing when a file has the name.
-    std::optional<NewFolderTree::FolderIndex> folderFor(NewFolderTree::FolderIndex folder,
-                                                        const QString& name)
+    std::optional<PlannedIndex> folderFor(PlannedIndex folder, const QString& name)
     {
         const QString key = keyOf(folder, name);
         if (const auto taken = m_taken.constFind(key); taken != m_taken.cend())
             return taken->folder ? std::optional(taken->index) : std::nullopt;
-        m_plan.folders.push_back({folder, name.toUtf8(), std::nullopt});
-        const auto index = NewFolderTree::FolderIndex(m_plan.folders.size() - 1);
+        const QString shown = folder == 0 ? name : m_plan.folders.at(folder).shown + u'/' + name;
+        m_plan.folders.push_back({folder, name.toUtf8(), shown, std::nullopt});
+        const PlannedIndex index = m_plan.folders.size() - 1;
         m_taken.insert(key, {true, index});
         return index;
     }
@@ -155,14 +162,15 @@ void checkExpansion(qint64 bytes, const QByteArray& zipPath, const QByteArray& p
                           QStringLiteral("%1 bytes, %2 free").arg(bytes).arg(free));
 }
 
-void writeAll(int fd, QByteArrayView data, const NewFolderTree& tree, const PlannedFile& file)
+void writeAll(int fd, QByteArrayView data, const NewFolderTree& tree,
+              NewFolderTree::FolderIndex folder, const PlannedFile& file)
 {
     while (!data.isEmpty()) {
         const ssize_t written = ::write(fd, data.data(), size_t(data.size()));
         if (written < 0 && errno == EINTR)
             continue;
         if (written < 0)
-            throw FileSystemError::fromErrno(tree.nativePathBelow(file.folder, file.name), errno);
+            throw FileSystemError::fromErrno(tree.nativePathBelow(folder, file.name), errno);
         data = data.sliced(written);
     }
 }
@@ -177,11 +185,11 @@ public:
 
     // Writes the present entry of data as file; false when the name is taken after all (the disk
     // takes two names as one that the plan did not).
-    bool write(ZipDataReader& data, const PlannedFile& file)
+    bool write(ZipDataReader& data, NewFolderTree::FolderIndex folder, const PlannedFile& file)
     {
         int fd = -1;
         try {
-            fd = m_tree.makeFile(file.folder, file.name);
+            fd = m_tree.makeFile(folder, file.name);
         } catch (const FileSystemError& error) {
             if (error.errorNumber() == EEXIST)
                 return false;
@@ -197,7 +205,7 @@ public:
                 if (written > file.size)
                     throw UnpackError(UnpackFailure::NotReadable,
                                       QStringLiteral("an entry holds more than its header says"));
-                writeAll(fd, block, m_tree, file);
+                writeAll(fd, block, m_tree, folder, file);
                 tellProgress(block.size());
             }
             if (written != file.size)
@@ -228,10 +236,24 @@ private:
 void writePlan(NewFolderTree& tree, UnpackPlan& plan, const QByteArray& zipPath,
                const UnpackProgress& progress, UnpackResult& result)
 {
-    // Planned folders come after the folder they are in, so each is made in its folder.
-    for (std::size_t i = 1; i < plan.folders.size(); ++i)
-        tree.makeFolder(plan.folders[i].parent, plan.folders[i].name);
-    result.folders = qsizetype(plan.folders.size() - 1);
+    // Planned folders come after the folder they are in, so each is made in its folder. A disk
+    // that takes two names as one where the plan could not tell (a FUSE disk hides that it
+    // ignores case) refuses the later folder, and so everything in it.
+    std::vector<std::optional<NewFolderTree::FolderIndex>> made(plan.folders.size());
+    made[0] = 0;
+    for (PlannedIndex i = 1; i < plan.folders.size(); ++i) {
+        const PlannedFolder& folder = plan.folders[i];
+        if (!made[folder.parent])
+            continue;
+        try {
+            made[i] = tree.makeFolder(*made[folder.parent], folder.name);
+            ++result.folders;
+        } catch (const FileSystemError& error) {
+            if (error.errorNumber() != EEXIST)
+                throw;
+            result.refused.push_back({folder.shown, UnpackRefusal::SameNameAsEarlier});
+        }
+    }
     Writer writer(tree, progress, plan.bytes);
     writer.tellProgress(0);
     ZipDataReader data(zipPath);
@@ -239,18 +261,15 @@ void writePlan(NewFolderTree& tree, UnpackPlan& plan, const QByteArray& zipPath,
         const std::optional<PlannedFile>& file = plan.files[entry];
         if (!file)
             continue;
-        if (writer.write(data, *file)) {
+        if (made[file->folder] && writer.write(data, *made[file->folder], *file))
             ++result.files;
-        } else {
-            QString shown = QString::fromUtf8(tree.nativePathBelow(file->folder, file->name));
-            shown.remove(0, QString::fromUtf8(tree.nativePath()).size() + 1);
-            result.refused.push_back({shown, UnpackRefusal::SameNameAsEarlier});
-        }
+        else
+            result.refused.push_back({file->shown, UnpackRefusal::SameNameAsEarlier});
     }
     // Last, since every entry made in a folder changes its modification time.
-    for (std::size_t i = 1; i < plan.folders.size(); ++i) {
-        if (plan.folders[i].modified)
-            tree.setFolderTime(NewFolderTree::FolderIndex(i), *plan.folders[i].modified);
+    for (PlannedIndex i = 1; i < plan.folders.size(); ++i) {
+        if (made[i] && plan.folders[i].modified)
+            tree.setFolderTime(*made[i], *plan.folders[i].modified);
     }
 }
 
