@@ -25,15 +25,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QStringList openFolders()
-{
-    QStringList folders;
-    for (const wFolderToBeCorrectedWindow* window : openWindows())
-        folders.push_back(window->state().Folder->path());
-    folders.sort();
-    return folders;
-}
-
 QAction* item(const char* name)
 {
     return MainMenuBar::instance().lookup(QLatin1String(name));

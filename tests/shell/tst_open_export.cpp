@@ -18,18 +18,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QStringList openFolders()
-{
-    QStringList folders;
-    for (const wFolderToBeCorrectedWindow* window : openWindows())
-        folders.push_back(window->state().Folder->path());
-    return folders;
-}
-
-} // namespace
-
 class TestOpenExport : public QObject
 {
     Q_OBJECT
