@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/zip_reader.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -131,6 +133,9 @@ private:
         return entry;
     }
 
+    // The writer converts names from the locale's character set, which must be UTF-8 for both
+    // kinds of names; macOS may have no C.UTF-8 for the tests' LANG.
+    Utf8LocaleOnThisThread m_utf8;
     archive* m_zip = nullptr;
     Names m_names;
 };
