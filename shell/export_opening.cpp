@@ -7,7 +7,6 @@
 
 #include "engine/export_unpacking.h"
 #include "platform/widgets/dialogs.h"
-#include "platform/widgets/progress_reporter.h"
 #include "platform/widgets/unhandled_errors.h"
 
 #include <QFile>
@@ -21,11 +20,13 @@ bool isExportZip(const QString& path)
     return file.isFile() && file.suffix().compare(u"zip", Qt::CaseInsensitive) == 0;
 }
 
-std::optional<FolderItem> unpackExportZip(const QString& zipPath, Dialogs& dialogs, QWidget* within)
+std::optional<FolderItem> unpackExportZip(const QString& zipPath, Dialogs& dialogs, QWidget* within,
+                                          const ProgressReporter::Clock& clock)
 {
     const QString zipName = QFileInfo(zipPath).fileName();
-    ProgressReporter progress(within,
-                              [&zipName](qint64) { return ShellTexts::kUnpackProgress(zipName); });
+    ProgressReporter progress(
+        within, [&zipName](qint64) { return ShellTexts::kUnpackProgress(zipName); },
+        ProgressReporter::defaultThresholdMs, clock);
     progress.allowCancel(ShellTexts::kProgressCancelCaption());
     bool totalKnown = false;
     UnpackResult result;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/folder_item.h"
+#include "platform/widgets/progress_reporter.h"
 
 #include <QString>
 
@@ -16,6 +17,8 @@ bool isExportZip(const QString& path);
 // Unpacks the export's zip at zipPath into a new folder beside it (engine/export_unpacking.h),
 // with a progress dialog and Cancel once it lasts longer than half a second; a message tells the
 // entries it left out and why. The new folder, or nothing when the user cancelled (what was
-// unpacked is then removed). Throws OperationFailed, the reason nested in it.
+// unpacked is then removed). Throws OperationFailed, the reason nested in it. clock, where given,
+// tells the progress how long the work has lasted (for tests).
 std::optional<FolderItem> unpackExportZip(const QString& zipPath, Dialogs& dialogs,
-                                          QWidget* within = nullptr);
+                                          QWidget* within = nullptr,
+                                          const ProgressReporter::Clock& clock = {});

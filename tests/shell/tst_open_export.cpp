@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The export's zip handed to the application: unpacked beside itself, then opened in a window.
 #include "shell/app.h"
+#include "shell/export_opening.h"
 #include "shell/folder_to_be_corrected_window.h"
 #include "shell/main_menu_bar.h"
 
@@ -11,9 +12,12 @@
 
 #include <QDir>
 #include <QMimeData>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -31,6 +35,7 @@ private Q_SLOTS:
     void zipOpensItsUnpackedFolder();
     void leftOutEntriesAreToldInAMessage();
     void damagedZipGivesAMessageAndNoWindow();
+    void cancelInTheProgressRemovesWhatWasUnpacked();
 
 private:
     // The sample export as Lessonbay sends it: Windows-1252 names, made on Windows.
@@ -142,6 +147,31 @@ void TestOpenExport::damagedZipGivesAMessageAndNoWindow()
     QCOMPARE(m_dialogs.messages.front().request.message,
              u"The zip “Export.zip” could not be unpacked."_s);
     QVERIFY(!QFileInfo::exists(unpacked()));
+}
+
+void TestOpenExport::cancelInTheProgressRemovesWhatWasUnpacked()
+{
+    const QString zip = makeExportZip();
+    bool cancelled = false;
+    QTimer::singleShot(0, this, [&] {
+        QProgressDialog* dialog = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == u"ProgressDialog"_s && widget->isVisible())
+                dialog = qobject_cast<QProgressDialog*>(widget);
+        }
+        QVERIFY(dialog);
+        QCOMPARE(dialog->labelText(), u"Unpacking “Export.zip”…"_s);
+        auto* cancel = dialog->findChild<QPushButton*>();
+        QVERIFY(cancel);
+        cancel->click();
+        cancelled = true;
+    });
+    // Every piece of work has lasted long: the progress dialog comes at once.
+    const auto unpacked = unpackExportZip(zip, m_dialogs, nullptr, [] { return qint64(1000); });
+    QVERIFY(cancelled);
+    QVERIFY(!unpacked);
+    QVERIFY(m_dialogs.messages.isEmpty());
+    QVERIFY(!QFileInfo::exists(this->unpacked()));
 }
 
 NM_APP_TEST_MAIN(TestOpenExport)
