@@ -21,7 +21,8 @@ if [ ! -f "$zip" ]; then
   python3 "$here/scripts/make-demo-zip.py" "$zip" "$work/tree"
   rm -rf "$work/tree"
 fi
-echo "zip: $(python3 -c 'import sys, zipfile; print(len(zipfile.ZipFile(sys.argv[1]).infolist()))' "$zip") entries, $(du -k "$zip" | cut -f1) KiB"
+entries=$(python3 -c 'import sys, zipfile; print(len(zipfile.ZipFile(sys.argv[1]).infolist()))' "$zip")
+echo "zip: $entries entries, $(du -k "$zip" | cut -f1) KiB"
 
 out="$work/out"
 hyperfine --warmup 3 --runs 20 -N \

@@ -104,7 +104,8 @@ int runCommandLine(const QStringList& arguments, const QList<QByteArray>& native
                                  QStringLiteral("scan, rename, delete-images, undo or unpack"));
     parser.addPositionalArgument(
         QStringLiteral("FOLDER"),
-        QStringLiteral("The exported folder (for undo: REPORT [FOLDER]; for unpack: ZIP [FOLDER])."));
+        QStringLiteral(
+            "The exported folder (for undo: REPORT [FOLDER]; for unpack: ZIP [FOLDER])."));
 
     if (!parser.parse(arguments))
         return wrongUsage(parser, parser.errorText());
@@ -143,7 +144,8 @@ int runCommandLine(const QStringList& arguments, const QList<QByteArray>& native
         return wrongUsage(parser,
                           QStringLiteral("\"undo\" takes one report and at most one folder."));
     if (unpack && positional.size() != 2 && positional.size() != 3)
-        return wrongUsage(parser, QStringLiteral("\"unpack\" takes one zip and at most one folder."));
+        return wrongUsage(parser,
+                          QStringLiteral("\"unpack\" takes one zip and at most one folder."));
     if (!undo && !unpack && positional.size() != 2)
         return wrongUsage(parser, QStringLiteral("\"%1\" takes one folder.").arg(command));
     for (const QCommandLineOption* option : {&forceOption, &includeCorrectOption}) {
