@@ -80,6 +80,7 @@ private Q_SLOTS:
     void refusesEntriesThatWouldLeaveTheFolder_data();
     void refusesEntriesThatWouldLeaveTheFolder();
     void keepsTheFirstOfEqualNames();
+    void caseTwinsFollowTheDisk();
     void refusesWholeZipsBeforeWriting_data();
     void refusesWholeZipsBeforeWriting();
     void cancelRemovesOnlyWhatItMade();
@@ -237,6 +238,34 @@ void TestExportUnpacking::keepsTheFirstOfEqualNames()
     QCOMPARE(result.refused.at(1).reason, UnpackRefusal::InsideFile);
     QCOMPARE(result.files, 3);
     QCOMPARE(result.folders, 1);
+}
+
+// On a disk that ignores case (APFS and HFS+ as macOS formats them), two names that differ only in
+// case are one: the first is kept. Elsewhere both are written.
+void TestExportUnpacking::caseTwinsFollowTheDisk()
+{
+    const Place place;
+    {
+        ZipFixture zip(place.zip);
+        zip.addFile("Noter.txt", "first");
+        zip.addFile("NOTER.txt", "second");
+    }
+    const QString probe = place.place + u"/case probe"_qs;
+    QVERIFY(QDir().mkdir(probe));
+    const bool ignoresCase = QFileInfo::exists(probe.toUpper());
+    QVERIFY(QDir().rmdir(probe));
+
+    const UnpackResult result = unpackExport(place.zip);
+    if (ignoresCase) {
+        QCOMPARE(treeOf(place.unpacked()), QStringList{u"Noter.txt"_qs});
+        QCOMPARE(result.refused.size(), 1);
+        QCOMPARE(result.refused.front().path, u"NOTER.txt"_qs);
+        QCOMPARE(result.refused.front().reason, UnpackRefusal::SameNameAsEarlier);
+    } else {
+        QCOMPARE(treeOf(place.unpacked()), (QStringList{u"NOTER.txt"_qs, u"Noter.txt"_qs}));
+        QVERIFY(result.refused.isEmpty());
+    }
+    QCOMPARE(contentOf(place.unpacked() + u"/Noter.txt"_qs), QByteArray("first"));
 }
 
 void TestExportUnpacking::refusesWholeZipsBeforeWriting_data()
