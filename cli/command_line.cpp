@@ -65,7 +65,11 @@ int runCommandLine(const QStringList& arguments, const QList<QByteArray>& native
         "                          input) says was renamed its previous name back, in reverse\n"
         "                          order, inside the report's folder or FOLDER (where it was\n"
         "                          moved since); an item renamed again since, or replaced, is\n"
-        "                          left alone and reported\n\n"
+        "                          left alone and reported\n"
+        "  unpack ZIP [FOLDER]     unpack the export's zip into a new folder beside it (or in\n"
+        "                          FOLDER), named as the zip, each name as it was made; entries\n"
+        "                          that would leave that folder are left out and reported; then\n"
+        "                          scan it\n\n"
         "SIGINT, SIGTERM, SIGHUP or SIGQUIT stops a run after the item at hand; what it did is\n"
         "reported.\n\n"
         "Exit status: 0 done; 1 the folder is missing, not a folder or cannot be read, the\n"
@@ -97,10 +101,11 @@ int runCommandLine(const QStringList& arguments, const QList<QByteArray>& native
         QStringLiteral("FILE"));
     parser.addOption(reportOption);
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("scan, rename, delete-images or undo"));
+                                 QStringLiteral("scan, rename, delete-images, undo or unpack"));
     parser.addPositionalArgument(
         QStringLiteral("FOLDER"),
-        QStringLiteral("The exported folder (for undo: REPORT [FOLDER])."));
+        QStringLiteral(
+            "The exported folder (for undo: REPORT [FOLDER]; for unpack: ZIP [FOLDER])."));
 
     if (!parser.parse(arguments))
         return wrongUsage(parser, parser.errorText());
@@ -131,13 +136,17 @@ int runCommandLine(const QStringList& arguments, const QList<QByteArray>& native
     const QString command = positional.first();
     const bool rename = command == QLatin1String("rename");
     const bool undo = command == QLatin1String("undo");
-    if (!rename && !undo && command != QLatin1String("scan") &&
+    const bool unpack = command == QLatin1String("unpack");
+    if (!rename && !undo && !unpack && command != QLatin1String("scan") &&
         command != QLatin1String("delete-images"))
         return wrongUsage(parser, QStringLiteral("Unknown command \"%1\".").arg(command));
     if (undo && positional.size() != 2 && positional.size() != 3)
         return wrongUsage(parser,
                           QStringLiteral("\"undo\" takes one report and at most one folder."));
-    if (!undo && positional.size() != 2)
+    if (unpack && positional.size() != 2 && positional.size() != 3)
+        return wrongUsage(parser,
+                          QStringLiteral("\"unpack\" takes one zip and at most one folder."));
+    if (!undo && !unpack && positional.size() != 2)
         return wrongUsage(parser, QStringLiteral("\"%1\" takes one folder.").arg(command));
     for (const QCommandLineOption* option : {&forceOption, &includeCorrectOption}) {
         if (parser.isSet(*option) && !rename)
@@ -160,6 +169,8 @@ int runCommandLine(const QStringList& arguments, const QList<QByteArray>& native
     try {
         if (undo)
             status = runUndo(native.at(1), native.value(2), options);
+        else if (unpack)
+            status = runUnpack(native.at(1), native.value(2), options);
         else if (rename)
             status = runRename(native.at(1), options);
         else if (command == QLatin1String("delete-images"))

@@ -21,5 +21,7 @@ int runRename(const QByteArray& folder, const CommandOptions& options);
 int runDeleteImages(const QByteArray& folder, const CommandOptions& options);
 // report: a file, or "-" for standard input; folder: empty for the report's own.
 int runUndo(const QByteArray& report, const QByteArray& folder, const CommandOptions& options);
+// Unpacks the export's zip into a new folder in place (empty: beside the zip), then scans it.
+int runUnpack(const QByteArray& zip, const QByteArray& place, const CommandOptions& options);
 // An exception that no command expects, out of memory above all, as a failure of the command.
 int failOnUnexpected(const std::exception& error, const CommandOptions& options);

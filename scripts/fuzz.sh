@@ -12,7 +12,7 @@ seconds=${1:-30}
 shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] ||
-  targets=(fuzz_name_repair fuzz_decode_file_name fuzz_json_writer fuzz_undo_report)
+  targets=(fuzz_name_repair fuzz_decode_file_name fuzz_json_writer fuzz_undo_report fuzz_unpack)
 
 source scripts/install-dependencies.sh
 install_dependencies

@@ -7,6 +7,8 @@ set -euo pipefail
 debian_packages=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
+  # libarchive reads the export's zip.
+  libarchive-dev
   # The window's tests run offscreen and need a font; the desktop entry is checked by its tool.
   fonts-dejavu-core desktop-file-utils
 )
@@ -22,7 +24,7 @@ test_debian_packages=(
   bindfs dosfstools exfatprogs exfat-fuse e2fsprogs
   clang
 )
-brew_formulae=(qtbase qttools qttranslations cmake ninja ccache)
+brew_formulae=(qtbase qttools qttranslations cmake ninja ccache libarchive)
 test_brew_formulae=(librsvg)
 
 install_missing_debian_packages() {
@@ -49,7 +51,8 @@ install_dependencies() {
       for formula in "${brew_formulae[@]}"; do
         brew list --formula "$formula" >/dev/null 2>&1 || brew install "$formula"
       done
-      export CMAKE_PREFIX_PATH="$(brew --prefix)${CMAKE_PREFIX_PATH:+:$CMAKE_PREFIX_PATH}"
+      # Homebrew's libarchive is keg-only: macOS has a libarchive of its own, without headers.
+      export CMAKE_PREFIX_PATH="$(brew --prefix):$(brew --prefix libarchive)${CMAKE_PREFIX_PATH:+:$CMAKE_PREFIX_PATH}"
       ;;
     Linux)
       command -v dpkg-query >/dev/null \

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app.h"
 
+#include "export_opening.h"
+#include "export_texts.h"
 #include "folder_to_be_corrected_window.h"
 #include "main_menu_bar.h"
 #include "shell_texts.h"
@@ -101,6 +103,8 @@ void App::Start(bool quitWhenIdle)
                                 [] { return App::instance()._FileOpenFolder_Action(); });
     menus.addApplicationHandler(QStringLiteral("HelpAbout"),
                                 [] { return App::instance()._HelpAbout_Action(); });
+    menus.addApplicationHandler(QStringLiteral("FileOpenExport"),
+                                [] { return App::instance()._FileOpenExport_Action(); });
     menus.setApplicationEnableMenuItems([] { App::instance().EnableMenuItems(); });
     menus.refresh();
     if (quitWhenIdle)
@@ -150,6 +154,7 @@ void App::EnableMenuItems()
 {
     FileOpenFolder()->setEnabled(true);
     MainMenuBar::instance().lookup(QStringLiteral("HelpAbout"))->setEnabled(true);
+    MainMenuBar::instance().lookup(QStringLiteral("FileOpenExport"))->setEnabled(true);
     // Plain Undo, unless the active correction window has a rename run to take back.
     MainMenuBar::instance().lookup(QStringLiteral("EditUndo"))->setText(Texts::kMenuEditUndo());
 }
@@ -180,6 +185,33 @@ bool App::_HelpAbout_Action()
     about.actionButtonCaption = ShellTexts::kMessageOkCaption();
     dialogs().showMessage(activeWindow(), about);
     return true;
+}
+
+bool App::_FileOpenExport_Action()
+{
+    ++m_busy;
+    OpenFileRequest chooser;
+    chooser.title = ShellTexts::kOpenExportTitle();
+    chooser.initialDirectory = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    chooser.filter = ShellTexts::kOpenExportFilter();
+    const std::optional<QString> chosen = dialogs().chooseOpenFile(nullptr, chooser);
+    --m_busy;
+    if (chosen)
+        OpenExport(*chosen);
+    checkIdle();
+    return true;
+}
+
+void App::OpenExport(const QString& zipPath)
+{
+    ++m_busy;
+    struct NoLongerBusy
+    {
+        int& busy;
+        ~NoLongerBusy() { --busy; }
+    } noLongerBusy{m_busy};
+    if (const std::optional<FolderItem> unpacked = unpackExportZip(zipPath, dialogs()))
+        CorrectExportedFolder(*unpacked);
 }
 
 void App::CorrectExportedFolder(const std::optional<FolderItem>& given)
@@ -263,7 +295,10 @@ bool App::event(QEvent* event)
 
 void App::openDocumentAt(const QString& path)
 {
-    runGuarded(nullptr, [&] { OpenDocument(folderAt(path)); });
+    if (isExportZip(path))
+        runGuarded(nullptr, [&] { OpenExport(path); });
+    else
+        runGuarded(nullptr, [&] { OpenDocument(folderAt(path)); });
 }
 
 void App::openDroppedFolders(const QStringList& paths)

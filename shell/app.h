@@ -14,7 +14,9 @@ class QAction;
 
 // The application. Every road by which a folder comes in ends in CorrectExportedFolder: the start
 // without a document (NewDocument), a folder handed over (OpenDocument: the command line, a
-// file-open event of macOS, a folder dropped on a window) and File > Open Folder. Each folder gets
+// file-open event of macOS, a folder dropped on a window) and File > Open Folder. The export's zip,
+// handed over by the same roads or chosen with File > Open Export, is unpacked into a new folder
+// first (OpenExport). Each folder gets
 // a window of its own; the application keeps no reference to its windows and remembers no folder.
 //
 // No error goes on into Qt's event loop: an error of a handler is shown in a message that names
@@ -61,6 +63,10 @@ public:
     bool _FileOpenFolder_Action();
     // Help > About NameMender: the version and the licence.
     bool _HelpAbout_Action();
+    // File > Open Export: the export's zip, chosen, unpacked and opened (OpenExport).
+    bool _FileOpenExport_Action();
+    // Unpacks the export's zip at zipPath into a new folder beside it and opens a window on that.
+    void OpenExport(const QString& zipPath);
     // Runs the folder chooser when folder is none, then opens a new window on the folder.
     void CorrectExportedFolder(const std::optional<FolderItem>& folder);
 

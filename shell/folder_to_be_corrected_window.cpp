@@ -3,6 +3,7 @@
 
 #include "correction_list_model.h"
 #include "correction_runs.h"
+#include "export_opening.h"
 #include "main_menu_bar.h"
 #include "shell_texts.h"
 
@@ -55,7 +56,8 @@ QStringList droppedFolders(const QMimeData* data)
         return folders;
     const QList<QUrl> urls = data->urls();
     for (const QUrl& url : urls) {
-        if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isDir())
+        if (url.isLocalFile() &&
+            (QFileInfo(url.toLocalFile()).isDir() || isExportZip(url.toLocalFile())))
             folders.push_back(url.toLocalFile());
     }
     return folders;
@@ -469,7 +471,7 @@ bool wFolderToBeCorrectedWindow::_FileUndoFromReport_Action()
     OpenFileRequest request;
     request.title = ShellTexts::kUndoFromReportTitle();
     request.filter = ShellTexts::kSaveUndoReportFilter();
-    request.folder = QFileInfo(m_state.Folder->path()).absolutePath();
+    request.initialDirectory = QFileInfo(m_state.Folder->path()).absolutePath();
     const std::optional<QString> path = m_dialogs.chooseOpenFile(this, request);
     if (!path)
         return true;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_menu_bar.h"
 
+#include "export_texts.h"
 #include "shell_texts.h"
 
 #include "platform/core/interface_texts.h"
@@ -97,6 +98,8 @@ void MainMenuBar::Untitled0()
 {
     m_fileMenu = makeMenu("FileMenu", Texts::kMenuFile());
     addItem(m_fileMenu, "FileOpenFolder", Texts::kMenuFileOpenFolder(), "Cmd+O");
+    addItem(m_fileMenu, "FileOpenExport", ShellTexts::kMenuFileOpenExport(), nullptr)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)); // Command on macOS
     addItem(m_fileMenu, "FileSaveUndoReport", ShellTexts::kMenuFileSaveUndoReport(), nullptr);
     addItem(m_fileMenu, "FileUndoFromReport", ShellTexts::kMenuFileUndoFromReport(), nullptr);
     addSeparator(m_fileMenu, "UntitledSeparator0");

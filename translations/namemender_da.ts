@@ -515,5 +515,77 @@ Fri software under GNU General Public License, version 3 eller senere. Der gives
         <source>NameMender reads and renames the files in the folder you choose on a network volume.</source>
         <translation>NameMender læser og omdøber filerne i den mappe, du vælger på et netværksdrev.</translation>
     </message>
+    <message id="Engine.kUnpackRefusedLeadsOutside">
+        <source>Its path leads out of the folder (“..”).</source>
+        <translation>Stien fører ud af mappen (»..«).</translation>
+    </message>
+    <message id="Engine.kUnpackRefusedAbsolutePath">
+        <source>Its path begins at the top of a disk.</source>
+        <translation>Stien begynder øverst på en disk.</translation>
+    </message>
+    <message id="Engine.kUnpackRefusedDriveLetter">
+        <source>Its path begins with a Windows drive.</source>
+        <translation>Stien begynder med et Windows-drev.</translation>
+    </message>
+    <message id="Engine.kUnpackRefusedNotText">
+        <source>Its name cannot be read as text.</source>
+        <translation>Navnet kan ikke læses som tekst.</translation>
+    </message>
+    <message id="Engine.kUnpackRefusedLink">
+        <source>It is a link.</source>
+        <translation>Det er et link.</translation>
+    </message>
+    <message id="Engine.kUnpackRefusedNotFileOrFolder">
+        <source>It is neither a file nor a folder.</source>
+        <translation>Det er hverken en fil eller en mappe.</translation>
+    </message>
+    <message id="Engine.kUnpackRefusedSameName">
+        <source>An earlier entry has the same name.</source>
+        <translation>En tidligere post har samme navn.</translation>
+    </message>
+    <message id="Engine.kUnpackRefusedInsideFile">
+        <source>An earlier entry is a file where its folder would be.</source>
+        <translation>En tidligere post er en fil, hvor dens mappe skulle være.</translation>
+    </message>
+    <message id="Engine.kUnpackNotReadable">
+        <source>The file is not a zip, or it is damaged.</source>
+        <translation>Filen er ikke en zip-fil, eller den er beskadiget.</translation>
+    </message>
+    <message id="Engine.kUnpackExpandsTooFar">
+        <source>The zip would unpack to far more than it holds; nothing was unpacked.</source>
+        <translation>Zip-filen ville fylde langt mere udpakket, end den indeholder; intet blev pakket ud.</translation>
+    </message>
+    <message id="Engine.kUnpackNotEnoughSpace">
+        <source>The disk has not enough free space for the zip's contents; nothing was unpacked.</source>
+        <translation>Disken har ikke plads nok til zip-filens indhold; intet blev pakket ud.</translation>
+    </message>
+    <message id="Engine.kUnpackCancelled">
+        <source>The unpacking was cancelled; what it had unpacked is removed.</source>
+        <translation>Udpakningen blev annulleret; det, der var pakket ud, er fjernet.</translation>
+    </message>
+    <message id="NameMender.kMenuFileOpenExport">
+        <source>Open &amp;Export…</source>
+        <translation>Åbn &amp;eksport…</translation>
+    </message>
+    <message id="NameMender.kOpenExportTitle">
+        <source>Open Export</source>
+        <translation>Åbn eksport</translation>
+    </message>
+    <message id="NameMender.kOpenExportFilter">
+        <source>Zip archives (*.zip)</source>
+        <translation>Zip-arkiver (*.zip)</translation>
+    </message>
+    <message id="NameMender.kUnpackProgress">
+        <source>Unpacking “%1”…</source>
+        <translation>Pakker »%1« ud…</translation>
+    </message>
+    <message id="NameMender.kErrorZipNotUnpacked">
+        <source>The zip “%1” could not be unpacked.</source>
+        <translation>Zip-filen »%1« kunne ikke pakkes ud.</translation>
+    </message>
+    <message id="NameMender.kUnpackRefusedHeading">
+        <source>Some entries of “%1” were left out.</source>
+        <translation>Nogle poster i »%1« blev udeladt.</translation>
+    </message>
 </context>
 </TS>

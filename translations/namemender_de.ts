@@ -515,5 +515,77 @@ Freie Software unter der GNU General Public License, Version 3 oder später. Ohn
         <source>NameMender reads and renames the files in the folder you choose on a network volume.</source>
         <translation>NameMender liest die Dateien in dem Ordner, den Sie auf einem Netzwerkvolume wählen, und benennt sie um.</translation>
     </message>
+    <message id="Engine.kUnpackRefusedLeadsOutside">
+        <source>Its path leads out of the folder (“..”).</source>
+        <translation>Der Pfad führt aus dem Ordner hinaus („..“).</translation>
+    </message>
+    <message id="Engine.kUnpackRefusedAbsolutePath">
+        <source>Its path begins at the top of a disk.</source>
+        <translation>Der Pfad beginnt ganz oben auf einem Laufwerk.</translation>
+    </message>
+    <message id="Engine.kUnpackRefusedDriveLetter">
+        <source>Its path begins with a Windows drive.</source>
+        <translation>Der Pfad beginnt mit einem Windows-Laufwerk.</translation>
+    </message>
+    <message id="Engine.kUnpackRefusedNotText">
+        <source>Its name cannot be read as text.</source>
+        <translation>Der Name lässt sich nicht als Text lesen.</translation>
+    </message>
+    <message id="Engine.kUnpackRefusedLink">
+        <source>It is a link.</source>
+        <translation>Es ist ein Verweis.</translation>
+    </message>
+    <message id="Engine.kUnpackRefusedNotFileOrFolder">
+        <source>It is neither a file nor a folder.</source>
+        <translation>Es ist weder eine Datei noch ein Ordner.</translation>
+    </message>
+    <message id="Engine.kUnpackRefusedSameName">
+        <source>An earlier entry has the same name.</source>
+        <translation>Ein früherer Eintrag hat denselben Namen.</translation>
+    </message>
+    <message id="Engine.kUnpackRefusedInsideFile">
+        <source>An earlier entry is a file where its folder would be.</source>
+        <translation>Ein früherer Eintrag ist eine Datei, wo sein Ordner stehen müsste.</translation>
+    </message>
+    <message id="Engine.kUnpackNotReadable">
+        <source>The file is not a zip, or it is damaged.</source>
+        <translation>Die Datei ist kein Zip-Archiv, oder sie ist beschädigt.</translation>
+    </message>
+    <message id="Engine.kUnpackExpandsTooFar">
+        <source>The zip would unpack to far more than it holds; nothing was unpacked.</source>
+        <translation>Das Zip-Archiv würde entpackt weit mehr Platz einnehmen, als es enthält; nichts wurde entpackt.</translation>
+    </message>
+    <message id="Engine.kUnpackNotEnoughSpace">
+        <source>The disk has not enough free space for the zip's contents; nothing was unpacked.</source>
+        <translation>Auf dem Laufwerk ist nicht genug Platz für den Inhalt des Zip-Archivs; nichts wurde entpackt.</translation>
+    </message>
+    <message id="Engine.kUnpackCancelled">
+        <source>The unpacking was cancelled; what it had unpacked is removed.</source>
+        <translation>Das Entpacken wurde abgebrochen; das bereits Entpackte wurde entfernt.</translation>
+    </message>
+    <message id="NameMender.kMenuFileOpenExport">
+        <source>Open &amp;Export…</source>
+        <translation>&amp;Export öffnen…</translation>
+    </message>
+    <message id="NameMender.kOpenExportTitle">
+        <source>Open Export</source>
+        <translation>Export öffnen</translation>
+    </message>
+    <message id="NameMender.kOpenExportFilter">
+        <source>Zip archives (*.zip)</source>
+        <translation>Zip-Archive (*.zip)</translation>
+    </message>
+    <message id="NameMender.kUnpackProgress">
+        <source>Unpacking “%1”…</source>
+        <translation>„%1“ wird entpackt…</translation>
+    </message>
+    <message id="NameMender.kErrorZipNotUnpacked">
+        <source>The zip “%1” could not be unpacked.</source>
+        <translation>Das Zip-Archiv „%1“ konnte nicht entpackt werden.</translation>
+    </message>
+    <message id="NameMender.kUnpackRefusedHeading">
+        <source>Some entries of “%1” were left out.</source>
+        <translation>Einige Einträge von „%1“ wurden ausgelassen.</translation>
+    </message>
 </context>
 </TS>

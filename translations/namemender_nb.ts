@@ -515,5 +515,77 @@ Fri programvare under GNU General Public License, versjon 3 eller senere. Det gi
         <source>NameMender reads and renames the files in the folder you choose on a network volume.</source>
         <translation>NameMender leser og gir nytt navn til filene i mappen du velger på en nettverksdisk.</translation>
     </message>
+    <message id="Engine.kUnpackRefusedLeadsOutside">
+        <source>Its path leads out of the folder (“..”).</source>
+        <translation>Stien fører ut av mappen («..»).</translation>
+    </message>
+    <message id="Engine.kUnpackRefusedAbsolutePath">
+        <source>Its path begins at the top of a disk.</source>
+        <translation>Stien begynner øverst på en disk.</translation>
+    </message>
+    <message id="Engine.kUnpackRefusedDriveLetter">
+        <source>Its path begins with a Windows drive.</source>
+        <translation>Stien begynner med en Windows-stasjon.</translation>
+    </message>
+    <message id="Engine.kUnpackRefusedNotText">
+        <source>Its name cannot be read as text.</source>
+        <translation>Navnet kan ikke leses som tekst.</translation>
+    </message>
+    <message id="Engine.kUnpackRefusedLink">
+        <source>It is a link.</source>
+        <translation>Det er en lenke.</translation>
+    </message>
+    <message id="Engine.kUnpackRefusedNotFileOrFolder">
+        <source>It is neither a file nor a folder.</source>
+        <translation>Det er verken en fil eller en mappe.</translation>
+    </message>
+    <message id="Engine.kUnpackRefusedSameName">
+        <source>An earlier entry has the same name.</source>
+        <translation>En tidligere oppføring har samme navn.</translation>
+    </message>
+    <message id="Engine.kUnpackRefusedInsideFile">
+        <source>An earlier entry is a file where its folder would be.</source>
+        <translation>En tidligere oppføring er en fil der mappen skulle vært.</translation>
+    </message>
+    <message id="Engine.kUnpackNotReadable">
+        <source>The file is not a zip, or it is damaged.</source>
+        <translation>Filen er ikke en zip-fil, eller den er skadet.</translation>
+    </message>
+    <message id="Engine.kUnpackExpandsTooFar">
+        <source>The zip would unpack to far more than it holds; nothing was unpacked.</source>
+        <translation>Zip-filen ville blitt langt større utpakket enn den er; ingenting ble pakket ut.</translation>
+    </message>
+    <message id="Engine.kUnpackNotEnoughSpace">
+        <source>The disk has not enough free space for the zip's contents; nothing was unpacked.</source>
+        <translation>Disken har ikke nok ledig plass til innholdet i zip-filen; ingenting ble pakket ut.</translation>
+    </message>
+    <message id="Engine.kUnpackCancelled">
+        <source>The unpacking was cancelled; what it had unpacked is removed.</source>
+        <translation>Utpakkingen ble avbrutt; det som var pakket ut, er fjernet.</translation>
+    </message>
+    <message id="NameMender.kMenuFileOpenExport">
+        <source>Open &amp;Export…</source>
+        <translation>Åpne &amp;eksport…</translation>
+    </message>
+    <message id="NameMender.kOpenExportTitle">
+        <source>Open Export</source>
+        <translation>Åpne eksport</translation>
+    </message>
+    <message id="NameMender.kOpenExportFilter">
+        <source>Zip archives (*.zip)</source>
+        <translation>Zip-arkiver (*.zip)</translation>
+    </message>
+    <message id="NameMender.kUnpackProgress">
+        <source>Unpacking “%1”…</source>
+        <translation>Pakker ut «%1» …</translation>
+    </message>
+    <message id="NameMender.kErrorZipNotUnpacked">
+        <source>The zip “%1” could not be unpacked.</source>
+        <translation>Zip-filen «%1» kunne ikke pakkes ut.</translation>
+    </message>
+    <message id="NameMender.kUnpackRefusedHeading">
+        <source>Some entries of “%1” were left out.</source>
+        <translation>Noen oppføringer i «%1» ble utelatt.</translation>
+    </message>
 </context>
 </TS>

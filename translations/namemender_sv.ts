@@ -515,5 +515,77 @@ Fri programvara under GNU General Public License, version 3 eller senare. Ingen 
         <source>NameMender reads and renames the files in the folder you choose on a network volume.</source>
         <translation>NameMender läser och byter namn på filerna i mappen du väljer på en nätverksvolym.</translation>
     </message>
+    <message id="Engine.kUnpackRefusedLeadsOutside">
+        <source>Its path leads out of the folder (“..”).</source>
+        <translation>Sökvägen leder ut ur mappen (”..”).</translation>
+    </message>
+    <message id="Engine.kUnpackRefusedAbsolutePath">
+        <source>Its path begins at the top of a disk.</source>
+        <translation>Sökvägen börjar överst på en disk.</translation>
+    </message>
+    <message id="Engine.kUnpackRefusedDriveLetter">
+        <source>Its path begins with a Windows drive.</source>
+        <translation>Sökvägen börjar med en Windows-enhet.</translation>
+    </message>
+    <message id="Engine.kUnpackRefusedNotText">
+        <source>Its name cannot be read as text.</source>
+        <translation>Namnet kan inte läsas som text.</translation>
+    </message>
+    <message id="Engine.kUnpackRefusedLink">
+        <source>It is a link.</source>
+        <translation>Det är en länk.</translation>
+    </message>
+    <message id="Engine.kUnpackRefusedNotFileOrFolder">
+        <source>It is neither a file nor a folder.</source>
+        <translation>Det är varken en fil eller en mapp.</translation>
+    </message>
+    <message id="Engine.kUnpackRefusedSameName">
+        <source>An earlier entry has the same name.</source>
+        <translation>En tidigare post har samma namn.</translation>
+    </message>
+    <message id="Engine.kUnpackRefusedInsideFile">
+        <source>An earlier entry is a file where its folder would be.</source>
+        <translation>En tidigare post är en fil där dess mapp skulle ha legat.</translation>
+    </message>
+    <message id="Engine.kUnpackNotReadable">
+        <source>The file is not a zip, or it is damaged.</source>
+        <translation>Filen är inte en zip-fil, eller så är den skadad.</translation>
+    </message>
+    <message id="Engine.kUnpackExpandsTooFar">
+        <source>The zip would unpack to far more than it holds; nothing was unpacked.</source>
+        <translation>Zip-filen skulle bli långt större uppackad än den är; inget packades upp.</translation>
+    </message>
+    <message id="Engine.kUnpackNotEnoughSpace">
+        <source>The disk has not enough free space for the zip's contents; nothing was unpacked.</source>
+        <translation>Disken har inte tillräckligt med ledigt utrymme för zip-filens innehåll; inget packades upp.</translation>
+    </message>
+    <message id="Engine.kUnpackCancelled">
+        <source>The unpacking was cancelled; what it had unpacked is removed.</source>
+        <translation>Uppackningen avbröts; det som hade packats upp är borttaget.</translation>
+    </message>
+    <message id="NameMender.kMenuFileOpenExport">
+        <source>Open &amp;Export…</source>
+        <translation>Öppna &amp;export…</translation>
+    </message>
+    <message id="NameMender.kOpenExportTitle">
+        <source>Open Export</source>
+        <translation>Öppna export</translation>
+    </message>
+    <message id="NameMender.kOpenExportFilter">
+        <source>Zip archives (*.zip)</source>
+        <translation>Zip-arkiv (*.zip)</translation>
+    </message>
+    <message id="NameMender.kUnpackProgress">
+        <source>Unpacking “%1”…</source>
+        <translation>Packar upp ”%1”…</translation>
+    </message>
+    <message id="NameMender.kErrorZipNotUnpacked">
+        <source>The zip “%1” could not be unpacked.</source>
+        <translation>Zip-filen ”%1” kunde inte packas upp.</translation>
+    </message>
+    <message id="NameMender.kUnpackRefusedHeading">
+        <source>Some entries of “%1” were left out.</source>
+        <translation>Några poster i ”%1” utelämnades.</translation>
+    </message>
 </context>
 </TS>

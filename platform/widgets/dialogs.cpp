@@ -28,7 +28,8 @@ std::optional<QString> SystemDialogs::chooseOpenFile(QWidget* within,
                                                      const OpenFileRequest& request)
 {
     const QString path =
-        QFileDialog::getOpenFileName(within, request.title, request.folder, request.filter);
+        QFileDialog::getOpenFileName(within, request.title, request.initialDirectory,
+                                                      request.filter);
     if (path.isEmpty())
         return std::nullopt;
     return path;

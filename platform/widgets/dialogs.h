@@ -29,8 +29,8 @@ struct SaveFileRequest
 struct OpenFileRequest
 {
     QString title;
-    QString folder; // where it opens
-    QString filter; // as QFileDialog takes it
+    QString initialDirectory; // where it opens
+    QString filter;           // as QFileDialog takes it: "Zip archives (*.zip)"
 };
 
 // A message box: a message, an explanation beneath it and up to three buttons. The action button
@@ -85,7 +85,8 @@ public:
     virtual std::optional<QString> chooseSaveFile(QWidget* within,
                                                   const SaveFileRequest& request) = 0;
 
-    // Modal to within. The path of the file to read, or nothing when the user cancelled.
+    // Modal to within, or to the application where within is null. The path of the file to
+    // read, or nothing when the user cancelled.
     virtual std::optional<QString> chooseOpenFile(QWidget* within,
                                                   const OpenFileRequest& request) = 0;
 };

@@ -72,6 +72,8 @@ void TestDebPackage::controlFields_data()
     // Computed by dpkg-shlibdeps from the executables, with the versions they need.
     QTest::newRow("depends on Qt Widgets")
         << u"Depends"_s << u"(^|, )libqt6widgets6 \\(>= [0-9.]+\\)(,|$)"_s;
+    QTest::newRow("depends on libarchive")
+        << u"Depends"_s << u"(^|, )libarchive13[^,]* \\(>= [0-9.]+\\)(,|$)"_s;
     QTest::newRow("depends on the C library")
         << u"Depends"_s << u"(^|, )libc6 \\(>= [0-9.]+\\)(,|$)"_s;
     QTest::newRow("section") << u"Section"_s << u"^utils$"_s;

@@ -168,12 +168,17 @@ void TestPackaging::infoPlistDeclaresFolders()
         QVERIFY2(!it.value().toString().contains(u"${"_s), qPrintable(it.key()));
 
     const QVariantList types = plist.value(u"CFBundleDocumentTypes"_s).toList();
-    QCOMPARE(types.size(), 1);
+    QCOMPARE(types.size(), 2);
     const QVariantMap folder = types.constFirst().toMap();
     QCOMPARE(folder.value(u"LSItemContentTypes"_s).toList(), QVariantList{u"public.folder"_s});
     QCOMPARE(folder.value(u"CFBundleTypeRole"_s).toString(), u"Viewer"_s);
     QCOMPARE(folder.value(u"LSHandlerRank"_s).toString(), u"Alternate"_s);
     QCOMPARE(folder.value(u"CFBundleTypeOSTypes"_s).toList(), QVariantList{u"fold"_s});
+    // The export's zip too, dropped on the icon or opened with NameMender, never by default.
+    const QVariantMap zip = types.at(1).toMap();
+    QCOMPARE(zip.value(u"LSItemContentTypes"_s).toList(), QVariantList{u"public.zip-archive"_s});
+    QCOMPARE(zip.value(u"CFBundleTypeRole"_s).toString(), u"Viewer"_s);
+    QCOMPARE(zip.value(u"LSHandlerRank"_s).toString(), u"Alternate"_s);
 
     // The file that packaging/ makes and the bundle's Resources hold.
     QCOMPARE(plist.value(u"CFBundleIconFile"_s).toString(), u"namemender.icns"_s);
@@ -225,7 +230,7 @@ void TestPackaging::desktopEntryOpensFolders()
     QCOMPARE(entry.value(u"Name"_s), u"NameMender"_s);
     // One process gets every folder chosen, each its own window.
     QCOMPARE(entry.value(u"Exec"_s), u"namemender %F"_s);
-    QCOMPARE(entry.value(u"MimeType"_s), u"inode/directory;"_s);
+    QCOMPARE(entry.value(u"MimeType"_s), u"inode/directory;application/zip;"_s);
     QCOMPARE(entry.value(u"Icon"_s), u"namemender"_s);
     QVERIFY(QFile::exists(QStringLiteral(NM_ICONS_DIR "/namemender.svg")));
     QVERIFY(QFile::exists(QStringLiteral(NM_ICONS_DIR "/namemender-256.png")));

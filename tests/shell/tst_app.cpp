@@ -25,15 +25,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QStringList openFolders()
-{
-    QStringList folders;
-    for (const wFolderToBeCorrectedWindow* window : openWindows())
-        folders.push_back(window->state().Folder->path());
-    folders.sort();
-    return folders;
-}
-
 QAction* item(const char* name)
 {
     return MainMenuBar::instance().lookup(QLatin1String(name));
@@ -136,12 +127,13 @@ void TestApp::menuBarAsTabled_data()
     };
     // Command is Qt's Ctrl; "Cmd-" followed by "Cmd+Q" is Command-Q.
     row("FileMenu", 0, "FileOpenFolder", "&Open Folder...", QKeySequence(u"Ctrl+O"_s));
-    row("FileMenu", 1, "FileSaveUndoReport", "Save &Undo Report\u2026", {});
-    row("FileMenu", 2, "FileUndoFromReport", "Undo From &Report\u2026", {});
-    row("FileMenu", 3, "UntitledSeparator0", "", {});
-    row("FileMenu", 4, "FileClose", "&Close", QKeySequence(u"Ctrl+W"_s));
-    row("FileMenu", 5, "UntitledSeparator", "", {});
-    row("FileMenu", 6, "FileQuit", "&Quit", QKeySequence(u"Ctrl+Q"_s));
+    row("FileMenu", 1, "FileOpenExport", "Open &Export\u2026", QKeySequence(u"Ctrl+Shift+O"_s));
+    row("FileMenu", 2, "FileSaveUndoReport", "Save &Undo Report\u2026", {});
+    row("FileMenu", 3, "FileUndoFromReport", "Undo From &Report\u2026", {});
+    row("FileMenu", 4, "UntitledSeparator0", "", {});
+    row("FileMenu", 5, "FileClose", "&Close", QKeySequence(u"Ctrl+W"_s));
+    row("FileMenu", 6, "UntitledSeparator", "", {});
+    row("FileMenu", 7, "FileQuit", "&Quit", QKeySequence(u"Ctrl+Q"_s));
     row("EditMenu", 0, "EditUndo", "&Undo", QKeySequence(u"Ctrl+Z"_s));
     row("EditMenu", 1, "EditSeparator1", "", {});
     row("EditMenu", 2, "EditCut", "Cu&t", QKeySequence(u"Ctrl+X"_s));
@@ -167,7 +159,7 @@ void TestApp::menuBarAsTabled()
     QCOMPARE(menus[0]->title(), u"&File"_s);
     QCOMPARE(menus[1]->objectName(), u"EditMenu"_s);
     QCOMPARE(menus[1]->title(), u"&Edit"_s);
-    QCOMPARE(menus[0]->actions().size(), 7);
+    QCOMPARE(menus[0]->actions().size(), 8);
     QCOMPARE(menus[1]->actions().size(), 8);
     QCOMPARE(menus[2]->objectName(), u"HelpMenu"_s);
     QCOMPARE(menus[2]->title(), u"&Help"_s);

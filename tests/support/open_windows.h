@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QList>
+#include <QStringList>
 
 // The correction windows on screen, in no particular order.
 inline QList<wFolderToBeCorrectedWindow*> openWindows()
@@ -17,4 +18,14 @@ inline QList<wFolderToBeCorrectedWindow*> openWindows()
             windows.push_back(window);
     }
     return windows;
+}
+
+// The folders of the correction windows on screen, sorted.
+inline QStringList openFolders()
+{
+    QStringList folders;
+    for (const wFolderToBeCorrectedWindow* window : openWindows())
+        folders.push_back(window->state().Folder->path());
+    folders.sort();
+    return folders;
 }
