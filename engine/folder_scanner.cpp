@@ -67,28 +67,28 @@ void FolderScanner::AddItem(const FolderItem& folder, qint32 depth)
         // changed it.
         Frontier frontier = walkFrontier(folder.fresh());
         const auto scanThread = std::this_thread::get_id();
-        // Every unit comes before a failure above the units, so all are walked even then.
-        std::vector<Part> units =
-            runUnits(
-                frontier.units.size(),
-                [&](std::size_t unit) {
-                    return walkUnit(frontier.units[unit], unit,
-                                    std::this_thread::get_id() == scanThread);
-                },
-                // Not after a failure above the units, which may have come from telling it.
-                [this, &frontier] {
-                    if (!frontier.parts.back().error)
-                        reportProgress();
-                })
-                .take();
         // What was found before a failure stays in the state; what comes after it in the tree
-        // does not, whichever thread found it.
+        // does not, whichever thread found it. Each unit's part joins the rest as soon as it and
+        // those before it are walked, so that the rows are not held twice.
         Part whole;
-        for (std::size_t unit = 0; unit < units.size() && !whole.error; ++unit) {
-            appendPart(whole, frontier.parts[unit]);
-            if (!whole.error)
-                appendPart(whole, units[unit]);
-        }
+        std::size_t joined = 0;
+        forEachUnit(
+            frontier.units.size(),
+            [&](std::size_t unit) {
+                return walkUnit(frontier.units[unit], unit,
+                                std::this_thread::get_id() == scanThread);
+            },
+            [&](Part unit) {
+                if (!whole.error)
+                    appendPart(whole, frontier.parts[joined++]);
+                if (!whole.error)
+                    appendPart(whole, unit);
+            },
+            // Not after a failure above the units, which may have come from telling it.
+            [this, &frontier] {
+                if (!frontier.parts.back().error)
+                    reportProgress();
+            });
         if (!whole.error)
             appendPart(whole, frontier.parts.back());
         addToState(whole);
@@ -271,12 +271,13 @@ void FolderScanner::noteFailure(std::size_t unit)
 
 void FolderScanner::appendPart(Part& into, Part& part)
 {
-    // The first part's list becomes the whole list, rather than being copied into a new one: the
-    // rows of a whole scan may be in it.
+    // An empty list takes the part's, rather than a copy of it: the rows of a
+    // whole scan may be in it.
     if (into.rows.isEmpty())
         into.rows = std::move(part.rows);
     else
         into.rows.append(std::move(part.rows));
+    part.rows = {};
     into.emptyImagesFolders.append(std::move(part.emptyImagesFolders));
     into.notEntered.append(std::move(part.notEntered));
     into.charactersToBeCorrected += part.charactersToBeCorrected;

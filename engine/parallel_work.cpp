@@ -43,15 +43,31 @@ int parallelWorkerCount()
 
 namespace parallel_work_detail {
 
-std::size_t runEach(std::size_t count, const std::function<void(std::size_t unit)>& work,
-                    std::exception_ptr& failure, const std::function<void()>& whileWaiting)
+std::exception_ptr runEach(std::size_t count, const std::function<void(std::size_t unit)>& work,
+                           const std::function<void()>& onCallingThread)
 {
     std::atomic<std::size_t> nextUnit = 0;
-    std::mutex lock; // guards failedUnit, failure and secondDone
+    std::mutex lock; // guards what follows, up to the atomics
     std::size_t failedUnit = count;
+    std::exception_ptr unitFailure;
+    std::size_t finishedBySecond = 0;
+    bool secondDone = false;
+    std::condition_variable changed;
     std::atomic<bool> anyFailed = false;
-    std::atomic<bool> stopped = false; // whileWaiting failed: nothing more is begun
-    const auto takeUnits = [&] {
+    std::atomic<bool> stopped = false; // onCallingThread failed: nothing more is begun
+    std::exception_ptr callingThreadFailure;
+
+    const auto tellCallingThread = [&] {
+        if (callingThreadFailure)
+            return;
+        try {
+            onCallingThread();
+        } catch (...) {
+            callingThreadFailure = std::current_exception();
+            stopped = true;
+        }
+    };
+    const auto takeUnits = [&](bool onSecond) {
         for (std::size_t unit = nextUnit++; unit < count; unit = nextUnit++) {
             // Units are taken in their order, so every unit before a failed one is begun already.
             if (stopped.load(std::memory_order_relaxed))
@@ -67,54 +83,52 @@ std::size_t runEach(std::size_t count, const std::function<void(std::size_t unit
                 const std::lock_guard guard(lock);
                 if (unit < failedUnit) {
                     failedUnit = unit;
-                    failure = std::current_exception();
+                    unitFailure = std::current_exception();
                 }
                 anyFailed = true;
+            }
+            if (onSecond) {
+                const std::lock_guard guard(lock);
+                ++finishedBySecond;
+                changed.notify_all();
+            } else {
+                tellCallingThread();
             }
         }
     };
 
-    std::condition_variable changed;
-    bool secondDone = false;
     std::thread second;
-    if (count > 1 || parallelWorkers() == ParallelWorkers::EveryUnitOnSecond) {
+    const bool everyUnitOnSecond = parallelWorkers() == ParallelWorkers::EveryUnitOnSecond;
+    if ((count > 1 || everyUnitOnSecond) && parallelWorkerCount() > 1) {
         try {
-            if (parallelWorkerCount() > 1) {
-                second = std::thread([&] {
-                    takeUnits();
-                    const std::lock_guard guard(lock);
-                    secondDone = true;
-                    changed.notify_all();
-                });
-            }
+            second = std::thread([&] {
+                takeUnits(true);
+                const std::lock_guard guard(lock);
+                secondDone = true;
+                changed.notify_all();
+            });
         } catch (const std::system_error&) {
             // No second thread to be had: this one takes every unit.
         }
     }
-    if (!second.joinable() || parallelWorkers() != ParallelWorkers::EveryUnitOnSecond)
-        takeUnits();
-    std::exception_ptr waitingFailed;
+    if (!second.joinable() || !everyUnitOnSecond)
+        takeUnits(false);
     if (second.joinable()) {
         std::unique_lock guard(lock);
-        while (!changed.wait_for(guard, waitingInterval, [&] { return secondDone; })) {
-            if (whileWaiting && !waitingFailed) {
-                guard.unlock();
-                try {
-                    whileWaiting();
-                } catch (...) {
-                    waitingFailed = std::current_exception();
-                    stopped = true;
-                }
-                guard.lock();
-            }
+        std::size_t seen = 0;
+        while (!secondDone) {
+            changed.wait_for(guard, waitingInterval,
+                             [&] { return secondDone || finishedBySecond != seen; });
+            seen = finishedBySecond;
+            guard.unlock();
+            tellCallingThread();
+            guard.lock();
         }
         guard.unlock();
         second.join();
     }
     // Only once the other thread is done with everything its units use.
-    if (waitingFailed)
-        std::rethrow_exception(waitingFailed);
-    return failedUnit;
+    return callingThreadFailure ? callingThreadFailure : unitFailure;
 }
 
 } // namespace parallel_work_detail

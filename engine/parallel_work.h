@@ -3,7 +3,9 @@
 
 #include <cstddef>
 #include <exception>
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -23,54 +25,78 @@ ParallelWorkers parallelWorkers();
 // 1 or 2, as the setting gives it; a second thread may still be refused by the system.
 int parallelWorkerCount();
 
-// What runUnits() hands back: the value of each unit before the first that failed, in the order
-// of the units, and that unit's exception.
-template <typename Value> struct UnitValues
-{
-    std::vector<Value> values;
-    std::exception_ptr failure;
-
-    // The values of all units, or the failure thrown.
-    std::vector<Value> take() &&
-    {
-        if (failure)
-            std::rethrow_exception(failure);
-        return std::move(values);
-    }
-};
-
 // The one way the engine works on more than one thread. Runs work(unit) for the units 0 to
 // count - 1 on the workers the setting gives, the calling thread among them (except where every
 // unit goes to the second), each unit on one thread from its start to its end. The units must
-// be independent: what one returns is a value that no other touches, and it is handed back
-// only once every thread is done. After a unit fails, units after it are not begun.
-// whileWaiting, when given, is called on the calling thread about every 50 ms while it waits for
-// the other thread (to tell a progress that only the calling thread may tell); what it throws is
-// thrown once the other thread is done, and no unit is begun after it.
+// be independent: what one returns is a value that no other touches. take(value) is called on
+// the calling thread with each unit's value, in the order of the units, as soon as that unit and
+// all before it are done, so that what they found can be let go of as it comes.
+//
+// After a unit fails, no unit after it is begun, none after it is taken, and its exception is
+// thrown once both threads are done. whileWaiting, when given, is called on the calling thread
+// between units and about every 50 ms while it waits for the other thread (to tell a progress
+// that only the calling thread may tell). What take or whileWaiting throws is thrown the same
+// way, and nothing more is begun or taken after it.
+template <typename Work, typename Take>
+void forEachUnit(std::size_t count, Work&& work, Take&& take,
+                 const std::function<void()>& whileWaiting = {});
+
+// The values of all units, in their order, as forEachUnit() runs them; or the first failure.
 template <typename Work>
-auto runUnits(std::size_t count, Work&& work, const std::function<void()>& whileWaiting = {})
-    -> UnitValues<std::invoke_result_t<Work&, std::size_t>>;
+auto runUnits(std::size_t count, Work&& work) -> std::vector<std::invoke_result_t<Work&, std::size_t>>
+{
+    std::vector<std::invoke_result_t<Work&, std::size_t>> values;
+    values.reserve(count);
+    forEachUnit(count, work, [&values](auto&& value) { values.push_back(std::move(value)); });
+    return values;
+}
 
 namespace parallel_work_detail {
-// Runs work(unit) for each unit as runUnits() says; gives the first unit that failed (count when
-// none) and its exception.
-std::size_t runEach(std::size_t count, const std::function<void(std::size_t unit)>& work,
-                    std::exception_ptr& failure, const std::function<void()>& whileWaiting);
+// Runs work(unit) for each unit as forEachUnit() says; calls onCallingThread where it says
+// whileWaiting is called, and also each time the other thread has finished a unit. Gives what
+// onCallingThread threw, else the exception of the first unit that failed, else nothing.
+std::exception_ptr runEach(std::size_t count, const std::function<void(std::size_t unit)>& work,
+                           const std::function<void()>& onCallingThread);
 } // namespace parallel_work_detail
 
-template <typename Work>
-auto runUnits(std::size_t count, Work&& work, const std::function<void()>& whileWaiting)
-    -> UnitValues<std::invoke_result_t<Work&, std::size_t>>
+template <typename Work, typename Take>
+void forEachUnit(std::size_t count, Work&& work, Take&& take,
+                 const std::function<void()>& whileWaiting)
 {
     using Value = std::invoke_result_t<Work&, std::size_t>;
-    // Each unit's slot is written by the thread that runs it and read here after both are done.
+    // Each unit's slot is written by the thread that runs it and read here once it is done.
     std::vector<std::optional<Value>> slots(count);
-    UnitValues<Value> done;
-    const std::size_t failed = parallel_work_detail::runEach(
-        count, [&](std::size_t unit) { slots[unit].emplace(work(unit)); }, done.failure,
-        whileWaiting);
-    done.values.reserve(failed);
-    for (std::size_t unit = 0; unit < failed; ++unit)
-        done.values.push_back(std::move(*slots[unit]));
-    return done;
+    std::unique_ptr<std::atomic<bool>[]> done(new std::atomic<bool>[count]{});
+    std::size_t taken = 0;
+    bool takeFailed = false;
+    const auto takeDone = [&] {
+        while (taken < count && done[taken].load(std::memory_order_acquire)) {
+            Value value = std::move(*slots[taken]);
+            slots[taken].reset();
+            ++taken;
+            try {
+                take(std::move(value));
+            } catch (...) {
+                takeFailed = true;
+                throw;
+            }
+        }
+    };
+    const std::exception_ptr failure = parallel_work_detail::runEach(
+        count,
+        [&](std::size_t unit) {
+            slots[unit].emplace(work(unit));
+            done[unit].store(true, std::memory_order_release);
+        },
+        [&] {
+            takeDone();
+            if (whileWaiting)
+                whileWaiting();
+        });
+    if (failure && takeFailed)
+        std::rethrow_exception(failure);
+    // Every unit before a failed one is done by now.
+    takeDone();
+    if (failure)
+        std::rethrow_exception(failure);
 }

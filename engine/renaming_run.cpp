@@ -222,7 +222,7 @@ void RenamingRun::renameUnitsOnTwoThreads(std::size_t first, const Progress& pro
                 stop = true;
             }
             return lane;
-        }).take();
+        });
 
     std::exception_ptr failure;
     for (Lane& lane : lanes) {

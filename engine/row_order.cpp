@@ -118,7 +118,7 @@ std::vector<qsizetype> sortedNames(const Names& names)
     const auto halves = runUnits(2, [&names, middle, count](std::size_t half) {
                             return half == 0 ? sortedRange(names, 0, middle)
                                              : sortedRange(names, middle, count);
-                        }).take();
+                        });
     const NameOrder collation;
     std::vector<qsizetype> merged(names.size());
     // On equal names, std::merge takes the first half's name first: the sort stays stable.

@@ -39,7 +39,7 @@ private Q_SLOTS:
     void twoWorkersRunTwoUnitsAtOnce();
     void firstFailedUnitEndsTheWork_data();
     void firstFailedUnitEndsTheWork();
-    void callingThreadIsToldWhileItWaits();
+    void callingThreadTakesAndIsToldWhileItWaits();
 };
 
 void TestParallelWork::valuesComeInTheOrderOfTheUnits_data()
@@ -62,7 +62,7 @@ void TestParallelWork::valuesComeInTheOrderOfTheUnits()
     const auto caller = std::this_thread::get_id();
     const std::vector<Ran> ran =
         runUnits(1000, [](std::size_t unit) { return Ran{unit, std::this_thread::get_id()}; })
-            .take();
+    ;
     QCOMPARE(ran.size(), 1000u);
     for (std::size_t unit = 0; unit < ran.size(); ++unit) {
         QCOMPARE(ran[unit].unit, unit);
@@ -71,7 +71,7 @@ void TestParallelWork::valuesComeInTheOrderOfTheUnits()
         if (onSecondThread)
             QVERIFY(ran[unit].on != caller);
     }
-    QVERIFY(runUnits(0, [](std::size_t) { return 0; }).take().empty());
+    QVERIFY(runUnits(0, [](std::size_t) { return 0; }).empty());
 }
 
 void TestParallelWork::twoWorkersRunTwoUnitsAtOnce()
@@ -85,7 +85,7 @@ void TestParallelWork::twoWorkersRunTwoUnitsAtOnce()
                              return true;
                          }
                          return waitFor(secondBegun);
-                     }).take();
+                     });
     QVERIFY(met[0]);
 }
 
@@ -103,54 +103,66 @@ void TestParallelWork::firstFailedUnitEndsTheWork()
     setParallelWorkers(ParallelWorkers(workers));
     std::atomic<std::size_t> begunAfterFailure = 0;
     std::atomic<bool> failed = false;
+    std::vector<std::size_t> taken;
     // Units 3 and 5 fail; 5 may fail first on another thread, but 3 is the one told.
-    auto done = runUnits(200, [&](std::size_t unit) {
-        if (failed && unit > 5)
-            ++begunAfterFailure;
-        if (unit == 3 || unit == 5) {
-            failed = true;
-            throw std::runtime_error(std::to_string(unit));
-        }
-        return unit;
-    });
-    QCOMPARE(done.values, (std::vector<std::size_t>{0, 1, 2}));
     try {
-        std::rethrow_exception(done.failure);
+        forEachUnit(
+            200,
+            [&](std::size_t unit) {
+                if (failed && unit > 5)
+                    ++begunAfterFailure;
+                if (unit == 3 || unit == 5) {
+                    failed = true;
+                    throw std::runtime_error(std::to_string(unit));
+                }
+                return unit;
+            },
+            [&taken](std::size_t value) { taken.push_back(value); });
+        QFAIL("no failure told");
     } catch (const std::runtime_error& error) {
         QCOMPARE(error.what(), "3");
     }
+    QCOMPARE(taken, (std::vector<std::size_t>{0, 1, 2}));
     // A unit taken by the other thread just as the failure came may still begin; no more.
     QVERIFY(begunAfterFailure <= 1);
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, std::move(done).take());
 }
 
-void TestParallelWork::callingThreadIsToldWhileItWaits()
+void TestParallelWork::callingThreadTakesAndIsToldWhileItWaits()
 {
     setParallelWorkers(ParallelWorkers::EveryUnitOnSecond);
     const auto caller = std::this_thread::get_id();
+    // Each value is taken while the other thread is still at work: unit 1 waits until unit 0's
+    // value was taken, which only the calling thread does.
+    std::atomic<bool> firstTaken = false;
     std::atomic<bool> told = false;
-    std::atomic<bool> toldOnCaller = true;
-    const auto sawTelling =
-        runUnits(
-            1, [&](std::size_t) { return waitFor(told); },
-            [&] {
-                toldOnCaller = toldOnCaller && std::this_thread::get_id() == caller;
-                told = true;
-            })
-            .take();
-    QVERIFY(sawTelling[0]);
-    QVERIFY(toldOnCaller);
+    bool onCaller = true;
+    std::vector<bool> values;
+    forEachUnit(
+        2,
+        [&](std::size_t unit) { return unit == 0 || (waitFor(firstTaken) && waitFor(told)); },
+        [&](bool value) {
+            onCaller = onCaller && std::this_thread::get_id() == caller;
+            values.push_back(value);
+            firstTaken = true;
+        },
+        [&] {
+            onCaller = onCaller && std::this_thread::get_id() == caller;
+            told = true;
+        });
+    QCOMPARE(values, (std::vector<bool>{true, true}));
+    QVERIFY(onCaller);
 
     // What the telling throws comes out, and only once the other thread is done with its unit.
     std::atomic<bool> threw = false;
     std::atomic<bool> unitDone = false;
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, runUnits(
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, forEachUnit(
                                                    1,
                                                    [&](std::size_t) {
                                                        waitFor(threw);
                                                        unitDone = true;
                                                        return 0;
                                                    },
+                                                   [](int) {},
                                                    [&] {
                                                        threw = true;
                                                        throw std::logic_error("told");
