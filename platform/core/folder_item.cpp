@@ -21,12 +21,6 @@
 
 namespace {
 
-bool isPlainName(const QByteArray& name)
-{
-    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') &&
-           !name.contains('\0');
-}
-
 QString pathText(const ItemNode& node)
 {
     return QString::fromUtf8(node.nativePath());
@@ -54,6 +48,12 @@ int folderHoldingItem(ItemNode& node, ItemStatus* status = nullptr)
 }
 
 } // namespace
+
+bool isPlainName(const QByteArray& name)
+{
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') &&
+           !name.contains('\0');
+}
 
 FolderItem::FolderItem(NodePointer node) : m_node(std::move(node)) {}
 FolderItem::FolderItem(const FolderItem&) = default;
