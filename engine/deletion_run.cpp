@@ -24,15 +24,9 @@ std::optional<DeletionRefusal> refusalOf(int errorNumber)
         return DeletionRefusal::NoPermission;
     case RenameRefusal::InUse:
         return DeletionRefusal::InUse;
-    case RenameRefusal::NameTooLong:
-    case RenameRefusal::RenamedSinceScan:
-    case RenameRefusal::ChangedMeanwhile:
-    case RenameRefusal::CannotPromise:
-    case RenameRefusal::NotFoundAgain:
-    case RenameRefusal::CrossDevice:
-        break;
+    default: // no refusal of a removal
+        return std::nullopt;
     }
-    return std::nullopt;
 }
 
 } // namespace
