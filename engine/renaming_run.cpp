@@ -171,22 +171,24 @@ void RenamingRun::stepAt(qsizetype item)
 void RenamingRun::runOnTwoThreads(const Progress& progress)
 {
     const FolderHandleScope handles;
-    const Settling settling{*this};
-    // On this thread alone up to the start of a unit after the first: the folders in the chosen
-    // folder are renamed before anything below them, and each unit is then one thread's.
-    const qsizetype firstShared = m_unitStarts.size() > 1 ? m_unitStarts[1] : total();
-    auto unit = std::lower_bound(m_unitStarts.cbegin() + 1, m_unitStarts.cend(),
-                                 std::max(done(), firstShared));
-    const qsizetype sharedFrom = unit == m_unitStarts.cend() ? total() : *unit;
-    while (done() < sharedFrom) {
-        takeStep();
-        if (progress && !progress(done(), total())) {
-            endHere();
-            return;
+    settledAfter([this, &progress] {
+        // On this thread alone up to the start of a unit after the first: the folders in the
+        // chosen folder are renamed before anything below them, and each unit is then one
+        // thread's.
+        const qsizetype firstShared = m_unitStarts.size() > 1 ? m_unitStarts[1] : total();
+        auto unit = std::lower_bound(m_unitStarts.cbegin() + 1, m_unitStarts.cend(),
+                                     std::max(done(), firstShared));
+        const qsizetype sharedFrom = unit == m_unitStarts.cend() ? total() : *unit;
+        while (done() < sharedFrom) {
+            takeStep();
+            if (progress && !progress(done(), total())) {
+                endHere();
+                return;
+            }
         }
-    }
-    if (!atEnd())
-        renameUnitsOnTwoThreads(std::size_t(unit - m_unitStarts.cbegin()), progress);
+        if (!atEnd())
+            renameUnitsOnTwoThreads(std::size_t(unit - m_unitStarts.cbegin()), progress);
+    });
 }
 
 void RenamingRun::renameUnitsOnTwoThreads(std::size_t first, const Progress& progress)
@@ -291,7 +293,7 @@ void mergeInRowOrder(QList<Entry>& into, std::vector<qsizetype>& intoRows, QList
 
 } // namespace
 
-void RenamingRun::settle() noexcept
+void RenamingRun::settle()
 {
     mergeInRowOrder(m_result.renamed, m_renamedRows, m_lane.result.renamed, m_lane.renamedRows);
     mergeInRowOrder(m_result.refused, m_refusedRows, m_lane.result.refused, m_lane.refusedRows);

@@ -140,7 +140,7 @@ private:
 
     void stepAt(qsizetype item) override;
     // Puts what this thread's lane holds into the result, in the order of the rows.
-    void settle() noexcept override;
+    void settle() override;
     void renameRow(qsizetype index, Lane& lane);
     // Renames the row's item, or records why it was refused. False, with nothing done, when the
     // item is not there (any more) under the name it was last found by, or, when the item was not

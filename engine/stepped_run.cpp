@@ -6,20 +6,31 @@
 void SteppedRun::step()
 {
     const FolderHandleScope handles;
-    const Settling settling{*this};
-    takeStep();
+    settledAfter([this] { takeStep(); });
 }
 
 void SteppedRun::run(const Progress& progress)
 {
     // The folders' handles stay open from one item to the next for the run's length.
     const FolderHandleScope handles;
-    const Settling settling{*this};
-    while (!atEnd()) {
-        takeStep();
-        if (progress && !progress(done(), total()))
-            return;
+    settledAfter([this, &progress] {
+        while (!atEnd()) {
+            takeStep();
+            if (progress && !progress(done(), total()))
+                return;
+        }
+    });
+}
+
+void SteppedRun::settledAfter(const std::function<void()>& steps)
+{
+    try {
+        steps();
+    } catch (...) {
+        settle();
+        throw;
     }
+    settle();
 }
 
 void SteppedRun::takeStep()

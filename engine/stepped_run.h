@@ -38,15 +38,11 @@ protected:
     // Deals with the item at that place in the order of the run.
     virtual void stepAt(qsizetype item) = 0;
     // Called whenever a step or run() is over, however it ended, so that the result is whole
-    // and in order when the caller reads it.
-    virtual void settle() noexcept {}
-
-    // Settles on every way out of the scope it guards.
-    struct Settling
-    {
-        SteppedRun& run;
-        ~Settling() { run.settle(); }
-    };
+    // and in order when the caller reads it. What it throws (it may run out of memory) is the
+    // run's failure.
+    virtual void settle() {}
+    // Takes steps, then settles, even when a step fails.
+    void settledAfter(const std::function<void()>& steps);
 
 private:
     qsizetype m_total = 0;
