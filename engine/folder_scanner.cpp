@@ -271,8 +271,8 @@ void FolderScanner::noteFailure(std::size_t unit)
 
 void FolderScanner::appendPart(Part& into, Part& part)
 {
-    // An empty list takes the part's, rather than a copy of it: the rows of a
-    // whole scan may be in it.
+    // An empty list takes the part's, rather than a copy of it: the rows of a whole scan may be
+    // in it.
     if (into.rows.isEmpty())
         into.rows = std::move(part.rows);
     else

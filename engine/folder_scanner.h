@@ -54,7 +54,7 @@ private:
     // parts[1], units[1], ..., parts.back().
     struct Frontier
     {
-        std::vector<Part> parts{1};
+        std::vector<Part> parts = std::vector<Part>(1);
         std::vector<FolderHandOff> units;
     };
     static constexpr std::size_t noUnit = std::size_t(-1);

@@ -42,10 +42,10 @@ void forEachUnit(std::size_t count, Work&& work, Take&& take,
                  const std::function<void()>& whileWaiting = {});
 
 // The values of all units, in their order, as forEachUnit() runs them; or the first failure.
-template <typename Work>
-auto runUnits(std::size_t count, Work&& work) -> std::vector<std::invoke_result_t<Work&, std::size_t>>
+template <typename Work, typename Value = std::invoke_result_t<Work&, std::size_t>>
+std::vector<Value> runUnits(std::size_t count, Work&& work)
 {
-    std::vector<std::invoke_result_t<Work&, std::size_t>> values;
+    std::vector<Value> values;
     values.reserve(count);
     forEachUnit(count, work, [&values](auto&& value) { values.push_back(std::move(value)); });
     return values;

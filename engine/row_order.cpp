@@ -39,11 +39,12 @@ private:
 // The names to put in order, each once.
 using Names = std::vector<const QString*>;
 
-// The indexes begin to end - 1, sorted stably on the names they stand for. Where the collation is a real one, a name is compared faster through
-// its sort key; but a key takes more room than its name, and a big list's keys would be the
-// largest thing the scan ever held at once. So keys are made for a slice of the names at a time,
-// each slice is sorted on its own keys, and the sorted slices are merged by the comparison itself
-// (ICU and the systems' collators order names exactly as their keys do).
+// The indexes begin to end - 1, sorted stably on the names they stand for. Where the collation is a
+// real one, a name is compared faster through its sort key; but a key takes more room than its
+// name, and a big list's keys would be the largest thing the scan ever held at once. So keys are
+// made for a slice of the names at a time, each slice is sorted on its own keys, and the sorted
+// slices are merged by the comparison itself (ICU and the systems' collators order names exactly as
+// their keys do).
 std::vector<qsizetype> sortedRange(const Names& names, qsizetype begin, qsizetype end)
 {
     std::vector<qsizetype> order(std::size_t(end - begin));
