@@ -175,11 +175,13 @@ void writeRow(JsonWriter& json, const FolderPaths& paths, const JudgementReasons
 }
 
 // The rows' objects, in pieces that two threads may write at once, each into a writer of its own:
-// a big list takes about half the time where there are two cores. Each piece joins the text as
-// soon as it and those before it are written, so that a big list's text is never held whole.
+// a big list takes about half the time where there are two cores. A few pieces at a time, each
+// joining the text as soon as it and those before it are written: the other thread, which only
+// writes, would otherwise run ahead and hold much of the text at once.
 void writeRows(JsonWriter& json, const QList<CorrectionRow>& rows)
 {
     constexpr qsizetype pieceSize = 256;
+    constexpr qsizetype batchSize = 8 * pieceSize;
     const FolderPaths paths(rows);
     const JudgementReasons reasons; // looked up here: the texts' cache is the main thread's
     if (rows.size() <= pieceSize || parallelWorkerCount() < 2) {
@@ -187,17 +189,20 @@ void writeRows(JsonWriter& json, const QList<CorrectionRow>& rows)
             writeRow(json, paths, reasons, row);
         return;
     }
-    const auto pieces = std::size_t((rows.size() + pieceSize - 1) / pieceSize);
-    forEachUnit(
-        pieces,
-        [&](std::size_t piece) {
-            auto writer = std::make_unique<JsonWriter>();
-            const qsizetype begin = qsizetype(piece) * pieceSize;
-            for (qsizetype index = begin; index < std::min(rows.size(), begin + pieceSize); ++index)
-                writeRow(*writer, paths, reasons, rows.at(index));
-            return writer;
-        },
-        [&json](std::unique_ptr<JsonWriter> piece) { json.takeElements(*piece); });
+    for (qsizetype batch = 0; batch < rows.size(); batch += batchSize) {
+        const qsizetype batchEnd = std::min(rows.size(), batch + batchSize);
+        forEachUnit(
+            std::size_t((batchEnd - batch + pieceSize - 1) / pieceSize),
+            [&](std::size_t piece) {
+                auto writer = std::make_unique<JsonWriter>();
+                const qsizetype begin = batch + qsizetype(piece) * pieceSize;
+                for (qsizetype index = begin; index < std::min(batchEnd, begin + pieceSize);
+                     ++index)
+                    writeRow(*writer, paths, reasons, rows.at(index));
+                return writer;
+            },
+            [&json](std::unique_ptr<JsonWriter> piece) { json.takeElements(*piece); });
+    }
 }
 
 void writeFolder(JsonWriter& json, const QString& folder, const QByteArray& nativeFolder)
