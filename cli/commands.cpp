@@ -173,8 +173,6 @@ void runThenRescan(Run& run, const FolderItem& folder, RenameReport& report,
             report.error = interrupted();
             return;
         }
-        // Put in order here, where running out of memory is still a failure of the run.
-        run.result();
         // Only printed: the items need not be looked at one by one.
         after = scanFolder(folder.forDisplay());
     } catch (const FileSystemError& error) {

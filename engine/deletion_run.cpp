@@ -9,33 +9,23 @@
 #include "platform/core/folder_handles.h"
 #include "platform/core/localized_string.h"
 
-#include <cerrno>
 #include <optional>
 
 namespace {
 
-enum class Outcome { Refused, PassedOver, Failed };
-
-Outcome outcomeOf(int errorNumber, DeletionRefusal& refusal)
+// The refusal that a failed removal's error number stands for, read from the renaming run's
+// table; nothing when the failure is no refusal but an error that ends the run.
+std::optional<DeletionRefusal> refusalOf(int errorNumber)
 {
-    switch (errorNumber) {
-    case ENOTEMPTY:
-    case EEXIST:
-        refusal = DeletionRefusal::NoLongerEmpty;
-        return Outcome::Refused;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        refusal = DeletionRefusal::NoPermission;
-        return Outcome::Refused;
-    case EBUSY:
-        refusal = DeletionRefusal::InUse;
-        return Outcome::Refused;
-    case ENOENT:
-    case ENOTDIR:
-        return Outcome::PassedOver;
-    default:
-        return Outcome::Failed;
+    switch (renameRefusalOf(errorNumber).value_or(RenameRefusal::NotFoundAgain)) {
+    case RenameRefusal::NameTaken: // ENOTEMPTY and EEXIST
+        return DeletionRefusal::NoLongerEmpty;
+    case RenameRefusal::NoPermission:
+        return DeletionRefusal::NoPermission;
+    case RenameRefusal::InUse:
+        return DeletionRefusal::InUse;
+    default: // no refusal of a removal
+        return std::nullopt;
     }
 }
 
@@ -58,38 +48,16 @@ QString refusalText(DeletionRefusal reason)
     return {};
 }
 
-DeletionRun::DeletionRun(const QList<FolderItem>& folders) : m_folders(folders) {}
-
-void DeletionRun::step()
+DeletionRun::DeletionRun(const QList<FolderItem>& folders) : m_folders(folders)
 {
-    if (atEnd())
-        return;
-    const FolderItem& listed = m_folders.at(m_next);
-    ++m_next;
-    const FolderHandleScope handles;
-    try {
-        deleteFolder(listed);
-    } catch (...) {
-        m_next = total();
-        throw;
-    }
+    setTotal(m_folders.size());
 }
 
-void DeletionRun::run(const Progress& progress)
+void DeletionRun::stepAt(qsizetype item)
 {
-    const FolderHandleScope handles;
-    while (!atEnd()) {
-        step();
-        if (progress && !progress(done(), total()))
-            return;
-    }
-}
-
-void DeletionRun::deleteFolder(const FolderItem& listed)
-{
+    const FolderItem& listed = m_folders.at(item);
     // Found afresh, so that the checks read the disk as it is now and not the scan's listing.
     const auto folder = GetFolderItem(listed.GetSaveInfo());
-    DeletionRefusal refusal{};
     try {
         // The checks in this order, each made now: a folder, empty, named "images".
         if (!folder || !folder->Directory() || folder->isMountPoint() || folder->Count() != 0 ||
@@ -99,16 +67,15 @@ void DeletionRun::deleteFolder(const FolderItem& listed)
         }
         folder->Delete();
     } catch (const FileSystemError& error) {
-        switch (outcomeOf(error.errorNumber(), refusal)) {
-        case Outcome::Refused:
-            m_result.refused.push_back({folder->relativePath(), refusal});
-            return;
-        case Outcome::PassedOver:
+        if (error.notThere()) {
             ++m_result.passedOver;
             return;
-        case Outcome::Failed:
-            throw;
         }
+        const auto refusal = refusalOf(error.errorNumber());
+        if (!refusal)
+            throw;
+        m_result.refused.push_back({folder->relativePath(), *refusal});
+        return;
     }
     m_result.deleted.push_back(folder->relativePath());
 }

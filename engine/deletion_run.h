@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "stepped_run.h"
+
 #include "platform/core/folder_item.h"
 
 #include <QList>
@@ -38,31 +40,17 @@ struct DeletionRunResult
 // The deletion run: removes each listed folder that is, at that instant, still the folder the
 // scan found, still a folder (a link never is), still holds nothing at all, hidden entries
 // included, and is still named "images" under the scan's rule. It removes with rmdir only, so a
-// folder that gains an entry at the last moment stays, with its entry. One folder per step(),
-// like the renaming run; it does not rescan.
-class DeletionRun
+// folder that gains an entry at the last moment stays, with its entry. One folder per step().
+class DeletionRun : public SteppedRun
 {
 public:
-    using Progress = std::function<bool(qsizetype done, qsizetype total)>;
-
     explicit DeletionRun(const QList<FolderItem>& folders);
-
-    qsizetype total() const { return m_folders.size(); }
-    qsizetype done() const { return m_next; }
-    bool atEnd() const { return m_next >= total(); }
-
-    // Deals with the next listed folder. A failure that is not a refusal throws FileSystemError
-    // and ends the run; the folders deleted before it stay deleted, and result() tells them.
-    void step();
-    // Steps to the end, or until progress says stop. Throws as step() does.
-    void run(const Progress& progress = {});
 
     const DeletionRunResult& result() const { return m_result; }
 
 private:
-    void deleteFolder(const FolderItem& listed);
+    void stepAt(qsizetype item) override;
 
     QList<FolderItem> m_folders;
-    qsizetype m_next = 0;
     DeletionRunResult m_result;
 };

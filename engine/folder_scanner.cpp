@@ -8,33 +8,17 @@
 #include "row_order.h"
 
 #include "platform/core/file_system_error.h"
-#include "platform/core/folder_hand_off.h"
 #include "platform/core/folder_handles.h"
 #include "platform/core/interface_texts.h"
 #include "platform/core/item_node.h"
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
-#include <deque>
-#include <memory>
-#include <mutex>
 #include <optional>
-#include <system_error>
 #include <thread>
 
 namespace {
 
 constexpr qint64 progressInterval = 1024;
-// How often the scan's own thread tells the progress while it waits for the second walker.
-constexpr int progressWaitMs = 50;
-
-// An entry the walk goes into.
-bool isEnteredFolder(const DirectoryEntry& entry)
-{
-    return entry.visible() && entry.encoding != NameEncoding::NotText &&
-           entry.kind == ItemKind::Directory && !entry.otherFileSystem;
-}
 
 // True when the repair changes every typical character, so that a name the repair leaves alone
 // holds none of them (true of the English set and of every set of accented letters).
@@ -53,146 +37,6 @@ bool isImagesFolderName(const QString& name)
     return ascii && name.compare(QLatin1String("images"), Qt::CaseInsensitive) == 0;
 }
 
-// A second thread that walks whole subtrees handed to it, one at a time, while the scan's own
-// thread goes on with the rest of the tree: a big export is read in about half the time where
-// there are two cores. It takes a subtree while it walks none or one, so that the next one is
-// waiting when it is done with the one in hand rather than being handed over after a while; and
-// only when the scan's own thread has other folders left to walk.
-// Where every unit of parallel work goes to the second worker, it takes every subtree instead,
-// and begins only once the scan's own thread is done: every hand-over then meets every other.
-class FolderScanner::SecondWalker
-{
-public:
-    explicit SecondWalker(FolderScanner& scanner)
-        : m_scanner(scanner), m_takesEvery(parallelWorkers() == ParallelWorkers::EveryUnitOnSecond),
-          m_held(m_takesEvery)
-    {
-    }
-    // Waits on every way out, since the walk writes into the scanner's parts.
-    ~SecondWalker()
-    {
-        {
-            const std::lock_guard lock(m_lock);
-            m_closing = true;
-        }
-        m_changed.notify_all();
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-    SecondWalker(const SecondWalker&) = delete;
-    SecondWalker& operator=(const SecondWalker&) = delete;
-
-    bool takesEvery() const { return m_takesEvery; }
-    bool ready() const { return m_takesEvery || m_handed.load(std::memory_order_acquire) < 2; }
-
-    // Starts the walk of folder's subtree into part, or has it wait for the one in hand; false
-    // when the folder cannot be opened here or there is no second thread to be had.
-    bool walk(const FolderItem& folder, Part& part)
-    {
-        auto handOff = FolderHandOff::prepare(folder);
-        if (!handOff)
-            return false;
-        if (!m_thread.joinable()) {
-            try {
-                m_thread = std::thread([this] { walkWhatIsHanded(); });
-            } catch (const std::system_error&) {
-                return false;
-            }
-        }
-        {
-            const std::lock_guard lock(m_lock);
-            m_waiting.push_back({std::move(handOff), &part});
-            m_handed.fetch_add(1, std::memory_order_relaxed);
-        }
-        m_changed.notify_all();
-        return true;
-    }
-
-    // Walks here the subtree handed over last if it is still waiting, rather than after the walk
-    // in hand; then waits for the rest, telling the progress meanwhile if asked to. One at most,
-    // since this thread may keep only one handle taken over at a time.
-    void finish(bool tellProgress)
-    {
-        std::unique_lock lock(m_lock);
-        if (!m_waiting.empty()) {
-            Walk waiting = std::move(m_waiting.back());
-            m_waiting.pop_back();
-            lock.unlock();
-            run(waiting);
-            lock.lock();
-        }
-        m_held = false;
-        lock.unlock();
-        m_changed.notify_all();
-        lock.lock();
-        while (!m_changed.wait_for(lock, std::chrono::milliseconds(progressWaitMs),
-                                   [this] { return m_handed.load() == 0; })) {
-            if (tellProgress) {
-                lock.unlock();
-                m_scanner.reportProgress();
-                lock.lock();
-            }
-        }
-    }
-
-private:
-    struct Walk
-    {
-        std::unique_ptr<FolderHandOff> handOff;
-        Part* part;
-    };
-
-    // The second thread: walks each subtree as it is handed over, until the scan ends.
-    void walkWhatIsHanded()
-    {
-        std::unique_lock lock(m_lock);
-        for (;;) {
-            m_changed.wait(lock, [this] { return (!m_waiting.empty() && !m_held) || m_closing; });
-            if (m_waiting.empty() || m_held)
-                return;
-            Walk walk = std::move(m_waiting.front());
-            m_waiting.pop_front();
-            lock.unlock();
-            run(walk);
-            lock.lock();
-        }
-    }
-
-    void run(Walk& walk)
-    {
-        // After a failure in a part before it, this one is not kept anyway. Only before: the
-        // scan's own thread may walk a later part first, and fail in it.
-        if (!m_scanner.failedBefore(walk.part->order)) {
-            // Every handle of the walk is closed when it ends, before the scan returns.
-            const FolderHandleScope handles;
-            try {
-                Part* into = walk.part;
-                m_scanner.walk(walk.handOff->take(), true, into, nullptr, false);
-            } catch (...) {
-                walk.part->error = std::current_exception();
-                m_scanner.noteFailure(walk.part->order);
-            }
-        }
-        walk.part->walked.store(true, std::memory_order_release);
-        {
-            const std::lock_guard lock(m_lock);
-            m_handed.fetch_sub(1, std::memory_order_release);
-        }
-        m_changed.notify_all();
-    }
-
-    FolderScanner& m_scanner;
-    const bool m_takesEvery;
-    // Walks handed over and not yet done: the one in hand and the one waiting.
-    std::atomic<int> m_handed = 0;
-    std::mutex m_lock; // guards m_waiting and m_closing, and the changes of m_handed
-    std::condition_variable m_changed;
-    std::deque<Walk> m_waiting; // handed over, not yet begun: two at most, or all (m_takesEvery)
-    bool m_held;                // begins none until the scan's own thread is done
-    bool m_closing = false;
-    std::thread m_thread;
-};
-
 FolderScanner::FolderScanner(CorrectionState& state, Progress progress)
     : m_state(state), m_progress(std::move(progress)),
       m_typicalCharacters(Texts::kCharactersTypicallyNeedingConversion()),
@@ -205,56 +49,124 @@ FolderScanner::~FolderScanner() = default;
 
 void FolderScanner::AddItem(const FolderItem& folder, qint32 depth)
 {
-    if (depth == 0) {
-        m_state.rows.clear();
-        m_state.EmptyImagesFolders.clear();
-        m_state.notEntered.clear();
-        m_state.scanComplete = false;
-        m_itemsScanned = 0;
-        m_itemsReported = 0;
-        m_judgements = {};
-    }
-    m_parts.clear();
-    m_partsAdded = 0;
-    m_firstFailedPart = noPart;
+    Q_ASSERT(depth == 0);
+    Q_UNUSED(depth);
+    m_state.rows.clear();
+    m_state.EmptyImagesFolders.clear();
+    m_state.notEntered.clear();
+    m_state.scanComplete = false;
+    m_itemsScanned = 0;
+    m_itemsReported = 0;
+    m_judgements = {};
+    m_firstFailedUnit = noUnit;
     {
         // Every folder of the scan is reached through the handles of the folders above it, which
         // stay open for the scan's length (a few at a time) and are all closed when it ends.
         const FolderHandleScope handles;
-        std::optional<SecondWalker> second;
-        if (depth == 0 && parallelWorkerCount() > 1)
-            second.emplace(*this);
-        Part* part = &newPart();
-        try {
-            // The root scan reads the folder afresh, even when this item listed it before a run
-            // changed it.
-            walk(depth == 0 ? folder.fresh() : folder, false, part, second ? &*second : nullptr,
-                 true);
-        } catch (...) {
-            part->error = std::current_exception();
-        }
-        part->walked = true;
-        // Not after a failure here, which may have come from telling the progress.
-        if (second)
-            second->finish(!part->error);
+        // The root scan reads the folder afresh, even when this item listed it before a run
+        // changed it.
+        Frontier frontier = walkFrontier(folder.fresh());
+        const auto scanThread = std::this_thread::get_id();
+        // What was found before a failure stays in the state; what comes after it in the tree
+        // does not, whichever thread found it. Each unit's part joins the rest as soon as it and
+        // those before it are walked, so that the rows are not held twice.
+        Part whole;
+        std::size_t joined = 0;
+        forEachUnit(
+            frontier.units.size(),
+            [&](std::size_t unit) {
+                return walkUnit(frontier.units[unit], unit,
+                                std::this_thread::get_id() == scanThread);
+            },
+            [&](Part unit) {
+                if (!whole.error)
+                    appendPart(whole, frontier.parts[joined++]);
+                if (!whole.error)
+                    appendPart(whole, unit);
+            },
+            // Not after a failure above the units, which may have come from telling it.
+            [this, &frontier] {
+                if (!frontier.parts.back().error)
+                    reportProgress();
+            });
+        if (!whole.error)
+            appendPart(whole, frontier.parts.back());
+        addToState(whole);
     }
-    // What was found before a failure stays in the state; what comes after it in the tree does
-    // not, whichever thread found it.
-    addWalkedParts(true);
-    m_parts.clear();
-    m_partsAdded = 0;
-
-    if (depth == 0)
-        finishRootScan();
+    finishRootScan();
 }
 
-void FolderScanner::walk(const FolderItem& top, bool collectTop, Part*& part, SecondWalker* second,
-                         bool onScanThread)
+FolderScanner::Frontier FolderScanner::walkFrontier(const FolderItem& root)
 {
-    // A row of a folder still open, wherever it is now: its part may have joined the state.
+    // Two threads share out the units as they go, so a few per thread keep either from waiting
+    // long for the other's last one; deeper only where the tree's top is narrow.
+    constexpr std::size_t unitsEnough = 16;
+    constexpr int deepestUnits = 3;
+    Frontier frontier;
+    try {
+        walk(root, false, noUnit, parallelWorkerCount() < 2 ? 0 : 1, frontier, true);
+    } catch (...) {
+        frontier.parts.back().error = std::current_exception();
+        return frontier;
+    }
+    for (int depth = 2; depth <= deepestUnits && !frontier.units.empty() &&
+                        frontier.units.size() < unitsEnough;
+         ++depth) {
+        // Each unit's folder is walked here instead, its folders becoming the units: nothing is
+        // read twice.
+        Frontier deeper;
+        deeper.parts.front() = std::move(frontier.parts.front());
+        for (std::size_t unit = 0; unit < frontier.units.size(); ++unit) {
+            Frontier below;
+            try {
+                walk(frontier.units[unit].folder(), true, noUnit, 1, below, true);
+            } catch (...) {
+                // What comes after it in the tree is not kept: the units stop here.
+                below.parts.back().error = std::current_exception();
+                below.units.clear();
+                below.parts.resize(1);
+            }
+            appendPart(deeper.parts.back(), below.parts.front());
+            for (std::size_t at = 0; at < below.units.size(); ++at) {
+                deeper.units.push_back(std::move(below.units[at]));
+                deeper.parts.push_back(std::move(below.parts[at + 1]));
+            }
+            if (deeper.parts.back().error)
+                return deeper;
+            appendPart(deeper.parts.back(), frontier.parts[unit + 1]);
+        }
+        frontier = std::move(deeper);
+    }
+    return frontier;
+}
+
+FolderScanner::Part FolderScanner::walkUnit(const FolderHandOff& unit, std::size_t order,
+                                            bool onScanThread)
+{
+    Frontier walked;
+    // After a failure in a unit before it, this one is not kept anyway. Only before: the other
+    // thread may walk a later unit first, and fail in it.
+    if (m_firstFailedUnit.load(std::memory_order_relaxed) < order)
+        return std::move(walked.parts.back());
+    // Every handle of the walk is closed when it ends, before the scan returns; on the scan's own
+    // thread the folders above are its own already.
+    const FolderHandleScope handles;
+    try {
+        walk(onScanThread ? unit.folder() : unit.take(), true, order, 0, walked, onScanThread);
+    } catch (...) {
+        walked.parts.back().error = std::current_exception();
+        noteFailure(order);
+    }
+    return std::move(walked.parts.back());
+}
+
+void FolderScanner::walk(const FolderItem& top, bool topIsUnit, std::size_t unit, int unitDepth,
+                         Frontier& into, bool mayTellProgress)
+{
+    // A row of a folder still open, by its part and its place there.
     struct RowOfFolder
     {
-        Part* part;
+        std::size_t part;
         qsizetype index;
     };
     // The walk keeps its own stack of the folders it is in, so that a tree of any depth takes
@@ -269,14 +181,11 @@ void FolderScanner::walk(const FolderItem& top, bool collectTop, Part*& part, Se
         std::vector<RowOfFolder> rows;
     };
     std::vector<OpenFolder> open;
-    // The folders still to be entered on the whole stack, counted only where some may be handed
-    // over: this thread keeps the last one for itself.
-    qsizetype foldersAhead = 0;
+    Part* part = &into.parts.back();
     // A folder below top that is no longer there to be read (removed, or another item in its
     // place) is left out and said so, and the scan goes on: a run beside this one may have
-    // deleted it. top itself is held open already, or is the chosen folder.
-    const auto enter = [this, &open, &foldersAhead, &part, second](const FolderItem& entered,
-                                                                   bool mayBeGone) {
+    // deleted it. The chosen folder itself is held open already.
+    const auto enter = [this, &open, &part](const FolderItem& entered, bool mayBeGone) {
         // The frame's own copy reads the folder, so that its entries are read once.
         OpenFolder frame{entered, 0, 1, {}, {}};
         try {
@@ -291,39 +200,32 @@ void FolderScanner::walk(const FolderItem& top, bool collectTop, Part*& part, Se
         // Counted a folder at a time: both threads count, and a count shared item by item would
         // cost more than the items.
         m_itemsScanned.fetch_add(frame.count, std::memory_order_relaxed);
-        if (second) {
-            for (int index = 1; index <= frame.count; ++index)
-                foldersAhead += isEnteredFolder(frame.folder.entry(index)) ? 1 : 0;
-        }
         open.push_back(std::move(frame));
     };
-    enter(top, false);
+    enter(top, topIsUnit);
 
     while (!open.empty()) {
-        // After a failure in a subtree handed over, the rest of the tree is not kept anyway.
-        // Every part handed over comes before this thread's own.
-        if (second && m_firstFailedPart.load(std::memory_order_relaxed) != noPart)
+        // After a failure in a unit before this one, the rest of it is not kept anyway.
+        if (unit != noUnit && m_firstFailedUnit.load(std::memory_order_relaxed) < unit)
             return;
         OpenFolder& at = open.back();
         if (at.next > at.count) {
             std::vector<CorrectionRow*> rows;
             rows.reserve(at.rows.size());
-            for (const RowOfFolder& row : at.rows) {
-                rows.push_back(row.part->addedAt >= 0 ? &m_state.rows[row.part->addedAt + row.index]
-                                                      : &row.part->rows[row.index]);
-            }
+            for (const RowOfFolder& row : at.rows)
+                rows.push_back(&into.parts[row.part].rows[row.index]);
             markConflicts(rows, at.names, at.folder.ignoresCase());
             const OpenFolder done = std::move(at);
             open.pop_back();
             // Collected once everything below it was walked, in the order the walk leaves them.
-            if ((collectTop || !open.empty()) && done.count == 0 &&
+            if ((topIsUnit || !open.empty()) && done.count == 0 &&
                 isImagesFolderName(done.folder.Name()))
                 part->emptyImagesFolders.push_back(done.folder);
             continue;
         }
         const int index = at.next++;
         const DirectoryEntry& entry = at.folder.entry(index);
-        if (onScanThread)
+        if (mayTellProgress)
             reportProgress();
         at.names.push_back(entry.name);
         if (!entry.visible())
@@ -343,77 +245,46 @@ void FolderScanner::walk(const FolderItem& top, bool collectTop, Part*& part, Se
         }
         if (listIfGarbled(*part, entry.name, entry.nativeName, entry.encoding, QString(),
                           [&item] { return item().GetSaveInfo(); }))
-            at.rows.push_back({part, part->rows.size() - 1});
+            at.rows.push_back({into.parts.size() - 1, part->rows.size() - 1});
         if (entry.kind == ItemKind::Link) {
             part->notEntered.push_back({item().relativePath(), NotEnteredReason::Link});
         } else if (entry.otherFileSystem) {
             part->notEntered.push_back({item().relativePath(), NotEnteredReason::OtherFileSystem});
         } else if (entry.kind == ItemKind::Directory) {
-            if (second && (--foldersAhead > 0 || second->takesEvery()) &&
-                handOver(item(), part, *second))
+            if (qsizetype(open.size()) == unitDepth) {
+                // Its subtree is a unit, and what comes after it a part of its own.
+                into.units.emplace_back(item());
+                part = &into.parts.emplace_back();
                 continue;
+            }
             enter(item(), true); // at and entry are no longer valid from here
         }
     }
 }
 
-bool FolderScanner::handOver(const FolderItem& folder, Part*& part, SecondWalker& second)
+void FolderScanner::noteFailure(std::size_t unit)
 {
-    if (!second.ready())
-        return false;
-    Part& handed = newPart();
-    if (!second.walk(folder, handed)) {
-        m_parts.pop_back();
-        return false;
-    }
-    part->walked = true;
-    part = &newPart();
-    addWalkedParts(false);
-    return true;
-}
-
-FolderScanner::Part& FolderScanner::newPart()
-{
-    Part& part = m_parts.emplace_back();
-    part.order = m_parts.size() - 1;
-    return part;
-}
-
-bool FolderScanner::failedBefore(std::size_t order) const
-{
-    return m_firstFailedPart.load(std::memory_order_relaxed) < order;
-}
-
-void FolderScanner::noteFailure(std::size_t order)
-{
-    std::size_t first = m_firstFailedPart.load(std::memory_order_relaxed);
-    while (order < first && !m_firstFailedPart.compare_exchange_weak(first, order))
+    std::size_t first = m_firstFailedUnit.load(std::memory_order_relaxed);
+    while (unit < first && !m_firstFailedUnit.compare_exchange_weak(first, unit))
         ;
 }
 
-void FolderScanner::addWalkedParts(bool all)
+void FolderScanner::appendPart(Part& into, Part& part)
 {
-    while (m_partsAdded < m_parts.size()) {
-        Part& part = m_parts[m_partsAdded];
-        if (!part.walked.load(std::memory_order_acquire) || (part.error && !all))
-            return;
-        part.addedAt = m_state.rows.size();
-        // The first part's list becomes the state's, rather than being copied into a new one:
-        // the rows of a whole scan may be in it.
-        if (m_state.rows.isEmpty())
-            m_state.rows = std::move(part.rows);
-        else
-            m_state.rows.append(std::move(part.rows));
-        part.rows = {};
-        m_state.EmptyImagesFolders.append(std::move(part.emptyImagesFolders));
-        m_state.notEntered.append(std::move(part.notEntered));
-        m_state.NumberOfCharactersToBeCorrected += part.charactersToBeCorrected;
-        m_state.NumberOfCharactersAlreadyCorrected += part.charactersAlreadyCorrected;
-        m_judgements += part.judgements;
-        ++m_partsAdded;
-        if (part.error)
-            std::rethrow_exception(part.error);
-    }
+    // An empty list takes the part's, rather than a copy of it: the rows of a whole scan may be
+    // in it.
+    if (into.rows.isEmpty())
+        into.rows = std::move(part.rows);
+    else
+        into.rows.append(std::move(part.rows));
+    part.rows = {};
+    into.emptyImagesFolders.append(std::move(part.emptyImagesFolders));
+    into.notEntered.append(std::move(part.notEntered));
+    into.charactersToBeCorrected += part.charactersToBeCorrected;
+    into.charactersAlreadyCorrected += part.charactersAlreadyCorrected;
+    into.judgements += part.judgements;
+    if (!into.error)
+        into.error = part.error;
 }
 
 void FolderScanner::reportProgress()
@@ -432,10 +303,22 @@ void FolderScanner::AddItemToFileList(const FolderItem& item, const QString& pre
     Part part;
     listIfGarbled(part, item.Name(), item.nativeName(), item.nameEncoding(), prefix,
                   [&item] { return item.GetSaveInfo(); });
-    m_state.rows.append(std::move(part.rows));
+    addToState(part);
+}
+
+void FolderScanner::addToState(Part& part)
+{
+    if (m_state.rows.isEmpty())
+        m_state.rows = std::move(part.rows);
+    else
+        m_state.rows.append(std::move(part.rows));
+    m_state.EmptyImagesFolders.append(std::move(part.emptyImagesFolders));
+    m_state.notEntered.append(std::move(part.notEntered));
     m_state.NumberOfCharactersToBeCorrected += part.charactersToBeCorrected;
     m_state.NumberOfCharactersAlreadyCorrected += part.charactersAlreadyCorrected;
     m_judgements += part.judgements;
+    if (part.error)
+        std::rethrow_exception(part.error);
 }
 
 bool FolderScanner::listIfGarbled(Part& part, const QString& name, QByteArrayView nativeName,

@@ -5,10 +5,12 @@
 #include "name_judgement.h"
 #include "name_repair.h"
 
+#include "platform/core/folder_hand_off.h"
+
 #include <atomic>
-#include <deque>
 #include <exception>
 #include <functional>
+#include <vector>
 
 // Walks a folder tree into a CorrectionState: lists every visible item whose name the repair
 // changes, adds up the typical characters before and after the repair, and collects the empty
@@ -19,7 +21,7 @@ class FolderScanner
 {
 public:
     // Called now and then with the number of items looked at so far, so that a long scan can
-    // show its progress.
+    // show its progress. Only ever on the thread that scans.
     using Progress = std::function<void(qint64 itemsScanned)>;
 
     explicit FolderScanner(CorrectionState& state, Progress progress = {});
@@ -27,16 +29,16 @@ public:
     FolderScanner(const FolderScanner&) = delete;
     FolderScanner& operator=(const FolderScanner&) = delete;
 
-    // Scans folder; depth 0 is the root scan, which starts the list afresh, reads the folder
-    // afresh and ends the list sorted.
+    // Scans folder from nothing: starts the list afresh, reads the folder afresh and ends the list
+    // sorted. depth is the root scan's, 0: the walk below it keeps its own stack.
     void AddItem(const FolderItem& folder, qint32 depth);
     // Lists item when its name needs repair, and adds its typical characters to the counters.
     void AddItemToFileList(const FolderItem& item, const QString& prefix);
 
 private:
-    // What the walk of one part of the tree found, in the order met. The parts are added to the
-    // state in the order of the tree, so that a scan finds the same, in the same order, whichever
-    // thread walked which part.
+    // What the walk of one part of the tree found, in the order met: a value that the thread
+    // which walked it hands over whole. The parts are added to the state in the order of the
+    // tree, so that a scan finds the same, in the same order, whichever thread walked which part.
     struct Part
     {
         QList<CorrectionRow> rows;
@@ -46,34 +48,38 @@ private:
         qint32 charactersAlreadyCorrected = 0;
         JudgementTally judgements;
         std::exception_ptr error; // where its walk stopped
-        qsizetype addedAt = -1;   // where its rows begin in the state, once added
-        std::size_t order = 0;    // its place in the order of the tree
-        std::atomic<bool> walked = false;
     };
-    class SecondWalker;
+    // The tree down to the folders whose subtrees are walked as units of parallel work: the parts
+    // found above and between them, and the units, in the order of the tree: parts[0], units[0],
+    // parts[1], units[1], ..., parts.back().
+    struct Frontier
+    {
+        std::vector<Part> parts = std::vector<Part>(1);
+        std::vector<FolderHandOff> units;
+    };
+    static constexpr std::size_t noUnit = std::size_t(-1);
 
-    // Walks the tree below top into part: depth first, each folder's entries in the order of
-    // their names. With a second walker, hands a folder's whole subtree to it now and then, and
-    // goes on in a part of its own after it.
-    // top itself is collected as an empty "images" folder where it is one, unless it is the
-    // folder the scan was asked for. Only the scan's own thread tells the progress.
-    void walk(const FolderItem& top, bool collectTop, Part*& part, SecondWalker* second,
-              bool onScanThread);
-    // Hands folder's subtree to the second walker, which walks it into a part of its own, when
-    // the walker is free and the folder can be opened; part is then a new part after it.
-    bool handOver(const FolderItem& folder, Part*& part, SecondWalker& second);
+    // Walks the tree below top into into.parts.back() and on: depth first, each folder's entries
+    // in the order of their names. A folder unitDepth levels below top becomes a unit instead of
+    // being entered (none does where unitDepth is 0). top itself, when it is a unit's folder, may
+    // be gone and is collected as an empty "images" folder where it is one. The walk of the unit
+    // at that place in the order of the tree stops early where a unit before it failed. Tells
+    // the progress where mayTellProgress.
+    void walk(const FolderItem& top, bool topIsUnit, std::size_t unit, int unitDepth,
+              Frontier& into, bool mayTellProgress);
+    // The tree above the units: deep enough that two threads have units enough to share.
+    Frontier walkFrontier(const FolderItem& root);
+    Part walkUnit(const FolderHandOff& unit, std::size_t order, bool onScanThread);
     // Lists the item of that name when the name needs repair (locator is asked for only then),
     // and adds its typical characters to the counters. True when it was listed.
     bool listIfGarbled(Part& part, const QString& name, QByteArrayView nativeName,
                        NameEncoding encoding, const QString& prefix,
                        const std::function<FileLocator()>& locator) const;
-    // Adds the parts walked, in the order of the tree, from the first not added yet; stops at a
-    // part not walked yet, and at one whose walk failed, whose error it throws.
-    void addWalkedParts(bool all);
-    Part& newPart(); // at the end of the parts, on the scan's own thread
-    // Whether a part before the one at order failed, on either thread.
-    bool failedBefore(std::size_t order) const;
-    void noteFailure(std::size_t order);
+    // Moves what part found to the end of into, which takes its failure unless it failed itself.
+    static void appendPart(Part& into, Part& part);
+    // Moves what part found into the state, and throws where its walk failed.
+    void addToState(Part& part);
+    void noteFailure(std::size_t unit);
     void reportProgress();
     void finishRootScan();
 
@@ -88,13 +94,9 @@ private:
     // would otherwise keep taking from it.
     alignas(64) std::atomic<qint64> m_itemsScanned = 0;
     qint64 m_itemsReported = 0;
-    // The parts of the scan in the order of the tree; the first m_partsAdded are in the state.
-    std::deque<Part> m_parts;
-    std::size_t m_partsAdded = 0;
-    // The first part in the order of the tree whose walk failed, on either thread: the parts
-    // after it need not be walked.
-    static constexpr std::size_t noPart = std::size_t(-1);
-    alignas(64) std::atomic<std::size_t> m_firstFailedPart = noPart;
+    // The first unit in the order of the tree whose walk failed, on either thread: the units
+    // after it need not be walked, since what they find is not kept.
+    alignas(64) std::atomic<std::size_t> m_firstFailedUnit = noUnit;
 };
 
 // A whole scan of folder from nothing: what a correction window shows. Throws FileSystemError.

@@ -8,13 +8,10 @@
 
 #include <QHash>
 #include <QStringEncoder>
-#include <QThread>
-#include <QSemaphore>
-#include <QThreadPool>
 #include <QVarLengthArray>
 
 #include <algorithm>
-#include <exception>
+#include <memory>
 
 namespace {
 
@@ -177,11 +174,14 @@ void writeRow(JsonWriter& json, const FolderPaths& paths, const JudgementReasons
     json.endObject();
 }
 
-// The rows' objects, in pieces of which every other one is written by a second thread into a
-// writer of its own: a big list takes about half the time where there are two cores.
+// The rows' objects, in pieces that two threads may write at once, each into a writer of its own:
+// a big list takes about half the time where there are two cores. A few pieces at a time, each
+// joining the text as soon as it and those before it are written: the other thread, which only
+// writes, would otherwise run ahead and hold much of the text at once.
 void writeRows(JsonWriter& json, const QList<CorrectionRow>& rows)
 {
     constexpr qsizetype pieceSize = 256;
+    constexpr qsizetype batchSize = 8 * pieceSize;
     const FolderPaths paths(rows);
     const JudgementReasons reasons; // looked up here: the texts' cache is the main thread's
     if (rows.size() <= pieceSize || parallelWorkerCount() < 2) {
@@ -189,32 +189,19 @@ void writeRows(JsonWriter& json, const QList<CorrectionRow>& rows)
             writeRow(json, paths, reasons, row);
         return;
     }
-    JsonWriter second;
-    std::exception_ptr secondFailed;
-    QSemaphore secondDone;
-    // Last, so that on any way out it waits for the piece in hand before what that piece uses goes.
-    // Each piece is awaited by the semaphore: waiting for the pool would end its thread, and the
-    // next piece would wait for a new one to start.
-    QThreadPool pool;
-    pool.setMaxThreadCount(1);
-    for (qsizetype begin = 0; begin < rows.size(); begin += 2 * pieceSize) {
-        const qsizetype middle = std::min(rows.size(), begin + pieceSize);
-        const qsizetype end = std::min(rows.size(), middle + pieceSize);
-        pool.start([&, middle, end] {
-            try {
-                for (qsizetype index = middle; index < end; ++index)
-                    writeRow(second, paths, reasons, rows.at(index));
-            } catch (...) {
-                secondFailed = std::current_exception();
-            }
-            secondDone.release();
-        });
-        for (qsizetype index = begin; index < middle; ++index)
-            writeRow(json, paths, reasons, rows.at(index));
-        secondDone.acquire();
-        if (secondFailed)
-            std::rethrow_exception(secondFailed);
-        json.takeElements(second);
+    for (qsizetype batch = 0; batch < rows.size(); batch += batchSize) {
+        const qsizetype batchEnd = std::min(rows.size(), batch + batchSize);
+        forEachUnit(
+            std::size_t((batchEnd - batch + pieceSize - 1) / pieceSize),
+            [&](std::size_t piece) {
+                auto writer = std::make_unique<JsonWriter>();
+                const qsizetype begin = batch + qsizetype(piece) * pieceSize;
+                for (qsizetype index = begin; index < std::min(batchEnd, begin + pieceSize);
+                     ++index)
+                    writeRow(*writer, paths, reasons, rows.at(index));
+                return writer;
+            },
+            [&json](std::unique_ptr<JsonWriter> piece) { json.takeElements(*piece); });
     }
 }
 

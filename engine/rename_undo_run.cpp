@@ -6,7 +6,6 @@
 #include "platform/core/folder_handles.h"
 #include "platform/core/localized_string.h"
 
-#include <cerrno>
 #include <optional>
 #include <utility>
 
@@ -14,7 +13,7 @@ namespace {
 
 std::optional<UndoRefusal> refusalOf(int errorNumber)
 {
-    if (errorNumber == ENOENT || errorNumber == ENOTDIR)
+    if (FileSystemError::isNotThere(errorNumber))
         return UndoRefusal::Gone;
     switch (renameRefusalOf(errorNumber).value_or(RenameRefusal::RenamedSinceScan)) {
     case RenameRefusal::NameTaken:
@@ -81,37 +80,14 @@ RenameUndoRun::RenameUndoRun(QList<RenamedItem> renamed) : m_items(std::move(ren
 {
     // Taken before anything is renamed, so that running out of memory changes nothing.
     m_result.restored.reserve(m_items.size());
+    setTotal(m_items.size());
 }
 
-void RenameUndoRun::step()
+void RenameUndoRun::stepAt(qsizetype at)
 {
-    if (atEnd())
-        return;
     // Taken from the end rather than from a reversed copy, which would cost the list once more.
-    const RenamedItem& item = m_items.at(total() - 1 - m_next);
-    ++m_next;
-    const FolderHandleScope handles;
+    const RenamedItem& renamed = m_items.at(total() - 1 - at);
     const RenameWaysScope ways(*m_renameWays);
-    try {
-        restore(item);
-    } catch (...) {
-        m_next = total();
-        throw;
-    }
-}
-
-void RenameUndoRun::run(const Progress& progress)
-{
-    const FolderHandleScope handles;
-    while (!atEnd()) {
-        step();
-        if (progress && !progress(done(), total()))
-            return;
-    }
-}
-
-void RenameUndoRun::restore(const RenamedItem& renamed)
-{
     // Only what the run did is taken back; a name given since is the user's. Compared as bytes
     // where the run recorded them, else in one normal form (names are read in NFC).
     const auto hasNewName = [&renamed](const FolderItem& item) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "renaming_run.h"
+#include "stepped_run.h"
 
 #include <QList>
 #include <QString>
@@ -43,22 +44,11 @@ struct UndoRunResult
 // freed and then gave to another item is free again when its first owner gets it back. A rename
 // never replaces an existing item, and an item that has been renamed since the run keeps that
 // newer name. Like the renaming run it goes one item per step() and does not rescan.
-class RenameUndoRun
+class RenameUndoRun : public SteppedRun
 {
 public:
-    using Progress = std::function<bool(qsizetype done, qsizetype total)>;
-
     // renamed in the order of the run: it is taken back from its end.
     explicit RenameUndoRun(QList<RenamedItem> renamed);
-
-    qsizetype total() const { return m_items.size(); }
-    qsizetype done() const { return m_next; }
-    bool atEnd() const { return m_next >= total(); }
-
-    // Gives the next item its previous name. A failure that is not a refusal throws
-    // FileSystemError and ends the run; what was taken back before it stays so.
-    void step();
-    void run(const Progress& progress = {});
 
     const UndoRunResult& result() const { return m_result; }
 
@@ -68,10 +58,10 @@ public:
     void setWhenRestored(RestoredCallback whenRestored) { m_whenRestored = std::move(whenRestored); }
 
 private:
-    void restore(const RenamedItem& renamed);
+    // Gives the item its previous name.
+    void stepAt(qsizetype at) override;
 
     QList<RenamedItem> m_items; // in the order of the run
-    qsizetype m_next = 0;
     // What the run learns of its file systems' renames, as a renaming run does.
     std::shared_ptr<RenameWays> m_renameWays = std::make_shared<RenameWays>();
     UndoRunResult m_result;

@@ -20,8 +20,7 @@
 #include <mutex>
 #include <numeric>
 #include <optional>
-#include <system_error>
-#include <thread>
+#include <utility>
 
 std::optional<RenameRefusal> renameRefusalOf(int errorNumber)
 {
@@ -52,16 +51,6 @@ std::optional<RenameRefusal> renameRefusalOf(int errorNumber)
         return std::nullopt;
     }
 }
-
-namespace {
-
-// The item, or a folder on its way, went away between finding it and renaming it.
-bool isGone(int errorNumber)
-{
-    return errorNumber == ENOENT || errorNumber == ENOTDIR;
-}
-
-} // namespace
 
 bool renamedAfterAll(const FileLocator& locator, const FileSystemError& error,
                      const QByteArray& newNativeName)
@@ -169,72 +158,59 @@ RenamingRun::RenamingRun(const QList<CorrectionRow>& rows, const RowFilter& incl
         if (!top.isEmpty() && (at == 0 || top != topOf[std::size_t(m_chosen[at - 1])]))
             m_unitStarts.push_back(qsizetype(at));
     }
+    setTotal(qsizetype(m_chosen.size()));
     m_lane.result.renamed.reserve(total());
 }
 
-void RenamingRun::step()
+void RenamingRun::stepAt(qsizetype item)
 {
-    if (atEnd())
-        return;
-    const qsizetype index = m_chosen[std::size_t(m_next)];
-    ++m_next;
-    m_resultInRowOrder = false;
-    const FolderHandleScope handles;
     const RenameWaysScope ways(*m_renameWays);
-    try {
-        renameRow(index, m_lane);
-    } catch (...) {
-        m_next = total();
-        throw;
-    }
-}
-
-void RenamingRun::run(const Progress& progress)
-{
-    // The folders' handles stay open from one item to the next for the run's length.
-    const FolderHandleScope handles;
-    while (!atEnd()) {
-        step();
-        if (progress && !progress(done(), total()))
-            return;
-    }
+    renameRow(m_chosen[std::size_t(item)], m_lane);
 }
 
 void RenamingRun::runOnTwoThreads(const Progress& progress)
 {
     const FolderHandleScope handles;
-    const RenameWaysScope ways(*m_renameWays);
-    // On this thread alone up to the start of a unit after the first: the folders in the chosen
-    // folder are renamed before anything below them, and each unit is then one thread's.
-    const qsizetype firstShared = m_unitStarts.size() > 1 ? m_unitStarts[1] : total();
-    auto unit = std::lower_bound(m_unitStarts.cbegin() + 1, m_unitStarts.cend(),
-                                 std::max(m_next, firstShared));
-    const qsizetype sharedFrom = unit == m_unitStarts.cend() ? total() : *unit;
-    while (m_next < sharedFrom) {
-        step();
-        if (progress && !progress(done(), total())) {
-            m_next = total();
-            return;
+    settledAfter([this, &progress] {
+        // On this thread alone up to the start of a unit after the first: the folders in the
+        // chosen folder are renamed before anything below them, and each unit is then one
+        // thread's.
+        const qsizetype firstShared = m_unitStarts.size() > 1 ? m_unitStarts[1] : total();
+        auto unit = std::lower_bound(m_unitStarts.cbegin() + 1, m_unitStarts.cend(),
+                                     std::max(done(), firstShared));
+        const qsizetype sharedFrom = unit == m_unitStarts.cend() ? total() : *unit;
+        while (done() < sharedFrom) {
+            takeStep();
+            if (progress && !progress(done(), total())) {
+                endHere();
+                return;
+            }
         }
-    }
-    if (!atEnd())
-        renameUnitsOnTwoThreads(std::size_t(unit - m_unitStarts.cbegin()), progress);
+        if (!atEnd())
+            renameUnitsOnTwoThreads(std::size_t(unit - m_unitStarts.cbegin()), progress);
+    });
 }
 
 void RenamingRun::renameUnitsOnTwoThreads(std::size_t first, const Progress& progress)
 {
-    m_resultInRowOrder = false;
-    std::atomic<std::size_t> nextUnit = first;
     std::atomic<bool> stop = false;
-    std::mutex between; // guards done, progress and failure
-    qsizetype done = m_next;
-    std::exception_ptr failure;
-    const auto work = [&](Lane& lane) {
-        try {
-            for (std::size_t unit = nextUnit++; unit < m_unitStarts.size() && !stop;
-                 unit = nextUnit++) {
-                const qsizetype end =
-                    unit + 1 < m_unitStarts.size() ? m_unitStarts[unit + 1] : total();
+    std::mutex between; // guards done and progress
+    qsizetype done = this->done();
+    endHere();
+    // Each unit starts with the names of the folders renamed so far, which are above everything
+    // it renames.
+    const auto renamedAbove = m_lane.previousFolderNames;
+    std::vector<Lane> lanes =
+        runUnits(m_unitStarts.size() - first, [&](std::size_t unitIndex) {
+            const std::size_t unit = first + unitIndex;
+            Lane lane;
+            if (stop)
+                return lane;
+            lane.previousFolderNames = renamedAbove;
+            const FolderHandleScope handles;
+            const RenameWaysScope ways(*m_renameWays);
+            const qsizetype end = unit + 1 < m_unitStarts.size() ? m_unitStarts[unit + 1] : total();
+            try {
                 for (qsizetype at = m_unitStarts[unit]; at < end && !stop; ++at) {
                     renameRow(m_chosen[std::size_t(at)], lane);
                     const std::lock_guard lock(between);
@@ -242,43 +218,26 @@ void RenamingRun::renameUnitsOnTwoThreads(std::size_t first, const Progress& pro
                     if (progress && !stop && !progress(done, total()))
                         stop = true;
                 }
+            } catch (...) {
+                // What the unit renamed before it failed stays in the result.
+                lane.failure = std::current_exception();
+                stop = true;
             }
-        } catch (...) {
-            const std::lock_guard lock(between);
-            if (!failure)
-                failure = std::current_exception();
-            stop = true;
-        }
-    };
+            return lane;
+        });
 
-    // The other thread starts with the names of the folders renamed so far, which are above
-    // everything it renames.
-    Lane other;
-    other.previousFolderNames = m_lane.previousFolderNames;
-    std::optional<std::thread> helper;
-    try {
-        if (parallelWorkerCount() > 1) {
-            helper.emplace([this, &work, &other] {
-                const FolderHandleScope handles;
-                const RenameWaysScope ways(*m_renameWays);
-                work(other);
-            });
-        }
-    } catch (const std::system_error&) {
-        // No second thread to be had: this one takes every unit.
+    std::exception_ptr failure;
+    for (Lane& lane : lanes) {
+        m_lane.result.renamed.append(std::move(lane.result.renamed));
+        m_lane.result.refused.append(std::move(lane.result.refused));
+        m_lane.renamedRows.insert(m_lane.renamedRows.end(), lane.renamedRows.cbegin(),
+                                  lane.renamedRows.cend());
+        m_lane.refusedRows.insert(m_lane.refusedRows.end(), lane.refusedRows.cbegin(),
+                                  lane.refusedRows.cend());
+        m_lane.result.passedOver += lane.result.passedOver;
+        if (!failure)
+            failure = lane.failure;
     }
-    work(m_lane);
-    if (helper)
-        helper->join();
-    m_next = total();
-
-    m_lane.result.renamed.append(std::move(other.result.renamed));
-    m_lane.result.refused.append(std::move(other.result.refused));
-    m_lane.renamedRows.insert(m_lane.renamedRows.end(), other.renamedRows.cbegin(),
-                              other.renamedRows.cend());
-    m_lane.refusedRows.insert(m_lane.refusedRows.end(), other.refusedRows.cbegin(),
-                              other.refusedRows.cend());
-    m_lane.result.passedOver += other.result.passedOver;
     if (failure)
         std::rethrow_exception(failure);
 }
@@ -297,16 +256,48 @@ template <typename Entry> void putInRowOrder(QList<Entry>& list, std::vector<qsi
     std::sort(rows.begin(), rows.end());
 }
 
+// Moves what more holds into into, both in the order of the rows beside them. More often than
+// not into is empty, and takes more's list as it is.
+template <typename Entry>
+void mergeInRowOrder(QList<Entry>& into, std::vector<qsizetype>& intoRows, QList<Entry>& more,
+                     std::vector<qsizetype>& moreRows)
+{
+    putInRowOrder(more, moreRows);
+    if (into.isEmpty()) {
+        std::swap(into, more);
+        std::swap(intoRows, moreRows);
+    } else if (!more.isEmpty()) {
+        QList<Entry> merged;
+        std::vector<qsizetype> mergedRows;
+        merged.reserve(into.size() + more.size());
+        mergedRows.reserve(intoRows.size() + moreRows.size());
+        std::size_t a = 0;
+        std::size_t b = 0;
+        while (a < intoRows.size() || b < moreRows.size()) {
+            const bool fromMore = a == intoRows.size() ||
+                                  (b < moreRows.size() && moreRows[b] < intoRows[a]);
+            if (fromMore) {
+                merged.push_back(std::move(more[qsizetype(b)]));
+                mergedRows.push_back(moreRows[b++]);
+            } else {
+                merged.push_back(std::move(into[qsizetype(a)]));
+                mergedRows.push_back(intoRows[a++]);
+            }
+        }
+        into = std::move(merged);
+        intoRows = std::move(mergedRows);
+    }
+    more.clear();
+    moreRows.clear();
+}
+
 } // namespace
 
-const RenameRunResult& RenamingRun::result() const
+void RenamingRun::settle()
 {
-    if (!m_resultInRowOrder) {
-        putInRowOrder(m_lane.result.renamed, m_lane.renamedRows);
-        putInRowOrder(m_lane.result.refused, m_lane.refusedRows);
-        m_resultInRowOrder = true;
-    }
-    return m_lane.result;
+    mergeInRowOrder(m_result.renamed, m_renamedRows, m_lane.result.renamed, m_lane.renamedRows);
+    mergeInRowOrder(m_result.refused, m_refusedRows, m_lane.result.refused, m_lane.refusedRows);
+    m_result.passedOver += std::exchange(m_lane.result.passedOver, 0);
 }
 
 void RenamingRun::renameRow(qsizetype index, Lane& lane)
@@ -381,7 +372,7 @@ bool RenamingRun::renameFound(qsizetype index, const FolderItem& item, bool reco
         if (!renamedAfterAll(row.locator, error, newNative)) {
             // A rename taken back because something else took the item's place is final: trying
             // again could rename whatever stands there now.
-            if (isGone(error.errorNumber()) ||
+            if (error.notThere() ||
                 (recordedOnly && error.errorNumber() != FileSystemError::changedMeanwhile))
                 return false;
             const auto refusal = renameRefusalOf(error.errorNumber());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "correction_state.h"
+#include "stepped_run.h"
 
 #include "platform/core/file_system_error.h"
 #include "platform/core/rename_ways.h"
@@ -10,6 +11,7 @@
 #include <QList>
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -84,38 +86,26 @@ struct RenameRunResult
 // earlier in the run does not hide the items below it, whatever the order of the rows. A rename
 // never replaces an existing item; a refusal is recorded and the run goes on.
 //
-// The run goes one item per step(), so that a window can show its progress and stop it between
-// two items; run() takes all steps at once, and runOnTwoThreads() takes them on two threads. It
-// does not rescan: the caller does.
-class RenamingRun
+// The run goes one item per step() (one chosen row); runOnTwoThreads() takes all steps on the
+// workers of parallel_work.h.
+class RenamingRun : public SteppedRun
 {
 public:
     // Which rows to rename, by index into the list and row; all of them when not given.
     using RowFilter = std::function<bool(qsizetype index, const CorrectionRow& row)>;
-    // Called after each item with the number of chosen rows done and their total; returning
-    // false stops the run after that item.
-    using Progress = std::function<bool(qsizetype done, qsizetype total)>;
 
     explicit RenamingRun(const QList<CorrectionRow>& rows, const RowFilter& include = {});
 
-    qsizetype total() const { return qsizetype(m_chosen.size()); }
-    qsizetype done() const { return m_next; }
-    bool atEnd() const { return m_next >= total(); }
-
-    // Renames the item of the next chosen row. A failure that is not a refusal throws
-    // FileSystemError and ends the run; what was renamed before it stays, and result() tells it.
-    void step();
-    // Steps to the end, or until progress says stop. Throws as step() does.
-    void run(const Progress& progress = {});
-    // The same, but once the rows in the chosen folder itself are done, the folders in it are
-    // shared out between this thread and another: what is below one folder touches nothing below
-    // another, so the result is the same as run()'s. progress is called on both threads, one
-    // call at a time, and either thread stops after its current item once progress says stop or
-    // the other thread fails. Only for a caller that reads none of the rows' items while it
-    // runs (a window's list does). Once stopped or failed, the run is over: step() does nothing.
+    // Like run(), but once the rows in the chosen folder itself are done, the folders in it are
+    // units of parallel work: what is below one folder touches nothing below another, so the
+    // result is the same as run()'s. progress is called on either thread, one call at a time,
+    // and each thread stops after its current item once progress says stop or a unit fails.
+    // Only for a caller that reads none of the rows' items while it runs (a window's list does).
+    // Once stopped or failed, the run is over: step() does nothing.
     void runOnTwoThreads(const Progress& progress = {});
 
-    const RenameRunResult& result() const;
+    // What the run did so far, in the order of the rows.
+    const RenameRunResult& result() const { return m_result; }
 
     // Called with each item just before it is renamed (done false) and as soon as it is (done
     // true), on whichever thread renames it (perhaps two at once), so that a report of the run can
@@ -126,11 +116,12 @@ public:
     void setWhenRenamed(RenamedCallback whenRenamed) { m_whenRenamed = std::move(whenRenamed); }
 
 private:
-    // What one thread of the run keeps for itself.
+    // What one thread of the run keeps for itself: for the part in parallel, one unit's, a value
+    // handed back whole.
     struct Lane
     {
-        // Kept in the order the items were renamed in, and put in the order of the rows when
-        // asked for; beside each entry, the index of its row.
+        // Kept in the order the items were renamed in, and put in the order of the rows when the
+        // run settles; beside each entry, the index of its row.
         RenameRunResult result;
         std::vector<qsizetype> renamedRows;
         std::vector<qsizetype> refusedRows;
@@ -144,8 +135,12 @@ private:
         // what it was, whatever the run renames later.
         const void* lastFolder = nullptr;
         std::pair<QString, QByteArray> lastFolderPaths;
+        std::exception_ptr failure; // where a unit's renaming stopped
     };
 
+    void stepAt(qsizetype item) override;
+    // Puts what this thread's lane holds into the result, in the order of the rows.
+    void settle() override;
     void renameRow(qsizetype index, Lane& lane);
     // Renames the row's item, or records why it was refused. False, with nothing done, when the
     // item is not there (any more) under the name it was last found by, or, when the item was not
@@ -158,7 +153,7 @@ private:
     // The same for a folder, with each folder above it under the name it had before the run.
     std::pair<QString, QByteArray> folderPathsBeforeRun(const FolderItem& folder,
                                                         const Lane& lane) const;
-    // Renames the rows of the units from first on, on this thread and another.
+    // Renames the rows of the units from first on, as units of parallel work.
     void renameUnitsOnTwoThreads(std::size_t first, const Progress& progress);
 
     QList<CorrectionRow> m_rows;
@@ -166,10 +161,12 @@ private:
     // Where in m_chosen each unit starts: first the rows in the chosen folder itself, then, for
     // each folder in it, the rows below that folder.
     std::vector<qsizetype> m_unitStarts;
-    qsizetype m_next = 0;
     // What the run learns of its file systems' renames, for all of its steps and both threads.
     std::shared_ptr<RenameWays> m_renameWays = std::make_shared<RenameWays>();
     RenamedCallback m_whenRenamed;
-    mutable Lane m_lane;
-    mutable bool m_resultInRowOrder = true;
+    // What this thread renamed since the run last settled.
+    Lane m_lane;
+    RenameRunResult m_result;
+    std::vector<qsizetype> m_renamedRows; // beside m_result's entries, the indexes of their rows
+    std::vector<qsizetype> m_refusedRows;
 };

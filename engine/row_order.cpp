@@ -7,10 +7,8 @@
 #include <QCollator>
 #include <QHash>
 #include <QStringView>
-#include <QThread>
 
 #include <algorithm>
-#include <future>
 #include <numeric>
 #include <vector>
 
@@ -29,7 +27,7 @@ public:
     const QCollator& collator() const { return m_collator; }
     int compare(const QString& a, const QString& b) const
     {
-        return m_plain ? QtPrivate::compareStrings(a, b, m_collator.caseSensitivity())
+        return m_plain ? QString::compare(a, b, m_collator.caseSensitivity())
                        : m_collator.compare(a, b);
     }
 
@@ -41,22 +39,24 @@ private:
 // The names to put in order, each once.
 using Names = std::vector<const QString*>;
 
-// Sorts order[begin, end), which holds the indexes begin to end - 1 in their own order, stably on
-// the names they stand for. Where the collation is a real one, a name is compared faster through
-// its sort key; but a key takes more room than its name, and a big list's keys would be the
-// largest thing the scan ever held at once. So keys are made for a slice of the names at a time,
-// each slice is sorted on its own keys, and the sorted slices are merged by the comparison itself
-// (ICU and the systems' collators order names exactly as their keys do).
-void sortRange(const Names& names, std::vector<qsizetype>& order, qsizetype begin, qsizetype end)
+// The indexes begin to end - 1, sorted stably on the names they stand for. Where the collation is a
+// real one, a name is compared faster through its sort key; but a key takes more room than its
+// name, and a big list's keys would be the largest thing the scan ever held at once. So keys are
+// made for a slice of the names at a time, each slice is sorted on its own keys, and the sorted
+// slices are merged by the comparison itself (ICU and the systems' collators order names exactly as
+// their keys do).
+std::vector<qsizetype> sortedRange(const Names& names, qsizetype begin, qsizetype end)
 {
+    std::vector<qsizetype> order(std::size_t(end - begin));
+    std::iota(order.begin(), order.end(), begin);
     const NameOrder collation;
     const auto before = [&names, &collation](qsizetype a, qsizetype b) {
         return collation.compare(*names[std::size_t(a)], *names[std::size_t(b)]) < 0;
     };
-    const auto at = [&order](qsizetype index) { return order.begin() + index; };
+    const auto at = [&order, begin](qsizetype index) { return order.begin() + (index - begin); };
     if (collation.plain()) {
-        std::stable_sort(at(begin), at(end), before);
-        return;
+        std::stable_sort(order.begin(), order.end(), before);
+        return order;
     }
     std::vector<QCollatorSortKey> keys;
     keys.reserve(std::size_t(std::min(sliceSize, end - begin)));
@@ -70,7 +70,7 @@ void sortRange(const Names& names, std::vector<qsizetype>& order, qsizetype begi
         });
     }
     if (end - begin <= sliceSize)
-        return;
+        return order;
     keys.clear();
     keys.shrink_to_fit();
 
@@ -86,8 +86,8 @@ void sortRange(const Names& names, std::vector<qsizetype>& order, qsizetype begi
     // the sort stable.
     const auto later = [&](std::size_t a, std::size_t b) {
         const int compared =
-            collation.compare(*names[std::size_t(order[std::size_t(slices[a].at)])],
-                              *names[std::size_t(order[std::size_t(slices[b].at)])]);
+            collation.compare(*names[std::size_t(*at(slices[a].at))],
+                              *names[std::size_t(*at(slices[b].at))]);
         return compared > 0 || (compared == 0 && a > b);
     };
     std::vector<std::size_t> heap(slices.size());
@@ -98,35 +98,32 @@ void sortRange(const Names& names, std::vector<qsizetype>& order, qsizetype begi
     while (!heap.empty()) {
         std::pop_heap(heap.begin(), heap.end(), later);
         Slice& first = slices[heap.back()];
-        merged.push_back(order[std::size_t(first.at)]);
+        merged.push_back(*at(first.at));
         if (++first.at == first.end) {
             heap.pop_back();
             continue;
         }
         std::push_heap(heap.begin(), heap.end(), later);
     }
-    std::copy(merged.cbegin(), merged.cend(), at(begin));
+    return merged;
 }
 
 // The order of a stable sort of the names with the user's collation. A big list is sorted in two
-// halves at once, one on a thread of its own, and the halves are then merged.
+// halves, which may be sorted at once, and the halves are then merged.
 std::vector<qsizetype> sortedNames(const Names& names)
 {
     const auto count = qsizetype(names.size());
-    std::vector<qsizetype> order(names.size());
-    std::iota(order.begin(), order.end(), 0);
-    if (count < 2 * sliceSize || parallelWorkerCount() < 2) {
-        sortRange(names, order, 0, count);
-        return order;
-    }
+    if (count < 2 * sliceSize || parallelWorkerCount() < 2)
+        return sortedRange(names, 0, count);
     const qsizetype middle = count / 2;
-    auto firstHalf = std::async(std::launch::async, [&] { sortRange(names, order, 0, middle); });
-    sortRange(names, order, middle, count);
-    firstHalf.get();
+    const auto halves = runUnits(2, [&names, middle, count](std::size_t half) {
+                            return half == 0 ? sortedRange(names, 0, middle)
+                                             : sortedRange(names, middle, count);
+                        });
     const NameOrder collation;
-    std::vector<qsizetype> merged(order.size());
+    std::vector<qsizetype> merged(names.size());
     // On equal names, std::merge takes the first half's name first: the sort stays stable.
-    std::merge(order.cbegin(), order.cbegin() + middle, order.cbegin() + middle, order.cend(),
+    std::merge(halves[0].cbegin(), halves[0].cend(), halves[1].cbegin(), halves[1].cend(),
                merged.begin(), [&names, &collation](qsizetype a, qsizetype b) {
                    return collation.compare(*names[std::size_t(a)], *names[std::size_t(b)]) < 0;
                });

@@ -22,12 +22,6 @@ struct Invalid
     QString why;
 };
 
-bool isPlainName(const QByteArray& name)
-{
-    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') &&
-           !name.contains('\0');
-}
-
 // The bytes of a name or path member: from its companion where there is one, which is exact.
 QByteArray bytesOf(const QJsonObject& object, const char* key, const char* bytesKey,
                    const QString& where)

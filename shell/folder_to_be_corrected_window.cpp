@@ -659,3 +659,77 @@ void wFolderToBeCorrectedWindow::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
     Q_EMIT foldersDropped(folders);
 }
+
+// The window's side of the runs: what it asks before, what it keeps and tells after.
+
+void wFolderToBeCorrectedWindow::UndoRename()
+{
+    runClosingOnFailure([this] {
+        // One level: once taken back, there is nothing more to undo.
+        const QList<RenamedItem> renamed = std::exchange(m_lastRename, {});
+        m_lastRenameReport.clear();
+        const UndoRunResult result = CorrectionRuns::undo(within(), renamed);
+        rescan();
+        m_runStatus = ShellTexts::kStatusUndone(result.restored.size());
+        updateStatusLine();
+        CorrectionRuns::reportRefused(within(), ShellTexts::kUndoRefusedHeading(),
+                                      CorrectionRuns::refusedLines(result));
+    });
+}
+
+void wFolderToBeCorrectedWindow::runClosingOnFailure(const std::function<void()>& work)
+{
+    bool failed = false;
+    {
+        BusyWhile busy(m_busy);
+        // Everything from the warning to the end of the rescan: an error of any kind ends the
+        // action with the fixed message, and the window closes. What was renamed stays renamed.
+        try {
+            work();
+        } catch (...) {
+            failed = true;
+            CorrectionRuns::showRenameFailed(within(), renameFailedMessage(),
+                                             std::current_exception());
+        }
+    }
+    if (failed)
+        close();
+}
+
+QStringList wFolderToBeCorrectedWindow::flaggedRowsToRename() const
+{
+    QStringList names;
+    for (qsizetype row = 0; row < m_state.rows.size(); ++row) {
+        if (m_model->willBeRenamed(row) && m_state.rows.at(row).flagged())
+            names.push_back(m_state.rows.at(row).name);
+    }
+    return names;
+}
+
+CorrectionRuns::Within wFolderToBeCorrectedWindow::within()
+{
+    return {this, m_dialogs, m_progressClock, m_state.Folder.value().DisplayName()};
+}
+
+void wFolderToBeCorrectedWindow::rescan()
+{
+    // A copy: the scan replaces the state that holds the folder.
+    const FolderItem folder = m_state.Folder.value();
+    Initialise(folder);
+}
+
+void wFolderToBeCorrectedWindow::updateStatusLine()
+{
+    QStringList parts;
+    if (!m_runStatus.isEmpty())
+        parts.push_back(m_runStatus);
+    if (const QString count =
+            ShellTexts::kRenameCount(m_model->renameCount(), m_model->shownCount());
+        !count.isEmpty())
+        parts.push_back(count);
+    const QString notEntered = CorrectionRuns::notEnteredSummary(m_state.notEntered);
+    if (!notEntered.isEmpty())
+        parts.push_back(notEntered);
+    StatusLine()->setFullText(parts.join(QLatin1Char(' ')));
+    StatusLine()->setExtraToolTip(CorrectionRuns::notEnteredList(m_state.notEntered));
+}

@@ -9,9 +9,10 @@ FileSystemError FileSystemError::fromErrno(const QString& path, int errorNumber)
     return FileSystemError(path, QString::fromLocal8Bit(std::strerror(errorNumber)), errorNumber);
 }
 
-bool FileSystemError::notThere() const
+bool FileSystemError::isNotThere(int errorNumber)
 {
-    return m_errorNumber == ENOENT || m_errorNumber == ENOTDIR || m_errorNumber == ELOOP;
+    // ELOOP and ENOTDIR: a link or a file has taken the folder's name.
+    return errorNumber == ENOENT || errorNumber == ENOTDIR || errorNumber == ELOOP;
 }
 
 FileSystemError FileSystemError::fromErrno(const QByteArray& nativePath, int errorNumber)

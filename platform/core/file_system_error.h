@@ -33,8 +33,11 @@ public:
     const QString& reason() const { return m_reason; }
     // The errno value of the failed call; 0 when the error did not come from one.
     int errorNumber() const { return m_errorNumber; }
-    // The item is not there: gone, or a file or link has taken a folder's name (or its way to it).
-    bool notThere() const;
+    // The item is not there, as isNotThere tells.
+    bool notThere() const { return isNotThere(m_errorNumber); }
+    // Whether a failure with that error number says the item is not there: gone, or a file or
+    // link has taken a folder's name (or its way to it). The one test of it for every run.
+    static bool isNotThere(int errorNumber);
 
 private:
     QString m_path;

@@ -4,29 +4,16 @@
 #include "folder_handles.h"
 #include "item_node.h"
 
-#include <unistd.h>
-
-std::unique_ptr<FolderHandOff> FolderHandOff::prepare(const FolderItem& folder)
+FolderHandOff::FolderHandOff(const FolderItem& folder) : m_folder(folder.fresh())
 {
-    // Opened while the folders above are still this thread's own, through its held handles.
-    const int fd = duplicateFolderHandle(*folder.m_node);
-    if (fd < 0)
-        return nullptr;
-    copyFoldersAbove(*folder.m_node);
-    return std::unique_ptr<FolderHandOff>(new FolderHandOff(folder.fresh(), fd));
+    copyFoldersAbove(*m_folder.m_node);
 }
 
-FolderHandOff::FolderHandOff(FolderItem folder, int fd) : m_folder(std::move(folder)), m_fd(fd) {}
-
-FolderHandOff::~FolderHandOff()
+FolderItem FolderHandOff::take() const
 {
-    if (m_fd >= 0)
-        close(m_fd);
-}
-
-FolderItem FolderHandOff::take()
-{
-    adoptFolderHandle(*m_folder.m_node, m_fd);
-    m_fd = -1;
+    // Opened through this thread's own handles, from the chosen folder down, and then held, so
+    // that the walk below never looks above it again.
+    if (const int fd = duplicateFolderHandle(*m_folder.m_node); fd >= 0)
+        adoptFolderHandle(*m_folder.m_node, fd);
     return m_folder;
 }

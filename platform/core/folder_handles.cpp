@@ -3,6 +3,7 @@
 
 #include "copy_up.h"
 #include "directory_entries.h"
+#include "file_system_error.h"
 #include "item_identity.h"
 #include "item_node.h"
 
@@ -100,12 +101,6 @@ int openIfItIs(int dirFd, const char* name, const ItemIdentity* identity, ItemSt
     return -1;
 }
 
-bool isNotThere(int error)
-{
-    // ELOOP and ENOTDIR: a link or a file has taken the folder's name.
-    return error == ENOENT || error == ENOTDIR || error == ELOOP;
-}
-
 void recordIdentity(ItemNode& node, const ItemStatus& status)
 {
     if (!node.identity)
@@ -138,7 +133,7 @@ int openChild(int parentFd, ItemNode& node, ItemStatus& status)
         recordIdentity(node, status);
         return fd;
     }
-    if (!identity || !isNotThere(errno))
+    if (!identity || !FileSystemError::isNotThere(errno))
         return -1;
     // Renamed within its folder since it was recorded?
     QByteArray newName;

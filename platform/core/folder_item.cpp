@@ -21,12 +21,6 @@
 
 namespace {
 
-bool isPlainName(const QByteArray& name)
-{
-    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') &&
-           !name.contains('\0');
-}
-
 QString pathText(const ItemNode& node)
 {
     return QString::fromUtf8(node.nativePath());
@@ -64,6 +58,12 @@ bool isMountPointIn(int folder, const char* name, const ItemStatus& entry)
 }
 
 } // namespace
+
+bool isPlainName(const QByteArray& name)
+{
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') &&
+           !name.contains('\0');
+}
 
 FolderItem::FolderItem(NodePointer node) : m_node(std::move(node)) {}
 FolderItem::FolderItem(const FolderItem&) = default;

@@ -118,3 +118,7 @@ private:
     NodePointer m_node;
     mutable std::shared_ptr<const DirectoryListing> m_listing;
 };
+
+// Whether name can be the name of an entry in a folder: not empty, neither "." nor "..", and
+// without a slash or a NUL. Every name given to a rename, or read from a report, must be one.
+bool isPlainName(const QByteArray& name);

@@ -463,24 +463,30 @@ void TestFolderScan::unreadableFolderStopsTheScan()
 void TestFolderScan::partsWalkedApartJoinInTheOrderOfTheTree_data()
 {
     QTest::addColumn<int>("workers");
-    for (const auto& [name, workers] : workerSettings)
-        QTest::newRow(name) << int(workers);
+    QTest::addColumn<QByteArray>("below"); // the folder that holds the whole tree, if any
+    for (const auto& [name, workers] : workerSettings) {
+        QTest::newRow(name) << int(workers) << QByteArray();
+        QTest::newRow((QByteArray(name) + ", all in one folder").constData())
+            << int(workers) << QByteArray("export/");
+    }
 }
 
-// With two walkers a scan hands whole subtrees to a second thread, as it goes and as that thread
-// is free. Whichever thread walks what, the scan finds the same in the order of the tree: rows of
-// equal names in the order of their paths, empty "images" folders and what was not entered in the
-// order the walk meets them; and no handle stays open.
+// With two walkers a scan walks the top of the tree first, and then the subtrees below it on
+// either thread; where the top holds few folders, the subtrees begin deeper. Whichever thread
+// walks what, the scan finds the same in the order of the tree: rows of equal names in the order
+// of their paths, empty "images" folders and what was not entered in the order the walk meets
+// them; and no handle stays open.
 void TestFolderScan::partsWalkedApartJoinInTheOrderOfTheTree()
 {
     QFETCH(int, workers);
+    QFETCH(QByteArray, below);
     setParallelWorkers(ParallelWorkers(workers));
     TreeFixture tree;
     QStringList rows;
     QStringList images;
     QStringList links;
     for (int course = 10; course < 30; ++course) {
-        const QByteArray top = QByteArray::number(course);
+        const QByteArray top = below + QByteArray::number(course);
         tree.makeFile(top + "/a/k¯kken.doc");
         tree.makeFolder(top + "/b/images");
         tree.makeFile(top + "/b/k¯kken.doc");
@@ -493,10 +499,13 @@ void TestFolderScan::partsWalkedApartJoinInTheOrderOfTheTree()
         links << QString::fromLatin1(top) + u"/link"_s;
     }
     // An empty "images" folder may be handed over itself.
-    tree.makeFolder("images");
-    tree.makeFile("zz/k¯kken.doc");
-    images << u"images"_s;
-    rows << u"zz/k¯kken.doc"_s;
+    tree.makeFolder(below + "images");
+    // A file between two subtrees walked apart.
+    tree.makeFile(below + "k¯kken.doc");
+    tree.makeFile(below + "zz/k¯kken.doc");
+    images << QString::fromLatin1(below) + u"images"_s;
+    rows << QString::fromLatin1(below) + u"k¯kken.doc"_s
+         << QString::fromLatin1(below) + u"zz/k¯kken.doc"_s;
     const int descriptors = openDescriptors();
     for (int trial = 0; trial < 10; ++trial) {
         const CorrectionState state = scan(tree);
@@ -506,7 +515,7 @@ void TestFolderScan::partsWalkedApartJoinInTheOrderOfTheTree()
         for (const NotEntered& item : state.notEntered)
             notEntered << item.path;
         QCOMPARE(notEntered, links);
-        QCOMPARE(state.NumberOfCharactersToBeCorrected, 61);
+        QCOMPARE(state.NumberOfCharactersToBeCorrected, 62);
         QVERIFY(std::all_of(state.rows.cbegin(), state.rows.cend(),
                             [](const CorrectionRow& row) { return !row.looksCorrect; }));
         QCOMPARE(openDescriptors(), descriptors);
@@ -526,7 +535,7 @@ void TestFolderScan::failureInAnyPartKeepsWhatCameBefore_data()
 
 // A failure stops the scan where the walk in the order of the tree would meet it, whichever
 // thread met it: what comes before stays in the state, nothing after it. The scan's own thread
-// may walk a later subtree than one still waiting for the second walker, and fail in it first.
+// may walk a later subtree than one the other thread is still walking, and fail in it first.
 void TestFolderScan::failureInAnyPartKeepsWhatCameBefore()
 {
     QFETCH(int, workers);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/folder_scanner.h"
+#include "engine/parallel_work.h"
 #include "engine/renaming_run.h"
 #include "platform/core/file_system_error.h"
 
@@ -95,6 +96,7 @@ class TestRenamingRun : public QObject
 
 private Q_SLOTS:
     void initTestCase() { giveUpRoot(); }
+    void cleanup() { setParallelWorkers(ParallelWorkers::Ideal); }
 
     void renamesEveryRowAndTheRescanWarns();
     void nestedGarbledFoldersInAnyOrder_data();
@@ -108,6 +110,7 @@ private Q_SLOTS:
     void linkIsRenamedNeverItsTarget();
     void onlyTheChosenRows();
     void stopsAfterTheCurrentItem();
+    void resultIsInRowOrderAfterEveryStep();
     void twoThreadsRenameAsOneDoes_data();
     void twoThreadsRenameAsOneDoes();
     void twoThreadsStopAfterTheirCurrentItems();
@@ -471,26 +474,62 @@ void TestRenamingRun::stopsAfterTheCurrentItem()
     run.step();
     QVERIFY(run.atEnd());
     run.step();
-    QCOMPARE(run.result().renamed.size(), 3);
+    QStringList renamed;
+    for (const RenamedItem& item : run.result().renamed)
+        renamed << item.newName;
+    QCOMPARE(renamed, (QStringList{u"aø"_s, u"bø"_s, u"cø"_s}));
+}
+
+// The run renames the chosen folder's own rows before those below it, whatever the rows' order;
+// its result is in the order of the rows all the same, after each step as at the end.
+void TestRenamingRun::resultIsInRowOrderAfterEveryStep()
+{
+    TreeFixture tree;
+    tree.makeFile("b¯");
+    tree.makeFile("z/a¯");
+    tree.makeFile("c¯");
+    const CorrectionState state = scanFolder(FolderItem::fromPath(tree.root()));
+    RenamingRun run(state.rows);
+    const auto renamed = [&run] {
+        QStringList names;
+        for (const RenamedItem& item : run.result().renamed)
+            names << item.pathBefore;
+        return names;
+    };
+    run.step();
+    QCOMPARE(renamed(), QStringList{u"b¯"_s});
+    run.step();
+    QCOMPARE(renamed(), (QStringList{u"b¯"_s, u"c¯"_s}));
+    run.step();
+    QCOMPARE(renamed(), (QStringList{u"z/a¯"_s, u"b¯"_s, u"c¯"_s}));
 }
 
 void TestRenamingRun::twoThreadsRenameAsOneDoes_data()
 {
     QTest::addColumn<int>("topFolders");
     QTest::addColumn<bool>("filesOnTop");
-    QTest::newRow("many folders, files beside them") << 24 << true;
-    QTest::newRow("many folders") << 24 << false;
-    QTest::newRow("one folder: nothing to share") << 1 << true;
-    QTest::newRow("no folder") << 0 << true;
+    QTest::addColumn<int>("workers");
+    const std::pair<const char*, ParallelWorkers> workerSettings[] = {
+        {"two threads", ParallelWorkers::Two},
+        {"every folder on the second", ParallelWorkers::EveryUnitOnSecond},
+    };
+    for (const auto& [name, workers] : workerSettings) {
+        const QByteArray on = QByteArray(", ") + name;
+        QTest::newRow("many folders, files beside them" + on) << 24 << true << int(workers);
+        QTest::newRow("many folders" + on) << 24 << false << int(workers);
+        QTest::newRow("one folder: nothing to share" + on) << 1 << true << int(workers);
+        QTest::newRow("no folder" + on) << 0 << true << int(workers);
+    }
 }
 
 // The same tree renamed on one thread and on two: the same report, row for row, and the same
 // tree afterwards. Each folder holds a garbled folder below a garbled folder, plain folders, and
-// a name already taken; big enough that a scan walks parts of it on its second thread.
+// a name already taken; scanned and renamed on one thread, and on the workers of the test.
 void TestRenamingRun::twoThreadsRenameAsOneDoes()
 {
     QFETCH(int, topFolders);
     QFETCH(bool, filesOnTop);
+    QFETCH(int, workers);
     const auto build = [&](TreeFixture& tree) {
         for (int course = 0; course < topFolders; ++course) {
             const QByteArray top = "≈rsplan " + QByteArray::number(course);
@@ -510,14 +549,18 @@ void TestRenamingRun::twoThreadsRenameAsOneDoes()
     TreeFixture two;
     build(one);
     build(two);
+    setParallelWorkers(ParallelWorkers::One);
     const CorrectionState stateOne = scanFolder(FolderItem::fromPath(one.root()));
+    setParallelWorkers(ParallelWorkers(workers));
     const CorrectionState stateTwo = scanFolder(FolderItem::fromPath(two.root()));
     QCOMPARE(stateTwo.rows.size(), stateOne.rows.size());
 
     // The names that look correct already stay: the names taken are then taken for the run.
     const auto garbledOnly = [](qsizetype, const CorrectionRow& row) { return !row.flagged(); };
+    setParallelWorkers(ParallelWorkers::One);
     RenamingRun runOne(stateOne.rows, garbledOnly);
-    runOne.run();
+    runOne.runOnTwoThreads();
+    setParallelWorkers(ParallelWorkers(workers));
     RenamingRun runTwo(stateTwo.rows, garbledOnly);
     QList<qsizetype> counts;
     runTwo.runOnTwoThreads([&counts](qsizetype done, qsizetype total) {
@@ -549,6 +592,7 @@ void TestRenamingRun::twoThreadsStopAfterTheirCurrentItems()
     }
     const CorrectionState state = scanFolder(FolderItem::fromPath(tree.root()));
     QCOMPARE(state.rows.size(), 160);
+    setParallelWorkers(ParallelWorkers::Two);
     RenamingRun run(state.rows);
     run.runOnTwoThreads([](qsizetype done, qsizetype) { return done < 5; });
     QVERIFY(run.atEnd());

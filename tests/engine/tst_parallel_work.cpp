@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/parallel_work.h"
+
+#include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+struct Ran
+{
+    std::size_t unit;
+    std::thread::id on;
+};
+
+// Spins until flag is set or a few seconds have passed; true when it was set.
+bool waitFor(const std::atomic<bool>& flag)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!flag && std::chrono::steady_clock::now() < end)
+        std::this_thread::yield();
+    return flag;
+}
+
+} // namespace
+
+class TestParallelWork : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { setParallelWorkers(ParallelWorkers::Ideal); }
+
+    void valuesComeInTheOrderOfTheUnits_data();
+    void valuesComeInTheOrderOfTheUnits();
+    void twoWorkersRunTwoUnitsAtOnce();
+    void firstFailedUnitEndsTheWork_data();
+    void firstFailedUnitEndsTheWork();
+    void callingThreadTakesAndIsToldWhileItWaits();
+};
+
+void TestParallelWork::valuesComeInTheOrderOfTheUnits_data()
+{
+    QTest::addColumn<int>("workers");
+    QTest::addColumn<bool>("onCallingThread"); // where every unit must run, if anywhere
+    QTest::addColumn<bool>("onSecondThread");
+    QTest::newRow("one") << int(ParallelWorkers::One) << true << false;
+    QTest::newRow("two") << int(ParallelWorkers::Two) << false << false;
+    QTest::newRow("every unit on the second") << int(ParallelWorkers::EveryUnitOnSecond) << false
+                                              << true;
+}
+
+void TestParallelWork::valuesComeInTheOrderOfTheUnits()
+{
+    QFETCH(int, workers);
+    QFETCH(bool, onCallingThread);
+    QFETCH(bool, onSecondThread);
+    setParallelWorkers(ParallelWorkers(workers));
+    const auto caller = std::this_thread::get_id();
+    const std::vector<Ran> ran =
+        runUnits(1000, [](std::size_t unit) { return Ran{unit, std::this_thread::get_id()}; })
+    ;
+    QCOMPARE(ran.size(), 1000u);
+    for (std::size_t unit = 0; unit < ran.size(); ++unit) {
+        QCOMPARE(ran[unit].unit, unit);
+        if (onCallingThread)
+            QVERIFY(ran[unit].on == caller);
+        if (onSecondThread)
+            QVERIFY(ran[unit].on != caller);
+    }
+    QVERIFY(runUnits(0, [](std::size_t) { return 0; }).empty());
+}
+
+void TestParallelWork::twoWorkersRunTwoUnitsAtOnce()
+{
+    // The first unit ends only once the second has begun: it cannot, unless another thread runs it.
+    setParallelWorkers(ParallelWorkers::Two);
+    std::atomic<bool> secondBegun = false;
+    const auto met = runUnits(2, [&](std::size_t unit) {
+                         if (unit == 1) {
+                             secondBegun = true;
+                             return true;
+                         }
+                         return waitFor(secondBegun);
+                     });
+    QVERIFY(met[0]);
+}
+
+void TestParallelWork::firstFailedUnitEndsTheWork_data()
+{
+    QTest::addColumn<int>("workers");
+    QTest::newRow("one") << int(ParallelWorkers::One);
+    QTest::newRow("two") << int(ParallelWorkers::Two);
+    QTest::newRow("every unit on the second") << int(ParallelWorkers::EveryUnitOnSecond);
+}
+
+void TestParallelWork::firstFailedUnitEndsTheWork()
+{
+    QFETCH(int, workers);
+    setParallelWorkers(ParallelWorkers(workers));
+    std::atomic<std::size_t> begunAfterFailure = 0;
+    std::atomic<bool> failed = false;
+    std::vector<std::size_t> taken;
+    // Units 3 and 5 fail; 5 may fail first on another thread, but 3 is the one told.
+    try {
+        forEachUnit(
+            200,
+            [&](std::size_t unit) {
+                if (failed && unit > 5)
+                    ++begunAfterFailure;
+                if (unit == 3 || unit == 5) {
+                    failed = true;
+                    throw std::runtime_error(std::to_string(unit));
+                }
+                return unit;
+            },
+            [&taken](std::size_t value) { taken.push_back(value); });
+        QFAIL("no failure told");
+    } catch (const std::runtime_error& error) {
+        QCOMPARE(error.what(), "3");
+    }
+    QCOMPARE(taken, (std::vector<std::size_t>{0, 1, 2}));
+    // A unit taken by the other thread just as the failure came may still begin; no more.
+    QVERIFY(begunAfterFailure <= 1);
+}
+
+void TestParallelWork::callingThreadTakesAndIsToldWhileItWaits()
+{
+    setParallelWorkers(ParallelWorkers::EveryUnitOnSecond);
+    const auto caller = std::this_thread::get_id();
+    // Each value is taken while the other thread is still at work: unit 1 waits until unit 0's
+    // value was taken, which only the calling thread does.
+    std::atomic<bool> firstTaken = false;
+    std::atomic<bool> told = false;
+    bool onCaller = true;
+    std::vector<bool> values;
+    forEachUnit(
+        2,
+        [&](std::size_t unit) { return unit == 0 || (waitFor(firstTaken) && waitFor(told)); },
+        [&](bool value) {
+            onCaller = onCaller && std::this_thread::get_id() == caller;
+            values.push_back(value);
+            firstTaken = true;
+        },
+        [&] {
+            onCaller = onCaller && std::this_thread::get_id() == caller;
+            told = true;
+        });
+    QCOMPARE(values, (std::vector<bool>{true, true}));
+    QVERIFY(onCaller);
+
+    // What the telling throws comes out, and only once the other thread is done with its unit.
+    std::atomic<bool> threw = false;
+    std::atomic<bool> unitDone = false;
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, forEachUnit(
+                                                   1,
+                                                   [&](std::size_t) {
+                                                       waitFor(threw);
+                                                       unitDone = true;
+                                                       return 0;
+                                                   },
+                                                   [](int) {},
+                                                   [&] {
+                                                       threw = true;
+                                                       throw std::logic_error("told");
+                                                   }));
+    QVERIFY(unitDone);
+}
+
+QTEST_GUILESS_MAIN(TestParallelWork)
+#include "tst_parallel_work.moc"
