@@ -245,10 +245,36 @@ double Comparison::bits() const
     return total;
 }
 
+namespace {
+
+// A name's extension (".docx", ".pdf"): a last dot after something, followed by one to five
+// ASCII letters and digits, one a letter at least. A name and its repair share it, and it is no
+// text that people write: the model reads the name as if it ended at the dot, as
+// scripts/text_model.py does.
+qsizetype lengthWithoutExtension(QStringView name)
+{
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const qsizetype extension = name.size() - dot - 1;
+    if (dot <= 0 || extension < 1 || extension > 5)
+        return name.size();
+    bool letter = false;
+    for (const QChar c : name.sliced(dot + 1)) {
+        const char16_t unit = c.unicode();
+        const bool isLetter = (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z');
+        if (!isLetter && !(unit >= u'0' && unit <= u'9'))
+            return name.size();
+        letter = letter || isLetter;
+    }
+    return letter ? dot : name.size();
+}
+
+} // namespace
+
 Comparison compare(QStringView present, QStringView repaired)
 {
     Comparison comparison;
-    const qsizetype length = std::min({present.size(), repaired.size(), kMaximumLength});
+    const qsizetype length = std::min({lengthWithoutExtension(present), repaired.size(),
+                                       kMaximumLength});
     const Symbols before(present.first(length));
     const Symbols after(repaired.first(length));
     auto close = [&](ChangeGroup& group) {

@@ -154,6 +154,18 @@ class Languages:
                              for w, r in zip(weights, self.ratios)))
 
 
+def length_without_extension(name):
+    """A name's length without its extension (".docx", ".pdf": a last dot after something and
+    one to five ASCII letters and digits, one a letter at least), which a name and its repair
+    share and which is no text that people write."""
+    dot = name.rfind(".")
+    extension = name[dot + 1:]
+    if (dot > 0 and 1 <= len(extension) <= 5 and extension.isascii() and extension.isalnum()
+            and any(c.isalpha() for c in extension)):
+        return dot
+    return len(name)
+
+
 class Model:
     """The backoff table: n-gram -> (log2 probability, log2 backoff weight)."""
 
@@ -195,7 +207,12 @@ class Model:
     def compare(self, present, repaired):
         """Per group of nearby changed places: log2 P(repaired) - log2 P(present) over the
         symbols whose n-grams the change touches and the words it touches, and the changed
-        places of the group (indexes of characters)."""
+        places of the group (indexes of characters). The names are read without their
+        extension."""
+        length = length_without_extension(present)
+        return self.compare_text(present[:length], repaired[:length])
+
+    def compare_text(self, present, repaired):
         a_symbols, b_symbols = read(present), read(repaired)
         changed = [i for i in range(len(present)) if present[i] != repaired[i]]
         groups = []

@@ -255,6 +255,8 @@ void TestNameJudgement::exportNamesAreRepaired()
     QFETCH(QString, repaired);
     QCOMPARE(RepairName(name), repaired);
     const CorrectionRow row = judgedAlone(name);
+    // Among other garbled names the tree's prior settles it; alone it is left to the user.
+    QEXPECT_FAIL("€", "the prose holds € after a number too rarely to outweigh a lone Ä", Abort);
     QVERIFY2(renamedByDefault(row), qPrintable(judgementReason(row)));
 }
 

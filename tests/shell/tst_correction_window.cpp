@@ -88,7 +88,7 @@ void click(QPushButton* button)
 }
 
 // A scanned tree's state with a few rows judged by hand, and a model over it: a garbled folder
-// with a garbled file and an uncertain one in it, a row whose new name is taken, one more
+// with a garbled file and an uncertain one in it (both uncertain rows are set so by hand), a row whose new name is taken, one more
 // uncertain, one partly repaired, and one name that looks right already.
 struct JudgedList
 {
@@ -110,7 +110,7 @@ struct JudgedList
             state.Folder = FolderItem::fromPath(tree.root());
             FolderScanner(state).AddItem(*state.Folder, 0);
             for (CorrectionRow& row : state.rows) {
-                if (row.name == u"Caf\u00AF.doc"_s) {
+                if (row.name == u"Caf\u00AF.doc"_s || row.name == u"\u00F8l.doc"_s) {
                     row.looksCorrect = true;
                     row.flagGround = FlagGround::Uncertain;
                 } else if (row.name == u"Bj\u00AFrn.jpg"_s) {
@@ -1295,6 +1295,7 @@ void TestCorrectionWindow::warningFollowsTheTickedRows()
     tree.makeFile("k\xC3\xB8kken 2.doc");
     tree.makeFile("\xC3\xB8l.doc");
     wFolderToBeCorrectedWindow* window = openOn(tree.root());
+    showLooksRight(*window); // the correct names may be among those that look right
     const QAbstractItemModel* model = window->ListOfFiles()->model();
     for (const QString& name : std::as_const(toggled)) {
         const int row = int(columnTexts(*window, 0).indexOf(name));
@@ -1432,6 +1433,7 @@ void TestCorrectionWindow::rescanKeepsTheTicksOfItemsStillListed()
     tree.makeFile("Caf\xC3\x88.doc");
     auto* window = new CountedWindow(m_dialogs);
     window->Initialise(FolderItem::fromPath(tree.root()));
+    showLooksRight(*window); // øl.doc looks right, and waits behind the box
     const auto tickOf = [&](const QString& name) {
         const int row = int(columnTexts(*window, 0).indexOf(name));
         return row >= 0 && window->ListOfFiles()->model()->index(row, 0).data(Qt::CheckStateRole) ==
