@@ -305,13 +305,14 @@ int runRename(const QByteArray& path, const CommandOptions& options)
     }
     const RenameQuestion question = questionBeforeRenaming(state.rows, chosen);
     if (question.asks() && !options.includeCorrect && !options.force) {
-        writeError(Texts::kWindowRenameWarningHeading() + QLatin1Char(' ') +
-                   Texts::kWindowRenameWarningExplanation() +
-                   (question.doubt == RenameDoubt::AllLookCorrect
-                        ? QStringLiteral(" (Nothing was renamed; --include-correct renames them all "
-                                         "the same.)")
-                        : QStringLiteral(" (Nothing was renamed; --force renames the names that "
-                                         "look garbled, --include-correct all of them.)")));
+        writeError(
+            Texts::kWindowRenameWarningHeading() + QLatin1Char(' ') +
+            Texts::kWindowRenameWarningExplanation() +
+            (question.doubt == RenameDoubt::AllLookCorrect
+                 ? QStringLiteral(" (Nothing was renamed; --include-correct renames them all "
+                                  "the same.)")
+                 : QStringLiteral(" (Nothing was renamed; --force renames the names that "
+                                  "look garbled, --include-correct all of them.)")));
         if (options.json) {
             report.skipped.clear();
             report.declined = {Texts::kWindowRenameWarningHeading(),
@@ -322,9 +323,8 @@ int runRename(const QByteArray& path, const CommandOptions& options)
         return ExitDeclinedLooksRepaired;
     }
 
-    RenamingRun run(state.rows, [&chosen](qsizetype index, const CorrectionRow&) {
-        return chosen(index);
-    });
+    RenamingRun run(state.rows,
+                    [&chosen](qsizetype index, const CorrectionRow&) { return chosen(index); });
     if (journal)
         run.setWhenRenamed(
             [&journal](const RenamedItem& item, bool done) { journal->append(item, done); });

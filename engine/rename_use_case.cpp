@@ -25,7 +25,8 @@ RenameQuestion questionBeforeRenaming(const QList<CorrectionRow>& rows,
     if (!question.rows.isEmpty()) {
         question.doubt = RenameDoubt::ChosenLookCorrect;
     } else if (chosenRows.isEmpty()) {
-        if (!rows.isEmpty() && std::ranges::all_of(rows, &CorrectionRow::flagged))
+        if (!rows.isEmpty() && std::all_of(rows.cbegin(), rows.cend(),
+                                           [](const CorrectionRow& row) { return row.flagged(); }))
             question.doubt = RenameDoubt::AllLookCorrect;
     } else if (judgedRepairedAlready(rows)) {
         question.doubt = RenameDoubt::FolderLooksRepaired;
