@@ -9,9 +9,9 @@
 
 #include "engine/deletion_run.h"
 #include "engine/folder_scanner.h"
-#include "engine/name_judgement.h"
 #include "engine/rename_report.h"
 #include "engine/rename_undo_run.h"
+#include "engine/rename_use_case.h"
 #include "engine/renaming_run.h"
 #include "engine/report_journal.h"
 #include "engine/undo_report.h"
@@ -121,14 +121,6 @@ bool goOn()
 {
     runTestHooks();
     return !interruptionAsked();
-}
-
-RenameReport startReport(const FolderItem& folder)
-{
-    RenameReport report;
-    report.folder = folder.path();
-    report.nativeFolder = folder.nativePath();
-    return report;
 }
 
 // Prints a rename or undo report, JSON or text, and gives the exit status it comes to.
@@ -293,32 +285,34 @@ int runRename(const QByteArray& path, const CommandOptions& options)
     if (interruptionAsked())
         return fail(interrupted(), options);
 
-    RenameReport report = startReport(folder);
+    RenameReport report = startRenameReport(folder);
     std::unique_ptr<ReportJournal> journal;
     try {
         journal = startJournal(options, folder);
     } catch (const FileSystemError& error) {
         return fail(errorOf(error), options);
     }
-    // Rows that look correct already are garbled only at the user's word (--include-correct).
-    // When every row looks so, or the rows' judgements say the folder is repaired already (the
-    // few rows left to rename are then most likely correct names that read as garbled), nothing
-    // is renamed, and the warning says why, unless --force answers it.
-    for (const CorrectionRow& row : state.rows) {
-        if (row.flagged() && !options.includeCorrect)
-            report.skipped.push_back(row);
+    // Rows that look correct already are garbled only at the user's word (--include-correct),
+    // which also answers the question before the run. Otherwise, where the run would ask (every
+    // row looks correct, or the folder looks repaired already), nothing is renamed, and the
+    // warning says why, unless --force answers it.
+    const auto chosen = [&state, &options](qsizetype index) {
+        return options.includeCorrect || renamedByDefault(state.rows.at(index));
+    };
+    for (qsizetype index = 0; index < state.rows.size(); ++index) {
+        if (!chosen(index))
+            report.skipped.push_back(state.rows.at(index));
     }
-    const bool allLookCorrect = !state.rows.isEmpty() && report.skipped.size() == state.rows.size();
-    const bool looksRepaired =
-        !options.includeCorrect && !allLookCorrect && judgedRepairedAlready(state.rows);
-    if ((allLookCorrect || looksRepaired) && !options.force) {
-        writeError(Texts::kWindowRenameWarningHeading() + QLatin1Char(' ') +
-                   Texts::kWindowRenameWarningExplanation() +
-                   (allLookCorrect
-                        ? QStringLiteral(" (Nothing was renamed; --include-correct renames them all "
-                                         "the same.)")
-                        : QStringLiteral(" (Nothing was renamed; --force renames the names that "
-                                         "look garbled, --include-correct all of them.)")));
+    const RenameQuestion question = questionBeforeRenaming(state.rows, chosen);
+    if (question.asks() && !options.includeCorrect && !options.force) {
+        writeError(
+            Texts::kWindowRenameWarningHeading() + QLatin1Char(' ') +
+            Texts::kWindowRenameWarningExplanation() +
+            (question.doubt == RenameDoubt::AllLookCorrect
+                 ? QStringLiteral(" (Nothing was renamed; --include-correct renames them all "
+                                  "the same.)")
+                 : QStringLiteral(" (Nothing was renamed; --force renames the names that "
+                                  "look garbled, --include-correct all of them.)")));
         if (options.json) {
             report.skipped.clear();
             report.declined = {Texts::kWindowRenameWarningHeading(),
@@ -329,17 +323,15 @@ int runRename(const QByteArray& path, const CommandOptions& options)
         return ExitDeclinedLooksRepaired;
     }
 
-    RenamingRun run(state.rows, [&options](qsizetype, const CorrectionRow& row) {
-        return options.includeCorrect || !row.flagged();
-    });
+    RenamingRun run(state.rows,
+                    [&chosen](qsizetype index, const CorrectionRow&) { return chosen(index); });
     if (journal)
         run.setWhenRenamed(
             [&journal](const RenamedItem& item, bool done) { journal->append(item, done); });
     std::optional<CorrectionState> after;
     runThenRescan(run, folder, report, after);
     finishJournal(journal.get(), report);
-    report.renamed = run.result().renamed;
-    report.refused = reportedRefusals(run.result().refused);
+    collectRenameResult(report, run.result());
     report.after = after ? &*after : nullptr;
     if (!report.skipped.isEmpty()) {
         const qsizetype n = report.skipped.size();
@@ -416,7 +408,7 @@ int runUndo(const QByteArray& reportPath, const QByteArray& folderPath,
         return fail(*error, options);
     const FolderItem& folder = std::get<FolderItem>(opened);
 
-    RenameReport report = startReport(folder);
+    RenameReport report = startRenameReport(folder);
     UndoPlan plan;
     try {
         plan = planUndo(folder, undoReport, [](qsizetype, qsizetype) { return goOn(); });

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/correction_state.h"
+#include "engine/rename_use_case.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -66,7 +67,7 @@ public:
     // The tick a row takes when it is new to the list.
     static bool tickedByDefault(const CorrectionRow& row)
     {
-        return !row.flagged() && !row.conflict;
+        return renamedByDefault(row) && !row.conflict;
     }
     // The flag's tooltip: the plain sentence, then the engine's reason when it gives one.
     static QString flagReason(const CorrectionRow& row);

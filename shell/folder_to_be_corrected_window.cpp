@@ -8,8 +8,8 @@
 #include "shell_texts.h"
 
 #include "engine/folder_scanner.h"
-#include "engine/name_judgement.h"
 #include "engine/rename_report.h"
+#include "engine/rename_use_case.h"
 #include "engine/undo_report.h"
 #include "platform/core/interface_texts.h"
 #include "platform/widgets/dialogs.h"
@@ -395,32 +395,29 @@ void wFolderToBeCorrectedWindow::RenameButton_Action(QPushButton& button)
     // rename are most likely correct names too. The typical-character counts are information
     // only; they misread symbols and most accented letters outside Scandinavia.
     runClosingOnFailure([this] {
-        // The rows to warn of: the ticked ones that look correct already, or, where the rows'
-        // judgements call the folder repaired already, every row left to rename.
-        QStringList suspects = flaggedRowsToRename();
-        QString suspectsHeading = ShellTexts::kRenameWarningFlaggedNames();
-        if (suspects.isEmpty() && judgedRepairedAlready(m_state.rows)) {
-            for (qsizetype row = 0; row < m_state.rows.size(); ++row) {
-                if (m_model->willBeRenamed(row))
-                    suspects.push_back(m_state.rows.at(row).name);
-            }
-            suspectsHeading = ShellTexts::kRenameWarningFolderRepaired();
+        const auto chosen = [this](qsizetype index) { return m_model->willBeRenamed(index); };
+        // The warning names the rows it is about; a rename of nothing, which only a disabled
+        // Rename could start, has none to name and asks nothing.
+        const RenameQuestion question = questionBeforeRenaming(m_state.rows, chosen);
+        if (!question.rows.isEmpty()) {
+            QStringList suspects;
+            for (const qsizetype row : question.rows)
+                suspects.push_back(m_state.rows.at(row).name);
+            const QString suspectsHeading = question.doubt == RenameDoubt::FolderLooksRepaired
+                                                ? ShellTexts::kRenameWarningFolderRepaired()
+                                                : ShellTexts::kRenameWarningFlaggedNames();
+            if (!CorrectionRuns::confirmRenamingFlagged(within(), suspects, suspectsHeading))
+                return;
         }
-        if (!suspects.isEmpty() &&
-            !CorrectionRuns::confirmRenamingFlagged(within(), suspects, suspectsHeading))
-            return;
-        RenameReport report;
-        report.folder = m_state.Folder->path();
-        report.nativeFolder = m_state.Folder->nativePath();
+        RenameReport report = startRenameReport(m_state.Folder.value());
         CorrectionRuns::Extent extent;
-        const RenameRunResult result = CorrectionRuns::rename(
-            within(), m_state.rows,
-            [this](qsizetype index) { return m_model->willBeRenamed(index); }, &extent);
+        const RenameRunResult result =
+            CorrectionRuns::rename(within(), m_state.rows, chosen, &extent);
         // What this run did is what an undo takes back, whatever came before.
         m_lastRename = result.renamed;
         m_lastRenameReport.clear();
         rescan();
-        report.renamed = result.renamed;
+        collectRenameResult(report, result);
         // The line form, as the command line's --report writes it.
         m_lastRenameReport = renameReportLines(report);
         QStringList status;
@@ -694,16 +691,6 @@ void wFolderToBeCorrectedWindow::runClosingOnFailure(const std::function<void()>
     }
     if (failed)
         close();
-}
-
-QStringList wFolderToBeCorrectedWindow::flaggedRowsToRename() const
-{
-    QStringList names;
-    for (qsizetype row = 0; row < m_state.rows.size(); ++row) {
-        if (m_model->willBeRenamed(row) && m_state.rows.at(row).flagged())
-            names.push_back(m_state.rows.at(row).name);
-    }
-    return names;
 }
 
 CorrectionRuns::Within wFolderToBeCorrectedWindow::within()

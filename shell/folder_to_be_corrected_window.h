@@ -159,9 +159,6 @@ private:
     CorrectionRuns::Within within();
     // Rename is enabled while there are rows and at least one of them is ticked.
     void updateRenameButton();
-    // The rows that Rename would rename although they look correct already, in full or in part:
-    // renaming them would garble them. Their current names.
-    QStringList flaggedRowsToRename() const;
     // The list's sentence for its empty area, the box's text and the line under the list, after
     // the rows or their ticks changed.
     void updateListExtras();
