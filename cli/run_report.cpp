@@ -70,12 +70,7 @@ void writeDeletionJson(JsonWriter& json, const DeletionRunResult& result,
         json.endObject();
     }
     json.endArray();
-    if (error) {
-        writeErrorMember(json, *error);
-    } else if (after) {
-        json.key("after");
-        writeScanJson(json, *after);
-    }
+    writeOutcomeMembers(json, error ? &*error : nullptr, after ? &*after : nullptr);
     json.endObject();
 }
 

@@ -40,12 +40,7 @@ void writeUnpackJson(JsonWriter& json, const UnpackResult* result, const Correct
         }
         json.endArray();
     }
-    if (error) {
-        writeErrorMember(json, *error);
-    } else if (after) {
-        json.key("after");
-        writeScanJson(json, *after);
-    }
+    writeOutcomeMembers(json, error ? &*error : nullptr, after);
     json.endObject();
 }
 

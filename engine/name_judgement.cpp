@@ -153,6 +153,14 @@ NameJudgement judgeRawBytesReading(QStringView repaired)
     return {NameVerdict::Repair};
 }
 
+void JudgementTally::count(NameVerdict verdict)
+{
+    if (verdict == NameVerdict::Repair)
+        ++garbled;
+    else if (verdict != NameVerdict::Open)
+        ++correct;
+}
+
 JudgementTally& JudgementTally::operator+=(const JudgementTally& other)
 {
     garbled += other.garbled;
@@ -192,10 +200,7 @@ void RowJudge::judge(CorrectionRow& row, JudgementTally& tally) const
             recent.clear();
         recent.insert(key, row.judgement);
     }
-    if (row.judgement.verdict == NameVerdict::Repair)
-        ++tally.garbled;
-    else if (row.judgement.verdict != NameVerdict::Open)
-        ++tally.correct;
+    tally.count(row.judgement.verdict);
 }
 
 namespace {
@@ -215,12 +220,8 @@ double treePrior(const JudgementTally& tally)
 bool judgedRepairedAlready(const QList<CorrectionRow>& rows)
 {
     JudgementTally tally;
-    for (const CorrectionRow& row : rows) {
-        if (row.judgement.verdict == NameVerdict::Repair)
-            ++tally.garbled;
-        else if (row.judgement.verdict != NameVerdict::Open)
-            ++tally.correct;
-    }
+    for (const CorrectionRow& row : rows)
+        tally.count(row.judgement.verdict);
     return treeOdds(tally) <= -kPriorBound;
 }
 

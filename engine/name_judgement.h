@@ -29,6 +29,8 @@ struct JudgementTally
     qsizetype garbled = 0; // rows whose own names clearly call for the repair
     qsizetype correct = 0; // rows whose own names clearly look right, in part or in full
 
+    // Counts a row's own verdict: Open rows count for neither side.
+    void count(NameVerdict verdict);
     JudgementTally& operator+=(const JudgementTally& other);
 };
 class RowJudge

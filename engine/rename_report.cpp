@@ -342,6 +342,16 @@ void writeErrorMember(JsonWriter& json, const ReportedError& error)
     json.endObject();
 }
 
+void writeOutcomeMembers(JsonWriter& json, const ReportedError* error, const CorrectionState* after)
+{
+    if (error) {
+        writeErrorMember(json, *error);
+    } else if (after) {
+        json.key("after");
+        writeScanJson(json, *after);
+    }
+}
+
 QList<ReportedRefusal> reportedRefusals(const QList<RefusedRename>& refused)
 {
     QList<ReportedRefusal> reported;
@@ -437,12 +447,7 @@ void writeRenameReport(JsonWriter& json, const RenameReport& report)
         }
         json.endArray();
     }
-    if (report.error)
-        writeErrorMember(json, *report.error);
-    if (report.after && !report.error) {
-        json.key("after");
-        writeScanJson(json, *report.after);
-    }
+    writeOutcomeMembers(json, report.error ? &*report.error : nullptr, report.after);
     json.endObject();
 }
 

@@ -50,6 +50,9 @@ struct ReportedError
 // The failure as the "error" member of a report: {"path", "reason"}, without "path" when empty;
 // with "pathBytes" where the path's text does not give its bytes back.
 void writeErrorMember(JsonWriter& json, const ReportedError& error);
+// How a run's report ends: its error where it failed, or else the scan after it, where there is
+// one.
+void writeOutcomeMembers(JsonWriter& json, const ReportedError* error, const CorrectionState* after);
 
 struct RenameReport
 {

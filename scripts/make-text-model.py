@@ -35,7 +35,6 @@ LANGUAGE_WEIGHT = {language: 2.0 for language in text_corpus.WINDOWS_1252_LANGUA
 BUDGET = 100000
 
 
-
 # The quotation marks each language's word processors put for typed straight quotes.
 QUOTES = {"da": "»«", "de": "„“", "fr": "«»", "sv": "””", "fi": "””", "nb": "«»", "nn": "«»",
           "is": "„“", "fo": "„“", "cs": "„“", "sk": "„“", "sl": "„“", "hr": "„“", "lt": "„“",

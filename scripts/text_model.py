@@ -210,9 +210,7 @@ class Model:
         places of the group (indexes of characters). The names are read without their
         extension."""
         length = length_without_extension(present)
-        return self.compare_text(present[:length], repaired[:length])
-
-    def compare_text(self, present, repaired):
+        present, repaired = present[:length], repaired[:length]
         a_symbols, b_symbols = read(present), read(repaired)
         changed = [i for i in range(len(present)) if present[i] != repaired[i]]
         groups = []
