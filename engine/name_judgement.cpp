@@ -26,6 +26,12 @@ constexpr double kPriorBound = 2.0;
 // rest are flagged as rows NameMender cannot judge. (bench/judgement.sh weighed 1, 2 and 3 bits:
 // 2 changes a fifth fewer correct names than 1 for a quarter more garbled ones left.)
 constexpr double kSettled = 2.0;
+// The export garbles a name whole, and a person who mends one by hand mends it whole too: a
+// name garbled in one place is read as partly repaired only where another place reads as right
+// already by this much, which one odd word beside a garbled one (the ’ of a quotation's end
+// read as í) does not reach. (bench/judgement.sh: such words reach 4 to 12 bits, Smørrebr¯d's ø
+// 27.)
+constexpr double kPartlyRepaired = 16.0;
 // A raw bytes' reading with a character this implausible, with what follows it, is no name
 // either.
 constexpr double kImplausibleReading = -36.0;
@@ -123,7 +129,7 @@ NameJudgement judgeName(QStringView present, QStringView repaired)
         return {NameVerdict::LooksCorrect, NameFlaw::OutsideExport, place(impossible)};
     }
     // Smørrebr¯d: one place clearly right already and another clearly garbled.
-    if (clearRepairSomewhere && forPresent->bits <= -kClear)
+    if (clearRepairSomewhere && forPresent->bits <= -kPartlyRepaired)
         return {NameVerdict::PartlyRepaired, NameFlaw::None, place(forPresent->first),
                 place(forRepair->first)};
     const double bits = comparison.bits();

@@ -113,22 +113,73 @@ private:
     qsizetype m_size = 0;
 };
 
-enum Shape : unsigned char { Lower, Capital, SingleCapital, Upper, Mixed, SingleLower, First };
+enum Shape : unsigned char {
+    Lower,
+    Capital,
+    SingleCapital,
+    Upper,
+    Mixed,
+    SingleLower,
+    Broken,
+    // A capital alone outside ASCII (É, Ö) is a word that begins a sentence (Portuguese "É"),
+    // not a label in one, as A and I are.
+    SingleCapitalOutsideAscii,
+    First // before the first word of a sentence
+};
+
+bool hasCase(QChar c)
+{
+    return (c.isUpper() ? c.toLower() : c.toUpper()) != c;
+}
+
+// A letter outside ASCII that breaks the case of its word: a capital after a small letter
+// (AllydiasÉ, rÈvoquÈe), or a small letter between capitals (PROSPéRERA). Code's camelCase,
+// which manual pages hold much of, writes ASCII capitals; text writes neither.
+bool isBroken(QStringView word)
+{
+    for (qsizetype i = 1; i < word.size(); ++i) {
+        const QChar c = word[i];
+        if (c.unicode() < 0x80 || !hasCase(c))
+            continue;
+        if (c.isUpper() && word[i - 1].isLower())
+            return true;
+        if (c.isLower() && word[i - 1].isUpper() && i + 1 < word.size() && word[i + 1].isUpper())
+            return true;
+    }
+    return false;
+}
 
 Shape shapeOf(QStringView word)
 {
+    if (isBroken(word))
+        return Broken;
     qsizetype capitals = 0;
     for (const QChar c : word)
         capitals += c.isUpper();
     if (capitals == 0)
         return word.size() == 1 ? SingleLower : Lower;
-    if (capitals == word.size())
-        return word.size() == 1 ? SingleCapital : Upper;
+    if (capitals == word.size()) {
+        if (word.size() == 1)
+            return word[0].unicode() < 0x80 ? SingleCapital : SingleCapitalOutsideAscii;
+        return Upper;
+    }
     return capitals == 1 && word[0].isUpper() ? Capital : Mixed;
 }
 
+bool endsSentence(QChar c)
+{
+    return c == u'.' || c == u'!' || c == u'?';
+}
+
+bool isApostrophe(QChar c)
+{
+    return c == u'\u2019' || c == u'\'';
+}
+
 // log2 P of the letter case of each word of text that holds or touches a place of
-// [first, last], and of the word after them, each given the case of the word before it.
+// [first, last], and of the word after them, each given the case of the word before it in its
+// sentence. The letters an apostrophe joins to a word (the s of Teacher’s) are no word of their
+// own.
 double shapeBits(QStringView text, qsizetype first, qsizetype last)
 {
     double bits = 0;
@@ -136,12 +187,16 @@ double shapeBits(QStringView text, qsizetype first, qsizetype last)
     bool previousTouched = false;
     for (qsizetype i = 0; i < text.size();) {
         if (!text[i].isLetter()) {
+            if (endsSentence(text[i]))
+                before = First;
             ++i;
             continue;
         }
         const qsizetype start = i;
         while (i < text.size() && text[i].isLetter())
             ++i;
+        if (start >= 2 && isApostrophe(text[start - 1]) && text[start - 2].isLetter())
+            continue;
         const Shape shape = shapeOf(text.sliced(start, i - start));
         const bool touched = start <= last + 1 && i >= first;
         if (touched || previousTouched)

@@ -31,6 +31,7 @@ MASS_PER_LANGUAGE = 1_000_000.0      # each language's counts are scaled to this
 # twice that for the languages Windows-1252 writes whole, whose names the export garbles: where
 # one letter is common in two languages (â in French and Romanian), theirs decides what follows.
 LANGUAGE_WEIGHT = {language: 2.0 for language in text_corpus.WINDOWS_1252_LANGUAGES}
+SHAPE_PRIOR = 20.0  # words' worth of all languages' letter case in each language's
 # How many n-grams longer than two symbols the table keeps: about 500 KiB in all.
 BUDGET = 100000
 
@@ -65,8 +66,8 @@ def training_lines(language, tree, ddtp):
         text = autocorrected(re.sub(r"\s+", " ", text).strip(), language)
         if len(text) < 2:
             continue
-        yield text_model.read(text), [text_model.shape(text[a:b])
-                                      for a, b in text_model.words(text)]
+        yield text_model.read(text), [(before, shape) for _, _, before, shape
+                                      in text_model.word_shapes(text)]
 
 
 def count(lines, order):
@@ -319,6 +320,30 @@ def write_table(model, path):
     print(f"{len(entries)} n-grams in {slots} slots: {slots * 6 // 1024} KiB", file=sys.stderr)
 
 
+def shape_probabilities(language_shapes):
+    """P(shape | shape before, whether the word has one letter), each language weighted as
+    LANGUAGE_WEIGHT says, summed over the languages. A language's counts are smoothed toward
+    all languages' together, with SHAPE_PRIOR words' worth of them, so that no shape is
+    impossible after any other and a small language's few words do not make a rare shape
+    common."""
+    pooled = collections.Counter()
+    for shapes in language_shapes:
+        pooled.update(shapes)
+    lengths = (text_model.ONE_LETTER, set(range(len(text_model.SHAPES))) - text_model.ONE_LETTER)
+    result = collections.Counter()
+    for language, shapes in zip(text_corpus.LANGUAGES, language_shapes):
+        for before in range(text_model.FIRST + 1):
+            for length in lengths:
+                pooled_total = sum(pooled[before, s] for s in length)
+                total = sum(shapes[before, s] for s in length)
+                for s in length:
+                    prior = (pooled[before, s] + 1) / (pooled_total + len(length))
+                    result[before, s] += (LANGUAGE_WEIGHT.get(language, 1.0)
+                                          * (shapes[before, s] + SHAPE_PRIOR * prior)
+                                          / (total + SHAPE_PRIOR))
+    return result
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--cache", default=os.path.expanduser("~/.cache/namemender-corpus"))
@@ -329,37 +354,31 @@ def main():
     tree, ddtp = text_corpus.fetch(args.cache)
     symbol_counts = collections.Counter()
     language_bigrams, language_places = [], []
-    shape_counts = collections.Counter()
+    language_shapes = []
     for language in text_corpus.LANGUAGES:
         lines = list(training_lines(language, tree, ddtp))
         symbols = count((s for s, _ in lines), text_model.ORDER)
         least = with_typed_characters(symbols, text_corpus.typed_characters(language, tree))
         language_bigrams.append(bigrams_of(lines))
         language_places.append(places_of(symbols))
-        shapes = collections.Counter((before, s) for _, line in lines
-                                     for before, s in zip([text_model.FIRST] + line, line))
+        language_shapes.append(collections.Counter(pair for _, line in lines for pair in line))
         scale = (MASS_PER_LANGUAGE * LANGUAGE_WEIGHT.get(language, 1.0)
                  / sum(n for g, n in symbols.items() if len(g) == 1))
         for gram, n in symbols.items():
             symbol_counts[gram] += n * scale
-        for before in range(text_model.FIRST + 1):
-            for length in (text_model.ONE_LETTER,
-                           set(range(len(text_model.SHAPES))) - text_model.ONE_LETTER):
-                total = sum(n for (b, s), n in shapes.items() if b == before and s in length)
-                for s in length:
-                    # One of each, so that no shape is impossible after any other.
-                    shape_counts[before, s] += (LANGUAGE_WEIGHT.get(language, 1.0)
-                                                * (shapes[before, s] + 1) / (total + len(length)))
         print(f"{language}: {sum(len(s) for s, _ in lines)} symbols, typed characters at least"
               f" {least}", file=sys.stderr)
+    shape_counts = shape_probabilities(language_shapes)
     symbol_table, floor = witten_bell(symbol_counts, text_model.ORDER, BUDGET)
     table = dict(symbol_table)
     weights = sum(LANGUAGE_WEIGHT.get(l, 1.0) for l in text_corpus.LANGUAGES)
     # A name's first word is as often capitalised as not, whether it begins a sentence or not:
     # the two share their probability.
+    # A lone capital is a lone capital there, whatever its letter.
     for small, capital in ((0, 1), (5, 2)):
         first = (shape_counts[text_model.FIRST, small] + shape_counts[text_model.FIRST, capital]) / 2
         shape_counts[text_model.FIRST, small] = shape_counts[text_model.FIRST, capital] = first
+    shape_counts[text_model.FIRST, text_model.SINGLE_CAPITAL_OUTSIDE_ASCII] = first
     for before in range(text_model.FIRST + 1):
         for s in range(len(text_model.SHAPES)):
             table[text_model.CASE_KEY + str(before) + str(s)] = (

@@ -33,18 +33,49 @@ def symbol(c):
     return c
 
 
-SHAPES = ["lower", "Capital", "single capital", "UPPER", "mIxed", "single small"]
-ONE_LETTER = {2, 5}  # the shapes of a word of one letter; the others are of longer words
-FIRST = len(SHAPES)  # what comes before the first word
+SHAPES = ["lower", "Capital", "single capital", "UPPER", "mIxed", "single small", "brokEn",
+          "single capital outside ASCII"]
+ONE_LETTER = {2, 5, 7}  # the shapes of a word of one letter; the others are of longer words
+BROKEN = 6
+# A capital alone outside ASCII (É, Ö) is a word that begins a sentence (Portuguese "É"), not
+# a label in one, as A and I are.
+SINGLE_CAPITAL_OUTSIDE_ASCII = 7
+FIRST = len(SHAPES)  # what comes before the first word of a sentence
+SENTENCE_ENDS = ".!?"
+
+
+def has_case(c):
+    """Whether a letter has a form in the other case (ß, whose capital is "SS", has none)."""
+    other = c.lower() if c.isupper() else c.upper()
+    return len(other) == 1 and other != c
+
+
+def broken(word):
+    """Whether a letter outside ASCII breaks the case of its word: a capital after a small letter
+    (AllydiasÉ, rÈvoquÈe), or a small letter between capitals (PROSPéRERA). Code's camelCase,
+    which manual pages hold much of, writes ASCII capitals; text writes neither."""
+    for i, c in enumerate(word):
+        if c.isascii() or i == 0 or not has_case(c):
+            continue
+        if c.isupper() and word[i - 1].islower():
+            return True
+        if (c.islower() and word[i - 1].isupper() and i + 1 < len(word)
+                and word[i + 1].isupper()):
+            return True
+    return False
 
 
 def shape(word):
     """The letter case of a word, as one of SHAPES (letters without case count as small)."""
+    if broken(word):
+        return BROKEN
     capitals = [c.isupper() for c in word]
     if not any(capitals):
         return 5 if len(word) == 1 else 0
     if all(capitals):
-        return 2 if len(word) == 1 else 3
+        if len(word) == 1:
+            return 2 if word.isascii() else SINGLE_CAPITAL_OUTSIDE_ASCII
+        return 3
     return 1 if capitals[0] and not any(capitals[1:]) else 4
 
 
@@ -61,6 +92,22 @@ def words(text):
     if start is not None:
         spans.append((start, len(text)))
     return spans
+
+
+APOSTROPHES = "’'"
+
+
+def word_shapes(text):
+    """(start, end, shape before, shape) of each word whose letter case counts: not the letters
+    an apostrophe joins to a word (the s of Teacher’s), which are no word of their own. The
+    shape before the first word of a sentence is FIRST."""
+    result = []
+    for a, b in words(text):
+        if a >= 2 and text[a - 1] in APOSTROPHES and text[a - 2].isalpha():
+            continue
+        starts = not result or any(c in SENTENCE_ENDS for c in text[result[-1][1]:a])
+        result.append((a, b, FIRST if starts else result[-1][3], shape(text[a:b])))
+    return result
 
 
 def read(text):
@@ -194,14 +241,12 @@ class Model:
     def shapes(self, text, first, last):
         """log2 P of the letter case of each word that holds or touches a character of
         [first, last], and of the word after them, each given the case of the word before it."""
-        spans = words(text)
-        kinds = [shape(text[a:b]) for a, b in spans]
-        touched = [a <= last + 1 and b >= first for a, b in spans]
+        shaped = word_shapes(text)
+        touched = [a <= last + 1 and b >= first for a, b, _, _ in shaped]
         total = 0.0
-        for k in range(len(spans)):
+        for k, (_, _, before, kind) in enumerate(shaped):
             if touched[k] or (k > 0 and touched[k - 1]):
-                before = kinds[k - 1] if k else FIRST
-                total += self.table[CASE_KEY + str(before) + str(kinds[k])][0]
+                total += self.table[CASE_KEY + str(before) + str(kind)][0]
         return total
 
     def compare(self, present, repaired):

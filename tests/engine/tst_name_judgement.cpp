@@ -182,8 +182,6 @@ void TestNameJudgement::correctNamesAndTheirGarbledForms()
         return;
     // Names as hard to tell from their garbled forms as these are left to the user.
     QEXPECT_FAIL("Sê dit hardop.pdf", "SÍ reads as Spanish sí", Abort);
-    QEXPECT_FAIL("Êtes-vous prêts.pdf", "the no-break space for Ê at the start reads as right",
-                 Abort);
     const CorrectionRow garbledRow = judgedInExport(garbled);
     QVERIFY2(renamedByDefault(garbledRow),
              qPrintable(garbled + u" → "_s + judgementReason(garbledRow)));
@@ -255,8 +253,6 @@ void TestNameJudgement::exportNamesAreRepaired()
     QFETCH(QString, repaired);
     QCOMPARE(RepairName(name), repaired);
     const CorrectionRow row = judgedAlone(name);
-    // Among other garbled names the tree's prior settles it; alone it is left to the user.
-    QEXPECT_FAIL("€", "the prose holds € after a number too rarely to outweigh a lone Ä", Abort);
     QVERIFY2(renamedByDefault(row), qPrintable(judgementReason(row)));
 }
 
@@ -289,7 +285,7 @@ void TestNameJudgement::priorSettlesOnlyWeakRows()
 {
     // A row whose own evidence is weak: the tree decides, within bounds, and alone it is
     // flagged as one NameMender cannot judge.
-    const QString weak = u"Pris 5 Ä"_s;
+    const QString weak = u"Janís bog"_s; // Jan’s bog, or a name Janís
     const NameJudgement own = judgeName(weak, RepairName(weak));
     QCOMPARE(own.verdict, NameVerdict::Open);
 
