@@ -137,7 +137,10 @@ CorrectionRow rowFor(const QString& name)
 }
 
 // What one set shows of a language.
-// JUDGEMENT_BENCH_DUMP=FILE writes every misjudged name there, a line each, for study.
+// JUDGEMENT_BENCH_DUMP=FILE writes every misjudged name there, a line each, for study, after
+// the set and the language being measured.
+QString measuring;
+
 QTextStream* misjudgedNames()
 {
     static QFile file(qEnvironmentVariable("JUDGEMENT_BENCH_DUMP"));
@@ -181,7 +184,7 @@ void countCorrect(Tally& tally, const QList<CorrectionRow>& rows)
             if (tally.changedExamples.size() < 8)
                 tally.changedExamples.append(row.name + u" → "_s + row.repairedName);
             if (QTextStream* dump = misjudgedNames())
-                *dump << "changed\t" << row.name << '\t' << row.repairedName << '\n';
+                *dump << "changed\t" << measuring << '\t' << row.name << '\t' << row.repairedName << '\n';
         }
     }
 }
@@ -198,7 +201,7 @@ void countGarbled(Tally& tally, const QList<CorrectionRow>& rows,
             if (tally.leftExamples.size() < 8)
                 tally.leftExamples.append(row.name + u" ("_s + judgementReason(row) + u')');
             if (QTextStream* dump = misjudgedNames())
-                *dump << "left\t" << row.name << '\t' << judgementReason(row) << '\n';
+                *dump << "left\t" << measuring << '\t' << row.name << '\t' << judgementReason(row) << '\n';
         }
     }
 }
@@ -338,16 +341,21 @@ int main(int argc, char** argv)
         QStringList names;
         for (int n = 0; n < kNamesPerLanguage; ++n)
             names.append(makeName(words, random, kElidingLanguages.contains(language)));
+        measuring = u"words\t"_s + language;
         timer.start();
         const Tally tally = measureApart(names);
         elapsed += timer.nsecsElapsed();
         judged += tally.correct + tally.garbled;
         allMet = report(out, u"words"_s, language, tally) && allMet;
     }
-    for (const auto& [language, names] : prose)
+    for (const auto& [language, names] : prose) {
+        measuring = u"prose\t"_s + language;
         allMet = report(out, u"prose"_s, language, measureApart(names)) && allMet;
-    for (const auto& [language, names] : prose)
+    }
+    for (const auto& [language, names] : prose) {
+        measuring = u"mixed\t"_s + language;
         allMet = report(out, u"mixed"_s, language, measureMixed(names)) && allMet;
+    }
     out << (allMet ? "every target met\n" : "some targets MISSED\n");
     if (judged)
         out << QString(u"judgement: %1 ns per name, in folders of %2\n"_s)

@@ -59,17 +59,7 @@ void writeDeletionJson(JsonWriter& json, const DeletionRunResult& result,
     for (const QString& path : result.deleted)
         json.value(path);
     json.endArray();
-    json.key("refused");
-    json.beginArray();
-    for (const RefusedDeletion& folder : result.refused) {
-        json.beginObject();
-        json.key("path");
-        json.value(folder.path);
-        json.key("reason");
-        json.value(refusalText(folder.reason));
-        json.endObject();
-    }
-    json.endArray();
+    writeRefusedJson(json, result.refused);
     writeOutcomeMembers(json, error ? &*error : nullptr, after ? &*after : nullptr);
     json.endObject();
 }

@@ -5,6 +5,7 @@
 #include "command_line.h"
 #include "console_output.h"
 #include "interruption.h"
+#include "run_report.h"
 #include "scan_report.h"
 
 #include "engine/export_unpacking.h"
@@ -28,17 +29,7 @@ void writeUnpackJson(JsonWriter& json, const UnpackResult* result, const Correct
         json.value(qint64(result->files));
         json.key("folders");
         json.value(qint64(result->folders));
-        json.key("refused");
-        json.beginArray();
-        for (const RefusedEntry& entry : result->refused) {
-            json.beginObject();
-            json.key("path");
-            json.value(entry.path);
-            json.key("reason");
-            json.value(refusalText(entry.reason));
-            json.endObject();
-        }
-        json.endArray();
+        writeRefusedJson(json, result->refused);
     }
     writeOutcomeMembers(json, error ? &*error : nullptr, after);
     json.endObject();
