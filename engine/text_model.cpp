@@ -209,6 +209,33 @@ double shapeBits(QStringView text, qsizetype first, qsizetype last)
     return bits;
 }
 
+// Quotation marks, without ’, which is an apostrophe as often. One that closes (right after a
+// letter) with none before it that it could close is rare in text: marted“ is no Italian.
+bool isQuotationMark(QChar c)
+{
+    return std::any_of(std::begin(kUnpairedQuotationMarks), std::end(kUnpairedQuotationMarks),
+                       [c](const UnpairedQuotationMark& mark) { return mark.mark == c; });
+}
+
+// log2 P that the closing quotation mark at i has no opening one, or 0 where text[i] is no
+// closing mark or has a mark in the kPairingWindow characters before it.
+double unpairedBits(QStringView text, qsizetype i)
+{
+    const QChar c = text[i];
+    if (i == 0 || !text[i - 1].isLetter())
+        return 0;
+    const auto* found =
+        std::find_if(std::begin(kUnpairedQuotationMarks), std::end(kUnpairedQuotationMarks),
+                     [c](const UnpairedQuotationMark& mark) { return mark.mark == c; });
+    if (found == std::end(kUnpairedQuotationMarks))
+        return 0;
+    for (qsizetype j = std::max<qsizetype>(0, i - kPairingWindow); j < i; ++j) {
+        if (isQuotationMark(text[j]))
+            return 0;
+    }
+    return found->bits;
+}
+
 // 2 to the power of a table's value in quanta, looked up.
 double powerOfQuanta(qint8 quanta)
 {
@@ -360,8 +387,11 @@ Comparison compare(QStringView present, QStringView repaired)
         ChangeGroup& group = comparison.groups[std::size_t(g)];
         close(group);
         for (qsizetype i = group.first; i <= group.last; ++i) {
-            if (present[i] != repaired[i])
-                group.bits += languages.bits(after, i + 1) - languages.bits(before, i + 1);
+            if (present[i] == repaired[i])
+                continue;
+            group.bits += languages.bits(after, i + 1) - languages.bits(before, i + 1);
+            group.bits += unpairedBits(repaired.first(length), i) -
+                          unpairedBits(present.first(length), i);
         }
     }
     return comparison;

@@ -56,7 +56,8 @@ def autocorrected(text, language):
 
 
 def training_lines(language, tree, ddtp):
-    """The language's training text, as lines of symbols and the shapes of their words: a sample
+    """The language's training text, as lines of text, their symbols and the shapes of their
+    words: a sample
     of every source of it, up to CHARACTERS_PER_LANGUAGE."""
     texts = list(text_corpus.texts(language, tree, ddtp, held=False))
     share = min(1.0, CHARACTERS_PER_LANGUAGE / max(1, sum(len(t) for t in texts)))
@@ -66,8 +67,8 @@ def training_lines(language, tree, ddtp):
         text = autocorrected(re.sub(r"\s+", " ", text).strip(), language)
         if len(text) < 2:
             continue
-        yield text_model.read(text), [(before, shape) for _, _, before, shape
-                                      in text_model.word_shapes(text)]
+        yield text, text_model.read(text), [(before, shape) for _, _, before, shape
+                                            in text_model.word_shapes(text)]
 
 
 def count(lines, order):
@@ -178,7 +179,7 @@ def with_typed_characters(symbols, typed):
 def bigrams_of(lines):
     """log2 P(b | a) of the language's ASCII letters and boundaries, in quanta."""
     counts = [[0.5] * 27 for _ in range(27)]
-    for symbols, _ in lines:
+    for _, symbols, _ in lines:
         letters = [text_model.language_symbol(c) for c in symbols]
         for a, b in zip(letters, letters[1:]):
             counts[a][b] += 1
@@ -266,6 +267,15 @@ def write_table(model, path):
         for b in range(text_model.FIRST + 1):
             f.write("    {" + ", ".join(f"{x:.4f}" for x in shapes[b * width:(b + 1) * width])
                     + "},\n")
+        f.write("};\n")
+        f.write("// log2 P(no quotation mark in the PAIRING_WINDOW characters before | a quotation\n"
+                "// mark right after a letter)\n")
+        f.write(f"constexpr qsizetype kPairingWindow = {text_model.PAIRING_WINDOW};\n")
+        f.write("struct UnpairedQuotationMark\n{\n    char16_t mark;\n    double bits;\n};\n")
+        f.write("constexpr UnpairedQuotationMark kUnpairedQuotationMarks[] = {\n")
+        for mark in text_model.QUOTATION_MARKS:
+            f.write(f"    {{u'\\u{ord(mark):04X}', "
+                    f"{model.table[text_model.UNPAIRED_KEY + mark][0]:.4f}}},\n")
         f.write("};\n")
         f.write(f"constexpr std::size_t kTextModelSlots = {slots};\n")
         f.write("// Per slot, side by side so that a look touches one cache line: the key's fingerprint\n"
@@ -355,18 +365,24 @@ def main():
     symbol_counts = collections.Counter()
     language_bigrams, language_places = [], []
     language_shapes = []
+    closing, unpaired = collections.Counter(), collections.Counter()
     for language in text_corpus.LANGUAGES:
         lines = list(training_lines(language, tree, ddtp))
-        symbols = count((s for s, _ in lines), text_model.ORDER)
+        symbols = count((s for _, s, _ in lines), text_model.ORDER)
         least = with_typed_characters(symbols, text_corpus.typed_characters(language, tree))
         language_bigrams.append(bigrams_of(lines))
         language_places.append(places_of(symbols))
-        language_shapes.append(collections.Counter(pair for _, line in lines for pair in line))
+        language_shapes.append(collections.Counter(pair for _, _, line in lines for pair in line))
+        for text, _, _ in lines:
+            for i, c in enumerate(text):
+                if c in text_model.QUOTATION_MARKS and i > 0 and text[i - 1].isalpha():
+                    closing[c] += LANGUAGE_WEIGHT.get(language, 1.0)
+                    unpaired[c] += LANGUAGE_WEIGHT.get(language, 1.0) * text_model.unpaired(text, i)
         scale = (MASS_PER_LANGUAGE * LANGUAGE_WEIGHT.get(language, 1.0)
                  / sum(n for g, n in symbols.items() if len(g) == 1))
         for gram, n in symbols.items():
             symbol_counts[gram] += n * scale
-        print(f"{language}: {sum(len(s) for s, _ in lines)} symbols, typed characters at least"
+        print(f"{language}: {sum(len(s) for _, s, _ in lines)} symbols, typed characters at least"
               f" {least}", file=sys.stderr)
     shape_counts = shape_probabilities(language_shapes)
     symbol_table, floor = witten_bell(symbol_counts, text_model.ORDER, BUDGET)
@@ -383,6 +399,11 @@ def main():
         for s in range(len(text_model.SHAPES)):
             table[text_model.CASE_KEY + str(before) + str(s)] = (
                 math.log2(shape_counts[before, s] / weights), None)
+    for mark in text_model.QUOTATION_MARKS:
+        table[text_model.UNPAIRED_KEY + mark] = (
+            math.log2((unpaired[mark] + 0.5) / (closing[mark] + 1)), None)
+        print(f"{mark} closes {closing[mark]:.0f} times, {unpaired[mark]:.0f} of them unpaired",
+              file=sys.stderr)
     print(f"{len(table)} n-grams", file=sys.stderr)
     model = text_model.Model(table, floor, languages_of(language_bigrams, language_places))
     write_table(model, args.table)

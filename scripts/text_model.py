@@ -95,6 +95,18 @@ def words(text):
 
 
 APOSTROPHES = "’'"
+# Quotation marks, without ’, which is an apostrophe as often. One that closes (right after a
+# letter) with none before it that it could close is rare in text: marted“ is no Italian.
+QUOTATION_MARKS = "„“”«»‚‘‹›"
+PAIRING_WINDOW = 64  # characters before a closing mark in which its opening one is looked for
+UNPAIRED_KEY = CASE_KEY + "q"  # the table keeps log2 P(unpaired | closing) behind this
+
+
+def unpaired(text, i):
+    """Whether text[i] is a quotation mark that closes, right after a letter, with no quotation
+    mark in the PAIRING_WINDOW characters before it."""
+    return (text[i] in QUOTATION_MARKS and i > 0 and text[i - 1].isalpha()
+            and not any(c in QUOTATION_MARKS for c in text[max(0, i - PAIRING_WINDOW):i]))
 
 
 def word_shapes(text):
@@ -249,6 +261,10 @@ class Model:
                 total += self.table[CASE_KEY + str(before) + str(kind)][0]
         return total
 
+    def unpaired_bits(self, text, i):
+        """log2 P that a closing quotation mark at i has no opening one, or 0."""
+        return self.table[UNPAIRED_KEY + text[i]][0] if unpaired(text, i) else 0.0
+
     def compare(self, present, repaired):
         """Per group of nearby changed places: log2 P(repaired) - log2 P(present) over the
         symbols whose n-grams the change touches and the words it touches, and the changed
@@ -271,6 +287,8 @@ class Model:
             difference = sum(self.place(b_symbols, j) - self.place(a_symbols, j) for j in places)
             difference += (self.shapes(repaired, group[0], group[-1])
                            - self.shapes(present, group[0], group[-1]))
+            difference += sum(self.unpaired_bits(repaired, i) - self.unpaired_bits(present, i)
+                              for i in group if present[i] != repaired[i])
             if weights:
                 difference += sum(
                     self.languages.correction(weights, b_symbols, i + 1)
