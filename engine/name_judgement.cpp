@@ -26,11 +26,11 @@ constexpr double kPriorBound = 2.0;
 // rest are flagged as rows NameMender cannot judge. (bench/judgement.sh weighed 1, 2 and 3 bits:
 // 2 changes a fifth fewer correct names than 1 for a quarter more garbled ones left.)
 constexpr double kSettled = 2.0;
-// The export garbles a name whole, and a person who mends one by hand mends it whole too: a
-// name garbled in one place is read as partly repaired only where another place reads as right
-// already by this much, which one odd word beside a garbled one (the ’ of a quotation's end
-// read as í) does not reach. (bench/judgement.sh: such words reach 4 to 12 bits, Smørrebr¯d's ø
-// 27.)
+// The export garbles a name whole, so a name that is garbled in one place was most likely
+// garbled in every other place too; a person who mends a few letters by hand is far rarer. A
+// place that reads as right already counts against the rest only by this much: one odd word
+// beside a garbled one (a quotation's closing ’ read as í) reaches 4 to 12 bits in
+// bench/judgement.sh, the ø of Smørrebr¯d 27.
 constexpr double kPartlyRepaired = 16.0;
 // A raw bytes' reading with a character this implausible, with what follows it, is no name
 // either.

@@ -211,29 +211,26 @@ double shapeBits(QStringView text, qsizetype first, qsizetype last)
 
 // Quotation marks, without ’, which is an apostrophe as often. One that closes (right after a
 // letter) with none before it that it could close is rare in text: marted“ is no Italian.
-bool isQuotationMark(QChar c)
+const UnpairedQuotationMark* quotationMark(QChar c)
 {
-    return std::any_of(std::begin(kUnpairedQuotationMarks), std::end(kUnpairedQuotationMarks),
-                       [c](const UnpairedQuotationMark& mark) { return mark.mark == c; });
+    const auto* found =
+        std::find_if(std::begin(kUnpairedQuotationMarks), std::end(kUnpairedQuotationMarks),
+                     [c](const UnpairedQuotationMark& mark) { return mark.mark == c; });
+    return found == std::end(kUnpairedQuotationMarks) ? nullptr : found;
 }
 
 // log2 P that the closing quotation mark at i has no opening one, or 0 where text[i] is no
 // closing mark or has a mark in the kPairingWindow characters before it.
 double unpairedBits(QStringView text, qsizetype i)
 {
-    const QChar c = text[i];
-    if (i == 0 || !text[i - 1].isLetter())
-        return 0;
-    const auto* found =
-        std::find_if(std::begin(kUnpairedQuotationMarks), std::end(kUnpairedQuotationMarks),
-                     [c](const UnpairedQuotationMark& mark) { return mark.mark == c; });
-    if (found == std::end(kUnpairedQuotationMarks))
+    const UnpairedQuotationMark* mark = quotationMark(text[i]);
+    if (!mark || i == 0 || !text[i - 1].isLetter())
         return 0;
     for (qsizetype j = std::max<qsizetype>(0, i - kPairingWindow); j < i; ++j) {
-        if (isQuotationMark(text[j]))
+        if (quotationMark(text[j]))
             return 0;
     }
-    return found->bits;
+    return mark->bits;
 }
 
 // 2 to the power of a table's value in quanta, looked up.

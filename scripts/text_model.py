@@ -2,15 +2,16 @@
 """The judgement's text model: how it reads a name, and how it scores one against another.
 
 The C++ side (engine/text_model.cpp) reads names the same way and scores them from the table that
-scripts/make-text-model.py writes; tests/engine/tst_text_model.cpp checks that both agree.
+scripts/make-text-model.py writes; tests/engine/tst_name_judgement.cpp checks that both agree.
 
 A name is read as a string of symbols: letters case-folded, every digit as "0", white space and
 "_" as one word boundary " ", every other character as itself; the name begins with START and ends with a
 boundary (runs of white space are not joined, so that a name and its repair stay aligned;
-the training text has them joined). Its letter case is read apart, as one of "U" (capital), "L" (other letter) and "N" (no
-letter) per symbol. The model is a character n-gram model with Witten-Bell smoothing in backoff
-form: the log-probability of each symbol given up to ORDER - 1 symbols before it, and of each
-case class given the two before it.
+the training text has them joined). The letter case of its words is read apart, as the
+shape of each word (SHAPES) given the shape of the word before it in its sentence. The model is a
+character n-gram model with Witten-Bell smoothing in backoff form: the log-probability of each
+symbol given up to ORDER - 1 symbols before it; beside it, how rarely a closing quotation mark
+has no opening one before it.
 """
 import math
 import unicodedata
