@@ -124,7 +124,8 @@ enum Shape : unsigned char {
     // A capital alone outside ASCII (É, Ö) is a word that begins a sentence (Portuguese "É"),
     // not a label in one, as A and I are.
     SingleCapitalOutsideAscii,
-    First // before the first word of a sentence
+    First,          // before the first word of a sentence
+    AfterApostrophe // before the letters an apostrophe joins to a word
 };
 
 bool hasCase(QChar c)
@@ -177,34 +178,39 @@ bool isApostrophe(QChar c)
 }
 
 // log2 P of the letter case of each word of text that holds or touches a place of
-// [first, last], and of the word after them, each given the case of the word before it in its
-// sentence. The letters an apostrophe joins to a word (the s of Teacher’s) are no word of their
-// own.
+// [first, last], and of the words that follow them, each given the case of the word before it
+// in its sentence. The letters an apostrophe joins to a word (the s of Teacher’s, the école of
+// l’école) follow AfterApostrophe, and the word after them follows the word before them.
 double shapeBits(QStringView text, qsizetype first, qsizetype last)
 {
     double bits = 0;
     Shape before = First;
-    bool previousTouched = false;
+    bool beforeTouched = false;
     for (qsizetype i = 0; i < text.size();) {
         if (!text[i].isLetter()) {
-            if (endsSentence(text[i]))
+            if (endsSentence(text[i])) {
                 before = First;
+                beforeTouched = false;
+            }
             ++i;
             continue;
         }
         const qsizetype start = i;
         while (i < text.size() && text[i].isLetter())
             ++i;
-        if (start >= 2 && isApostrophe(text[start - 1]) && text[start - 2].isLetter())
-            continue;
         const Shape shape = shapeOf(text.sliced(start, i - start));
         const bool touched = start <= last + 1 && i >= first;
-        if (touched || previousTouched)
+        if (start >= 2 && isApostrophe(text[start - 1]) && text[start - 2].isLetter()) {
+            if (touched)
+                bits += kWordShapeBits[AfterApostrophe][shape];
+            continue;
+        }
+        if (touched || beforeTouched)
             bits += kWordShapeBits[before][shape];
         else if (start > last + 1)
             break;
-        previousTouched = touched;
         before = shape;
+        beforeTouched = touched;
     }
     return bits;
 }

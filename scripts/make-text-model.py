@@ -67,7 +67,7 @@ def training_lines(language, tree, ddtp):
         text = autocorrected(re.sub(r"\s+", " ", text).strip(), language)
         if len(text) < 2:
             continue
-        yield text, text_model.read(text), [(before, shape) for _, _, before, shape
+        yield text, text_model.read(text), [(before, shape) for _, _, before, shape, _
                                             in text_model.word_shapes(text)]
 
 
@@ -253,7 +253,7 @@ def write_table(model, path):
             slot = (slot + 1) % slots
         keys[slot], values[slot] = fingerprint, value
     shapes = [model.table[text_model.CASE_KEY + str(b) + str(s)][0]
-              for b in range(text_model.FIRST + 1) for s in range(len(text_model.SHAPES))]
+              for b in range(text_model.BEFORE_STATES) for s in range(len(text_model.SHAPES))]
     with open(path, "w", encoding="utf-8") as f:
         f.write("// SPDX-License-Identifier: GPL-3.0-or-later\n")
         f.write("// Written by scripts/make-text-model.py from real prose; do not edit.\n")
@@ -263,8 +263,8 @@ def write_table(model, path):
         f.write("// log2 P(a word's letter case | the case of the word before it, or none, and\n"
                 "// whether the word has one letter)\n")
         width = len(text_model.SHAPES)
-        f.write(f"constexpr double kWordShapeBits[{text_model.FIRST + 1}][{width}] = {{\n")
-        for b in range(text_model.FIRST + 1):
+        f.write(f"constexpr double kWordShapeBits[{text_model.BEFORE_STATES}][{width}] = {{\n")
+        for b in range(text_model.BEFORE_STATES):
             f.write("    {" + ", ".join(f"{x:.4f}" for x in shapes[b * width:(b + 1) * width])
                     + "},\n")
         f.write("};\n")
@@ -342,7 +342,7 @@ def shape_probabilities(language_shapes):
     lengths = (text_model.ONE_LETTER, set(range(len(text_model.SHAPES))) - text_model.ONE_LETTER)
     result = collections.Counter()
     for language, shapes in zip(text_corpus.LANGUAGES, language_shapes):
-        for before in range(text_model.FIRST + 1):
+        for before in range(text_model.BEFORE_STATES):
             for length in lengths:
                 pooled_total = sum(pooled[before, s] for s in length)
                 total = sum(shapes[before, s] for s in length)
@@ -395,7 +395,7 @@ def main():
         first = (shape_counts[text_model.FIRST, small] + shape_counts[text_model.FIRST, capital]) / 2
         shape_counts[text_model.FIRST, small] = shape_counts[text_model.FIRST, capital] = first
     shape_counts[text_model.FIRST, text_model.SINGLE_CAPITAL_OUTSIDE_ASCII] = first
-    for before in range(text_model.FIRST + 1):
+    for before in range(text_model.BEFORE_STATES):
         for s in range(len(text_model.SHAPES)):
             table[text_model.CASE_KEY + str(before) + str(s)] = (
                 math.log2(shape_counts[before, s] / weights), None)

@@ -42,6 +42,8 @@ BROKEN = 6
 # a label in one, as A and I are.
 SINGLE_CAPITAL_OUTSIDE_ASCII = 7
 FIRST = len(SHAPES)  # what comes before the first word of a sentence
+AFTER_APOSTROPHE = FIRST + 1  # what comes before the letters an apostrophe joins to a word
+BEFORE_STATES = FIRST + 2
 SENTENCE_ENDS = ".!?"
 
 
@@ -111,15 +113,22 @@ def unpaired(text, i):
 
 
 def word_shapes(text):
-    """(start, end, shape before, shape) of each word whose letter case counts: not the letters
-    an apostrophe joins to a word (the s of Teacher’s), which are no word of their own. The
-    shape before the first word of a sentence is FIRST."""
+    """(start, end, shape before, shape, index of the word before or -1) of each word. The
+    letters an apostrophe joins to a word (the s of Teacher’s, the école of l’école) follow
+    AFTER_APOSTROPHE, and the word after them follows the word before them. Before the first
+    word of a sentence is FIRST."""
     result = []
+    before, before_index, end = FIRST, -1, 0
     for a, b in words(text):
+        if any(c in SENTENCE_ENDS for c in text[end:a]):
+            before, before_index = FIRST, -1
+        kind = shape(text[a:b])
         if a >= 2 and text[a - 1] in APOSTROPHES and text[a - 2].isalpha():
-            continue
-        starts = not result or any(c in SENTENCE_ENDS for c in text[result[-1][1]:a])
-        result.append((a, b, FIRST if starts else result[-1][3], shape(text[a:b])))
+            result.append((a, b, AFTER_APOSTROPHE, kind, -1))
+        else:
+            result.append((a, b, before, kind, before_index))
+            before, before_index = kind, len(result) - 1
+        end = b
     return result
 
 
@@ -253,12 +262,13 @@ class Model:
 
     def shapes(self, text, first, last):
         """log2 P of the letter case of each word that holds or touches a character of
-        [first, last], and of the word after them, each given the case of the word before it."""
+        [first, last], and of the words that follow them, each given the case of the word before
+        it."""
         shaped = word_shapes(text)
-        touched = [a <= last + 1 and b >= first for a, b, _, _ in shaped]
+        touched = [a <= last + 1 and b >= first for a, b, _, _, _ in shaped]
         total = 0.0
-        for k, (_, _, before, kind) in enumerate(shaped):
-            if touched[k] or (k > 0 and touched[k - 1]):
+        for k, (_, _, before, kind, before_index) in enumerate(shaped):
+            if touched[k] or (before_index >= 0 and touched[before_index]):
                 total += self.table[CASE_KEY + str(before) + str(kind)][0]
         return total
 
