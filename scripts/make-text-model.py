@@ -31,8 +31,10 @@ MASS_PER_LANGUAGE = 1_000_000.0      # each language's counts are scaled to this
 # twice that for the languages Windows-1252 writes whole, whose names the export garbles: where
 # one letter is common in two languages (â in French and Romanian), theirs decides what follows.
 LANGUAGE_WEIGHT = {language: 2.0 for language in text_corpus.WINDOWS_1252_LANGUAGES}
-SHAPE_PRIOR = 20.0  # words' worth of all languages' letter case in each language's
-# How many n-grams longer than two symbols the table keeps: about 500 KiB in all.
+# How many words' worth of all languages' letter case each language's own is smoothed with.
+SHAPE_PRIOR = 20.0
+# How many n-grams longer than two symbols the table keeps: 843 KiB in all. Half as many (446 KiB)
+# leave a third more garbled prose names unrepaired (bench/judgement.sh: 0.22% against 0.17%).
 BUDGET = 100000
 
 
