@@ -13,14 +13,17 @@ namespace CorrectionRuns {
 
 namespace {
 
+using ProgressText = QString (*)(const QString& folderName, qint64 done, qint64 total);
+
 // Runs a renaming, undo or deletion run to its end, or until the user cancels its progress
 // dialog; the item at hand is always finished first. The runs know their totals, so the bar fills.
-template <typename Run, typename Label>
-void runWithProgress(Run& run, const Within& within, const Label& label, bool cancellable)
+template <typename Run>
+void runWithProgress(Run& run, const Within& within, ProgressText text, bool cancellable)
 {
     const qint64 total = run.total();
     ProgressReporter progress(
-        within.window, [&label, total](qint64 done) { return label(done, total); },
+        within.window,
+        [&within, text, total](qint64 done) { return text(within.folderName, done, total); },
         ProgressReporter::defaultThresholdMs, within.clock);
     progress.setTotal(total);
     if (cancellable)
@@ -43,12 +46,7 @@ RenameRunResult rename(const Within& within, const QList<CorrectionRow>& rows,
 {
     RenamingRun run(rows,
                     [&chosen](qsizetype index, const CorrectionRow&) { return chosen(index); });
-    runWithProgress(
-        run, within,
-        [&within](qint64 done, qint64 total) {
-            return ShellTexts::kRenameProgress(within.folderName, done, total);
-        },
-        true);
+    runWithProgress(run, within, ShellTexts::kRenameProgress, true);
     if (extent)
         *extent = {run.done(), run.total()};
     return run.result();
@@ -57,24 +55,14 @@ RenameRunResult rename(const Within& within, const QList<CorrectionRow>& rows,
 UndoRunResult undo(const Within& within, const QList<RenamedItem>& renamed)
 {
     RenameUndoRun run(renamed);
-    runWithProgress(
-        run, within,
-        [&within](qint64 done, qint64 total) {
-            return ShellTexts::kUndoProgress(within.folderName, done, total);
-        },
-        false);
+    runWithProgress(run, within, ShellTexts::kUndoProgress, false);
     return run.result();
 }
 
 DeletionRunResult deleteFolders(const Within& within, const QList<FolderItem>& folders)
 {
     DeletionRun run(folders);
-    runWithProgress(
-        run, within,
-        [&within](qint64 done, qint64 total) {
-            return ShellTexts::kDeletionProgress(within.folderName, done, total);
-        },
-        false);
+    runWithProgress(run, within, ShellTexts::kDeletionProgress, false);
     return run.result();
 }
 
