@@ -80,6 +80,15 @@ const QStringList kElidingLanguages{u"fr"_s, u"it"_s, u"ca"_s};
 QString makeName(const QStringList& words, QRandomGenerator& random, bool elides)
 {
     auto word = [&] { return words.at(qsizetype(random.bounded(quint32(words.size())))); };
+    // An elided article or preposition stands only before a vowel or an h (l’école, d’Artagnan).
+    auto elidable = [&] {
+        for (;;) {
+            const QString candidate = word();
+            const QString first = candidate.left(1).normalized(QString::NormalizationForm_D);
+            if (!first.isEmpty() && QStringLiteral("aeiouyh").contains(first.at(0).toLower()))
+                return candidate;
+        }
+    };
     auto number = [&] { return QString::number(random.bounded(1, 60)); };
     static const QStringList extensions{u".pdf"_s, u".docx"_s, u".txt"_s,
                                         u".jpg"_s, u".pptx"_s, u".mp4"_s};
@@ -107,8 +116,8 @@ QString makeName(const QStringList& words, QRandomGenerator& random, bool elides
     case 16: name = capitalised(word()) + u" n\u00B0 "_s + number(); break;
     case 17: name = u'\u201E' + capitalised(word()) + u"\u201C "_s + word(); break;
     case 18: name = u'\u2018' + word() + u"\u2019 "_s + word(); break;
-    case 19: name = u"l\u2019"_s + word() + u' ' + word(); break;
-    case 20: name = u"d\u2019"_s + capitalised(word()); break;
+    case 19: name = u"l\u2019"_s + elidable() + u' ' + word(); break;
+    case 20: name = u"d\u2019"_s + capitalised(elidable()); break;
     default: name = word().toUpper() + u' ' + word().toUpper() + u' ' + number(); break;
     }
     if (random.bounded(2) == 0)
