@@ -193,7 +193,8 @@ void countCorrect(Tally& tally, const QList<CorrectionRow>& rows)
             if (tally.changedExamples.size() < 8)
                 tally.changedExamples.append(row.name + u" → "_s + row.repairedName);
             if (QTextStream* dump = misjudgedNames())
-                *dump << "changed\t" << measuring << '\t' << row.name << '\t' << row.repairedName << '\n';
+                *dump << "changed\t" << measuring << '\t' << row.name << '\t' << row.repairedName
+                      << '\n';
         }
     }
 }
@@ -210,7 +211,8 @@ void countGarbled(Tally& tally, const QList<CorrectionRow>& rows,
             if (tally.leftExamples.size() < 8)
                 tally.leftExamples.append(row.name + u" ("_s + judgementReason(row) + u')');
             if (QTextStream* dump = misjudgedNames())
-                *dump << "left\t" << measuring << '\t' << row.name << '\t' << judgementReason(row) << '\n';
+                *dump << "left\t" << measuring << '\t' << row.name << '\t' << judgementReason(row)
+                      << '\n';
         }
     }
 }

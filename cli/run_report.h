@@ -21,8 +21,7 @@ void writeDeletionJson(JsonWriter& json, const DeletionRunResult& result,
                        const std::optional<CorrectionState>& after,
                        const std::optional<ReportedError>& error);
 // The "refused" member of a run's JSON: each refused item's path and why, in plain words.
-template <typename Refusals>
-void writeRefusedJson(JsonWriter& json, const Refusals& refused)
+template <typename Refusals> void writeRefusedJson(JsonWriter& json, const Refusals& refused)
 {
     json.key("refused");
     json.beginArray();

@@ -393,8 +393,8 @@ Comparison compare(QStringView present, QStringView repaired)
             if (present[i] == repaired[i])
                 continue;
             group.bits += languages.bits(after, i + 1) - languages.bits(before, i + 1);
-            group.bits += unpairedBits(repaired.first(length), i) -
-                          unpairedBits(present.first(length), i);
+            group.bits +=
+                unpairedBits(repaired.first(length), i) - unpairedBits(present.first(length), i);
         }
     }
     return comparison;

@@ -58,8 +58,8 @@ def autocorrected(text, language):
 
 
 def training_lines(language, tree, ddtp):
-    """The language's training text, as lines of text, their symbols and the shapes of their
-    words: a sample
+    """The language's training text, as lines: the text, its symbols and the shapes of its
+    words; a sample
     of every source of it, up to CHARACTERS_PER_LANGUAGE."""
     texts = list(text_corpus.texts(language, tree, ddtp, held=False))
     share = min(1.0, CHARACTERS_PER_LANGUAGE / max(1, sum(len(t) for t in texts)))
@@ -378,8 +378,9 @@ def main():
         for text, _, _ in lines:
             for i, c in enumerate(text):
                 if c in text_model.QUOTATION_MARKS and i > 0 and text[i - 1].isalpha():
-                    closing[c] += LANGUAGE_WEIGHT.get(language, 1.0)
-                    unpaired[c] += LANGUAGE_WEIGHT.get(language, 1.0) * text_model.unpaired(text, i)
+                    weight = LANGUAGE_WEIGHT.get(language, 1.0)
+                    closing[c] += weight
+                    unpaired[c] += weight * text_model.unpaired(text, i)
         scale = (MASS_PER_LANGUAGE * LANGUAGE_WEIGHT.get(language, 1.0)
                  / sum(n for g, n in symbols.items() if len(g) == 1))
         for gram, n in symbols.items():
