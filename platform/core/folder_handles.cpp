@@ -7,6 +7,8 @@
 #include "item_identity.h"
 #include "item_node.h"
 
+#include <QList>
+
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -110,16 +112,14 @@ void recordIdentity(ItemNode& node, const ItemStatus& status)
         node.kind = ItemKind::Directory;
 }
 
-// The chosen folder, by the canonical path FolderItem::fromNativePath resolved: the start of
-// every walk, and the one open by a whole path, since no handle is kept between scans and runs
-// (an open handle keeps a USB stick from being ejected). The folder itself is never followed if a
-// link has taken its place, and whatever the path leads to is checked against the identity
-// recorded when the user chose it: a folder moved, or a link put above it, ends the walk, and
-// never leads into another folder.
+// The chosen folder is the start of every walk. No handle is kept between scans and runs (an
+// open handle keeps a USB stick from being ejected), so each walk opens it again, by the
+// canonical path that FolderItem::fromNativePath resolved, checked against the identity recorded
+// when the user chose it: a folder moved, or a link put above it, ends the walk.
 int openRoot(ItemNode& root, ItemStatus& status)
 {
-    const int fd = openIfItIs(AT_FDCWD, root.nativeName().constData(),
-                              root.identity ? &*root.identity : nullptr, &status);
+    const int fd =
+        openChosenFolder(root.nativeName(), root.identity ? &*root.identity : nullptr, &status);
     if (fd >= 0)
         recordIdentity(root, status);
     return fd;
@@ -227,6 +227,58 @@ int folderHandle(ItemNode& node, std::optional<ItemStatus>* opened)
     if (opened)
         *opened = status;
     return above;
+}
+
+// The folders above the chosen one are only passed through: where the system can open a folder
+// for that alone, one that may be passed but not read is no obstacle.
+#if defined(O_PATH)
+constexpr int passingFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+#elif defined(O_SEARCH)
+constexpr int passingFlags = O_SEARCH | O_NOFOLLOW | O_CLOEXEC;
+#else
+constexpr int passingFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+#endif
+
+int openChosenFolder(const QByteArray& canonicalPath, const ItemIdentity* identity,
+                     ItemStatus* status)
+{
+    if (!canonicalPath.startsWith('/')) {
+        errno = EINVAL;
+        return -1;
+    }
+    int above = open("/", passingFlags);
+    const QList<QByteArray> names = canonicalPath.split('/');
+    qsizetype last = names.size() - 1;
+    while (last >= 0 && names.at(last).isEmpty())
+        --last;
+    if (last < 0) { // the root folder itself
+        if (above >= 0)
+            close(above);
+        return openIfItIs(AT_FDCWD, "/", identity, status);
+    }
+    for (qsizetype i = 1; i < last && above >= 0; ++i) {
+        if (names.at(i).isEmpty())
+            continue;
+        const int next = openat(above, names.at(i).constData(), passingFlags);
+        // A link or a file where a folder was: the chosen folder is no longer there.
+        const int error = errno == ELOOP || errno == ENOTDIR ? ENOENT : errno;
+        close(above);
+        errno = error;
+        above = next;
+    }
+#if !defined(O_PATH) && !defined(O_SEARCH)
+    // Without an open for passing alone, a folder above that may be passed but not read is
+    // passed by the whole path, checked against the identity all the same.
+    if (above < 0 && errno == EACCES)
+        return openIfItIs(AT_FDCWD, canonicalPath.constData(), identity, status);
+#endif
+    if (above < 0)
+        return -1;
+    const int fd = openIfItIs(above, names.at(last).constData(), identity, status);
+    const int error = errno;
+    close(above);
+    errno = error;
+    return fd;
 }
 
 bool findEntryByIdentity(int dirFd, const ItemIdentity& identity, QByteArray& name)

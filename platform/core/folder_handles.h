@@ -58,6 +58,13 @@ int folderHandleBudget();
 // How many handles are open now (for tests).
 int openFolderHandleCount();
 
+// A handle on the chosen folder at canonicalPath (absolute, every link in it resolved), reached
+// from "/" one name at a time with no link followed, when it is the folder of identity (any
+// folder, without one); status gets its status. -1 with errno set otherwise: ENOENT when a
+// folder has taken its place, ENOTDIR when it is no folder. The caller owns the handle.
+int openChosenFolder(const QByteArray& canonicalPath, const ItemIdentity* identity,
+                     ItemStatus* status);
+
 // The name of the entry of the open folder dirFd whose status matches identity, if any.
 struct ItemIdentity;
 bool findEntryByIdentity(int dirFd, const ItemIdentity& identity, QByteArray& name);

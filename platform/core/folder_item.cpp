@@ -93,7 +93,8 @@ FolderItem FolderItem::fromNativePath(const QByteArray& path)
 {
     // The one place a path given from outside is resolved, links in it included: the folder the
     // user chose. Its identity is taken from the folder opened here, and every later walk starts
-    // by opening this canonical path again, with no link followed, and checking that identity.
+    // by reaching this canonical path again from "/", with no link followed, and checking that
+    // identity.
     char* canonical = realpath(path.constData(), nullptr);
     if (!canonical)
         throw FileSystemError::fromErrno(path, errno);
@@ -102,9 +103,9 @@ FolderItem FolderItem::fromNativePath(const QByteArray& path)
     std::free(canonical);
     node->setRootPath(canonicalPath);
     std::optional<ItemStatus> status;
-    const int fd = open(canonicalPath.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd >= 0) {
-        status = statusOfOpenFile(fd);
+    ItemStatus opened;
+    if (const int fd = openChosenFolder(canonicalPath, nullptr, &opened); fd >= 0) {
+        status = opened;
         close(fd);
     } else if (errno == ENOTDIR) {
         // Not a folder: looked at only to tell the caller what it is.

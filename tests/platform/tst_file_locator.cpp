@@ -15,6 +15,7 @@ using namespace Qt::StringLiterals;
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 // A locator is made by walking to the item the way a scan does.
 static FolderItem findBelow(const FolderItem& folder, const QList<QByteArray>& names)
@@ -53,6 +54,7 @@ private Q_SLOTS:
     void findsEntriesOfAFolderWhoseTimesWereRestored();
     void neverTakesOnAReplacementMadeAfterTheListing();
     void neverReadsAFolderThatTookAnothersPlace();
+    void neverReachesTheChosenFolderThroughALink();
     void recordsPathBelowRoot();
     void setNameNeverReplaces_data();
     void setNameNeverReplaces();
@@ -230,6 +232,25 @@ void TestFileLocator::neverReadsAFolderThatTookAnothersPlace()
 
     QCOMPARE(found->Count(), 0);
     QCOMPARE(GetFolderItem(locator)->path(), tree.path("a/moved"));
+}
+
+void TestFileLocator::neverReachesTheChosenFolderThroughALink()
+{
+    // A link put above the chosen folder, in place of the folder it leads to: the chosen folder
+    // behind it is the very same, yet no walk goes through the link.
+    TreeFixture tree;
+    tree.makeFile("above/chosen/a.txt");
+    const FolderItem chosen = FolderItem::fromPath(tree.path("above/chosen"));
+    QCOMPARE(chosen.Count(), 1);
+
+    renameItem(tree, "above", "moved");
+    QVERIFY(symlink("moved", tree.nativePath("above").constData()) == 0);
+    try {
+        (void)chosen.fresh().Count();
+        QFAIL("the chosen folder was reached through a link");
+    } catch (const FileSystemError& error) {
+        QCOMPARE(error.errorNumber(), ENOENT);
+    }
 }
 
 void TestFileLocator::recordsPathBelowRoot()
