@@ -59,7 +59,8 @@ void writeDeletionJson(JsonWriter& json, const DeletionRunResult& result,
     for (const QString& path : result.deleted)
         json.value(path);
     json.endArray();
-    writeRefusedJson(json, result.refused);
+    writePathsWithReasons(json, "refused", result.refused,
+                          [](auto reason) { return refusalText(reason); });
     writeOutcomeMembers(json, error ? &*error : nullptr, after ? &*after : nullptr);
     json.endObject();
 }

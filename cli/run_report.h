@@ -20,21 +20,5 @@ void writeRenameText(TextOut& text, const RenameReport& report, const char* done
 void writeDeletionJson(JsonWriter& json, const DeletionRunResult& result,
                        const std::optional<CorrectionState>& after,
                        const std::optional<ReportedError>& error);
-// The "refused" member of a run's JSON: each refused item's path and why, in plain words.
-template <typename Refusals> void writeRefusedJson(JsonWriter& json, const Refusals& refused)
-{
-    json.key("refused");
-    json.beginArray();
-    for (const auto& item : refused) {
-        json.beginObject();
-        json.key("path");
-        json.value(item.path);
-        json.key("reason");
-        json.value(refusalText(item.reason));
-        json.endObject();
-    }
-    json.endArray();
-}
-
 void writeDeletionText(TextOut& text, const DeletionRunResult& result,
                        const std::optional<CorrectionState>& after);

@@ -5,7 +5,6 @@
 #include "command_line.h"
 #include "console_output.h"
 #include "interruption.h"
-#include "run_report.h"
 #include "scan_report.h"
 
 #include "engine/export_unpacking.h"
@@ -29,7 +28,8 @@ void writeUnpackJson(JsonWriter& json, const UnpackResult* result, const Correct
         json.value(qint64(result->files));
         json.key("folders");
         json.value(qint64(result->folders));
-        writeRefusedJson(json, result->refused);
+        writePathsWithReasons(json, "refused", result->refused,
+                              [](auto reason) { return refusalText(reason); });
     }
     writeOutcomeMembers(json, error ? &*error : nullptr, after);
     json.endObject();

@@ -311,17 +311,7 @@ void writeScanJson(JsonWriter& json, const CorrectionState& state)
     json.key("looksAlreadyRepaired");
     json.value(looksAlreadyRepaired(state));
     writePaths(json, "emptyImagesFolders", "emptyImagesFoldersBytes", state.EmptyImagesFolders);
-    json.key("notEntered");
-    json.beginArray();
-    for (const NotEntered& folder : state.notEntered) {
-        json.beginObject();
-        json.key("path");
-        json.value(folder.path);
-        json.key("reason");
-        json.value(notEnteredText(folder.reason));
-        json.endObject();
-    }
-    json.endArray();
+    writePathsWithReasons(json, "notEntered", state.notEntered, notEnteredText);
     json.key("label");
     json.value(emptyImagesSection(state).labelText);
     json.endObject();

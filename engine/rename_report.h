@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <optional>
+#include <string_view>
 
 // The JSON that the command line prints and the window saves: the scan object, and the report of
 // a rename run (or of an undo, which has the same shape), which `namemender-cli undo` takes back.
@@ -27,6 +28,25 @@ std::optional<QByteArray> percentDecodedBytes(QByteArrayView text);
 // Writes text under key and, where it does not give the bytes back, the bytes under bytesKey.
 void writeNameMember(JsonWriter& json, const char* key, const char* bytesKey, QStringView text,
                      const QByteArrayView bytes);
+
+// An array under key of each item's path and, under "reason", why in plain words:
+// reasonText(item.reason). The folders a scan did not enter, the items a run refused.
+template <typename Items, typename ReasonText>
+void writePathsWithReasons(JsonWriter& json, std::string_view key, const Items& items,
+                           const ReasonText& reasonText)
+{
+    json.key(key);
+    json.beginArray();
+    for (const auto& item : items) {
+        json.beginObject();
+        json.key("path");
+        json.value(item.path);
+        json.key("reason");
+        json.value(reasonText(item.reason));
+        json.endObject();
+    }
+    json.endArray();
+}
 
 void writeScanJson(JsonWriter& json, const CorrectionState& state);
 
