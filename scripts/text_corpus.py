@@ -21,7 +21,10 @@ Sources, all in Debian bookworm's main archive, downloaded into CACHE (nothing i
   (maint-guide-ca, GPL-2.0-or-later).
 Never a word list, a spelling dictionary or a translation catalogue (.po, .mo, .ts, .qm,
 iso-codes): the judgement's benchmark is built from word lists, and catalogues hold the very
-interface texts the judgement would then seem to know.
+interface texts the judgement would then seem to know. (The packages of the English manual pages
+carry their programs' .mo catalogues too; they are unpacked into CACHE with the pages, and units()
+reads nothing outside the manual pages, the descriptions, the guides' HTML and the CLDR's XML.)
+The word lists are read by bench/judgement.sh alone, as its test set.
 """
 import bz2
 import gzip
