@@ -8,6 +8,8 @@
 #include <iterator>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -86,12 +88,39 @@ public:
 
     // log2 P(symbol j | the kTextModelOrder - 1 before it), backing off from the longest history
     // the table holds.
-    double bits(qsizetype j) const
+    double bits(qsizetype j) const { return bits(j, at(j)); }
+
+    // log2 P of symbols [start, end), each given those before it. An ending that an apostrophe
+    // joins to a word (the ’s of Teacher’s) follows any word as often as text has it follow words
+    // of that length: where the n-grams, which know only the letters before it, find it less
+    // likely than that, it counts as likely as that.
+    double span(qsizetype start, qsizetype end) const
+    {
+        double total = 0;
+        for (qsizetype j = start; j < end; ++j)
+            total += bits(j);
+        for (qsizetype j = start; j < end; ++j) {
+            const Clitic* clitic = cliticAt(j);
+            const qsizetype boundary = clitic ? j + qsizetype(std::char_traits<char16_t>::length(
+                                                        clitic->ending)) + 1
+                                              : end;
+            if (boundary >= end)
+                continue;
+            double nGrams = 0;
+            for (qsizetype k = j; k <= boundary; ++k)
+                nGrams += bits(k);
+            total += std::max(0.0, bits(j, kBoundary) + clitic->bits - nGrams);
+        }
+        return total;
+    }
+
+private:
+    double bits(qsizetype j, char16_t symbol) const
     {
         const qsizetype longest = std::min<qsizetype>(j, kTextModelOrder - 1);
         std::array<std::uint64_t, kTextModelOrder> grams{};   // the n-grams ending at j
         std::array<std::uint64_t, kTextModelOrder> history{}; // their histories
-        grams[0] = extended(kHashBasis, at(j));
+        grams[0] = extended(kHashBasis, symbol);
         history[0] = kHashBasis;
         for (qsizetype k = 1; k <= longest; ++k) {
             grams[std::size_t(k)] = extended(grams[std::size_t(k - 1)], at(j - k));
@@ -108,7 +137,34 @@ public:
         return weights + kTextModelFloor;
     }
 
-private:
+    bool isLetter(qsizetype j) const { return QChar(at(j)).isLetter(); }
+
+    // The ending that the apostrophe at j joins to a word of two letters or more, with a
+    // boundary after it (Teacher’s notes, cd’er), where the table weighs it as one. Elisions
+    // after a word of one letter (l’école) are the n-grams' to weigh.
+    const Clitic* cliticAt(qsizetype j) const
+    {
+        if (at(j) != u'\u2019')
+            return nullptr;
+        qsizetype before = 0;
+        while (j - before - 1 >= 0 && isLetter(j - before - 1))
+            ++before;
+        qsizetype after = 0;
+        while (j + after + 1 < m_size && isLetter(j + after + 1))
+            ++after;
+        const qsizetype end = j + after + 1;
+        if (before < 2 || after < 1 || after > kCliticLetters || end >= m_size ||
+            at(end) != kBoundary)
+            return nullptr;
+        const int length = int(std::min<qsizetype>(before, kCliticWordLengths));
+        const std::u16string_view ending(m_symbols.data() + j + 1, std::size_t(after));
+        for (const Clitic& clitic : kClitics) {
+            if (clitic.wordLength == length && ending == clitic.ending)
+                return &clitic;
+        }
+        return nullptr;
+    }
+
     std::array<char16_t, TextModel::kMaximumLength + 2> m_symbols;
     qsizetype m_size = 0;
 };
@@ -366,8 +422,7 @@ Comparison compare(QStringView present, QStringView repaired)
         // Symbol i + 1 stands for character i; the change reaches the n-grams of the places up
         // to kTextModelOrder - 1 after it.
         const qsizetype end = std::min(group.last + 1 + kTextModelOrder, before.size());
-        for (qsizetype j = group.first + 1; j < end; ++j)
-            group.bits += after.bits(j) - before.bits(j);
+        group.bits += after.span(group.first + 1, end) - before.span(group.first + 1, end);
         group.bits += shapeBits(repaired.first(length), group.first, group.last) -
                       shapeBits(present.first(length), group.first, group.last);
     };

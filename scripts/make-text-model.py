@@ -178,6 +178,44 @@ def with_typed_characters(symbols, typed):
     return least
 
 
+# A word of two letters or more and what follows it, for how often a word ends in an apostrophe
+# and letters rather than at a boundary.
+WORD_END = re.compile(r"(?<![^\W\d_])[^\W\d_]{2,}(?=[ ’])")
+# How often an ending must be met in all the prose to be weighed as one.
+CLITIC_LEAST = 10
+
+
+def clitics_of(lines):
+    """Per (length of the word before, at most text_model.CLITIC_WORD_LENGTHS; ending): how many
+    times the language's prose joins the ending to such a word with an apostrophe, and per length
+    how many such words end at a boundary."""
+    endings, ends = collections.Counter(), collections.Counter()
+    for _, symbols, _ in lines:
+        for match in WORD_END.finditer(symbols):
+            if symbols[match.end()] == text_model.BOUNDARY:
+                ends[min(len(match.group()), text_model.CLITIC_WORD_LENGTHS)] += 1
+            elif clitic := text_model.clitic_at(symbols, match.end()):
+                endings[clitic[:2]] += 1
+    return endings, ends
+
+
+def clitic_bits(language_clitics):
+    """log2 P(the ending | a word of that length ends) for each ending the prose holds
+    CLITIC_LEAST times, each language's share weighted as LANGUAGE_WEIGHT says."""
+    weights = [LANGUAGE_WEIGHT.get(l, 1.0) for l in text_corpus.LANGUAGES]
+    met = collections.Counter()
+    for endings, _ in language_clitics:
+        met.update(endings)
+    result = {}
+    for clitic, n in met.items():
+        if n < CLITIC_LEAST:
+            continue
+        share = sum(w * endings[clitic] / max(1, ends[clitic[0]])
+                    for w, (endings, ends) in zip(weights, language_clitics))
+        result[clitic] = math.log2(share / sum(weights))
+    return result
+
+
 def bigrams_of(lines):
     """log2 P(b | a) of the language's ASCII letters and boundaries, in quanta."""
     counts = [[0.5] * 27 for _ in range(27)]
@@ -238,7 +276,7 @@ def needed(gram):
 
 
 CHECKS = ["k¯kken", "Mi país.docx", "CafÈ.doc", "Kırmızı.txt", "Ny mappe …", "≈rsplan 2026",
-          "Teacherís notes", "Uge 3 ñ noter Ö.docx", "ÿSTERGADE 12", "Stra\ufb02e.txt"]
+          "Teacherís notes", "Wrathís entertaining", "Uge 3 ñ noter Ö.docx", "ÿSTERGADE 12", "Stra\ufb02e.txt"]
 
 
 def write_table(model, path):
@@ -278,6 +316,15 @@ def write_table(model, path):
         for mark in text_model.QUOTATION_MARKS:
             f.write(f"    {{u'\\u{ord(mark):04X}', "
                     f"{model.table[text_model.UNPAIRED_KEY + mark][0]:.4f}}},\n")
+        f.write("};\n")
+        f.write("// log2 P(an apostrophe and the ending, then a boundary | a word of the length ends)\n")
+        f.write("struct Clitic\n{\n    int wordLength;\n    const char16_t* ending;\n"
+                "    double bits;\n};\n")
+        f.write(f"constexpr int kCliticWordLengths = {text_model.CLITIC_WORD_LENGTHS};\n")
+        f.write(f"constexpr qsizetype kCliticLetters = {text_model.CLITIC_LETTERS};\n")
+        f.write("constexpr Clitic kClitics[] = {\n")
+        for (length, ending), bits in sorted(model.clitics.items()):
+            f.write(f'    {{{length}, u"{ending}", {bits:.4f}}},\n')
         f.write("};\n")
         f.write(f"constexpr std::size_t kTextModelSlots = {slots};\n")
         f.write("// Per slot, side by side so that a look touches one cache line: the key's fingerprint\n"
@@ -320,7 +367,7 @@ def write_table(model, path):
         quantised = text_model.Model({g: text_model.unquantised(text_model.quantised(v))
                                       if not g.startswith(text_model.CASE_KEY) else v
                                       for g, v in model.table.items()},
-                                     model.floor, model.languages)
+                                     model.floor, model.languages, model.clitics)
         f.write("struct TextModelCheck\n{\n    const char16_t* present;\n"
                 "    const char16_t* repaired;\n    double bits;\n};\n")
         f.write("constexpr TextModelCheck kTextModelChecks[] = {\n")
@@ -366,7 +413,7 @@ def main():
     tree, ddtp = text_corpus.fetch(args.cache)
     symbol_counts = collections.Counter()
     language_bigrams, language_places = [], []
-    language_shapes = []
+    language_shapes, language_clitics = [], []
     closing, unpaired = collections.Counter(), collections.Counter()
     for language in text_corpus.LANGUAGES:
         lines = list(training_lines(language, tree, ddtp))
@@ -374,6 +421,7 @@ def main():
         least = with_typed_characters(symbols, text_corpus.typed_characters(language, tree))
         language_bigrams.append(bigrams_of(lines))
         language_places.append(places_of(symbols))
+        language_clitics.append(clitics_of(lines))
         language_shapes.append(collections.Counter(pair for _, _, line in lines for pair in line))
         for text, _, _ in lines:
             for i, c in enumerate(text):
@@ -408,7 +456,11 @@ def main():
         print(f"{mark} closes {closing[mark]:.0f} times, {unpaired[mark]:.0f} of them unpaired",
               file=sys.stderr)
     print(f"{len(table)} n-grams", file=sys.stderr)
-    model = text_model.Model(table, floor, languages_of(language_bigrams, language_places))
+    clitics = clitic_bits(language_clitics)
+    for (length, ending), bits in sorted(clitics.items(), key=lambda item: -item[1]):
+        print(f"’{ending} after a word of {length} letters: {bits:.1f} bits", file=sys.stderr)
+    model = text_model.Model(table, floor, languages_of(language_bigrams, language_places),
+                             clitics)
     write_table(model, args.table)
     if args.pickle:
         with open(args.pickle, "wb") as f:

@@ -132,6 +132,31 @@ def word_shapes(text):
     return result
 
 
+APOSTROPHE = "’"
+CLITIC_LETTERS = 3  # the longest ending an apostrophe joins to a word that is weighed as one
+CLITIC_WORD_LENGTHS = 5  # the word before it is of 2, 3, 4, or 5 letters or more
+
+
+def clitic_at(symbols, j):
+    """Where symbol j is an apostrophe that joins an ending of one to CLITIC_LETTERS letters to a
+    word of two letters or more, with a boundary after the ending (Teacher’s notes, cd’er):
+    (the word's length, at most CLITIC_WORD_LENGTHS; the ending; the boundary's index), or None.
+    Elisions after a word of one letter (l’école) are the n-grams' to weigh."""
+    if symbols[j] != APOSTROPHE:
+        return None
+    before = 0
+    while j - before - 1 >= 0 and symbols[j - before - 1].isalpha():
+        before += 1
+    after = 0
+    while j + after + 1 < len(symbols) and symbols[j + after + 1].isalpha():
+        after += 1
+    end = j + after + 1
+    if before < 2 or not 1 <= after <= CLITIC_LETTERS or end >= len(symbols) \
+            or symbols[end] != BOUNDARY:
+        return None
+    return min(before, CLITIC_WORD_LENGTHS), symbols[j + 1:end], end
+
+
 def read(text):
     """The name's symbols, with START before and a boundary after: symbol i + 1 stands for
     character i, so that a name and its repair stay aligned."""
@@ -238,10 +263,12 @@ def length_without_extension(name):
 class Model:
     """The backoff table: n-gram -> (log2 probability, log2 backoff weight)."""
 
-    def __init__(self, table, floor, languages=None):
+    def __init__(self, table, floor, languages=None, clitics=None):
         self.table = table
         self.floor = floor  # log2 probability of a symbol the training text never held
         self.languages = languages
+        # (word length, ending) -> log2 P(the ending after a word of that length | the word ends)
+        self.clitics = clitics or {}
 
     def log_probability(self, history, symbol, key=""):
         """log2 P(symbol | history), backing off from the longest history."""
@@ -259,6 +286,22 @@ class Model:
     def place(self, symbols, j):
         """log2 P(symbol j | the symbols before it)."""
         return self.log_probability(symbols[max(0, j - ORDER + 1):j], symbols[j])
+
+    def span(self, symbols, start, end):
+        """log2 P of symbols [start, end), each given those before it. An ending that an
+        apostrophe joins to a word (the ’s of Teacher’s) follows any word as often as text has
+        it follow words of that length: where the n-grams, which know only the letters before
+        it, find it less likely than that, it counts as likely as that."""
+        bits = [self.place(symbols, j) for j in range(start, end)]
+        total = sum(bits)
+        for j in range(start, end):
+            clitic = clitic_at(symbols, j)
+            if not clitic or clitic[2] >= end or clitic[:2] not in self.clitics:
+                continue
+            joined = (self.log_probability(symbols[max(0, j - ORDER + 1):j], BOUNDARY)
+                      + self.clitics[clitic[:2]])
+            total += max(0.0, joined - sum(bits[j - start:clitic[2] + 1 - start]))
+        return total
 
     def shapes(self, text, first, last):
         """log2 P of the letter case of each word that holds or touches a character of
@@ -295,7 +338,8 @@ class Model:
         weights = self.languages.weights(present, set(changed)) if self.languages else None
         for group in groups:
             places = range(group[0] + 1, min(group[-1] + 1 + ORDER, len(a_symbols)))
-            difference = sum(self.place(b_symbols, j) - self.place(a_symbols, j) for j in places)
+            difference = (self.span(b_symbols, places.start, places.stop)
+                          - self.span(a_symbols, places.start, places.stop))
             difference += (self.shapes(repaired, group[0], group[-1])
                            - self.shapes(present, group[0], group[-1]))
             difference += sum(self.unpaired_bits(repaired, i) - self.unpaired_bits(present, i)

@@ -232,6 +232,10 @@ void TestNameJudgement::exportNamesAreRepaired_data()
     QTest::newRow("Æ ø") << u"∆r¯"_s << u"Ærø"_s;
     QTest::newRow("k¯kken") << u"k¯kken"_s << u"køkken"_s;
     QTest::newRow("’") << u"Teacherís notes"_s << u"Teacher’s notes"_s;
+    // ’s follows any word, whatever letters end it; í after those letters is no likelier.
+    QTest::newRow("’s after Otto") << u"Ottoís Hausaufgaben.pdf"_s << u"Otto’s Hausaufgaben.pdf"_s;
+    QTest::newRow("’s after Norden") << u"Nordenís historie.pdf"_s << u"Norden’s historie.pdf"_s;
+    QTest::newRow("’s after Pablo") << u"Pabloís fotos.jpg"_s << u"Pablo’s fotos.jpg"_s;
     QTest::newRow("–") << u"Uge 1 ñ Introduktion"_s << u"Uge 1 – Introduktion"_s;
     QTest::newRow("€") << u"Pris 5 Ä.pdf"_s << u"Pris 5 €.pdf"_s;
     QTest::newRow("§") << u"ß 12 Lov om folkeskolen.pdf"_s << u"§ 12 Lov om folkeskolen.pdf"_s;
