@@ -8,7 +8,6 @@
 #include <iterator>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace {
@@ -101,9 +100,9 @@ public:
             total += bits(j);
         for (qsizetype j = start; j < end; ++j) {
             const Clitic* clitic = cliticAt(j);
-            const qsizetype boundary = clitic ? j + qsizetype(std::char_traits<char16_t>::length(
-                                                        clitic->ending)) + 1
-                                              : end;
+            if (!clitic)
+                continue;
+            const qsizetype boundary = j + qsizetype(std::u16string_view(clitic->ending).size()) + 1;
             if (boundary >= end)
                 continue;
             double nGrams = 0;
