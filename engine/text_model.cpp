@@ -316,6 +316,17 @@ int kindOf(char16_t symbol)
     return QChar(symbol).isLetter() ? 1 : 3;
 }
 
+// The kind of the symbol before symbol j, a word's first letter apart from the others: an
+// apostrophe after l (l’école) elides, after a longer word it joins an ending (Teacher’s).
+int kindBefore(const Symbols& symbols, qsizetype j)
+{
+    constexpr int kFirstLetter = 4;
+    const int before = kindOf(symbols.at(j - 1));
+    if (before == 1 && (j < 2 || !QChar(symbols.at(j - 2)).isLetter()))
+        return kFirstLetter;
+    return before;
+}
+
 // Which language the name is in, told by the bigrams of its ASCII letters (the places that
 // change count as boundaries, since the two names differ there), and for a symbol how much more
 // or less those languages use it in its place (alone, first or last in a word, inside one, after
@@ -362,7 +373,7 @@ public:
         if (found == end || *found != symbol)
             return 0;
         const std::size_t index = std::size_t(found - std::begin(kLanguageSymbols));
-        const int place = 4 * kindOf(symbols.at(j - 1)) + kindOf(symbols.at(j + 1));
+        const int place = 4 * kindBefore(symbols, j) + kindOf(symbols.at(j + 1));
         double sum = 0;
         for (int l = 0; l < kLanguageCount; ++l)
             sum += m_weights[std::size_t(l)] * powerOfQuanta(kLanguageRatios[l][index][place]);

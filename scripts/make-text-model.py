@@ -232,8 +232,11 @@ def places_of(counts):
     total = sum(n for g, n in counts.items() if len(g) == 1)
     shares = collections.Counter()
     for gram, n in counts.items():
-        if len(gram) == 3 and gram[1] in LANGUAGE_SYMBOLS:
-            shares[gram[1], 4 * text_model.kind(gram[0]) + text_model.kind(gram[2])] += n / total
+        # A symbol with two before it, or the first of a line, with the line's start before it.
+        if len(gram) == 4 and gram[2] in LANGUAGE_SYMBOLS:
+            shares[gram[2], text_model.place(gram, 2)] += n / total
+        elif len(gram) == 3 and gram[0] == text_model.START and gram[1] in LANGUAGE_SYMBOLS:
+            shares[gram[1], text_model.place(gram, 1)] += n / total
     return shares
 
 
@@ -354,9 +357,11 @@ def write_table(model, path):
         f.write(f"constexpr char16_t kLanguageSymbols[] = {{{','.join(str(ord(c)) for c in symbols)}}};\n")
         f.write("// Each language's use of each of them in each place against the languages' mean, log2\n"
                 "// in quanta; the place is 4 times the kind of the symbol before plus the kind of the\n"
-                "// one after (a boundary or the start, a letter, a digit, anything else).\n")
+                "// one after (a boundary or the start, a letter, a digit, anything else; before, a\n"
+                "// word's first letter apart from the other letters).\n")
+        f.write(f"constexpr int kLanguagePlaces = {text_model.PLACES};\n")
         f.write(f"constexpr qint8 kLanguageRatios[kLanguageCount][{len(symbols)}]"
-                f"[{text_model.PLACES}] = {{\n")
+                "[kLanguagePlaces] = {\n")
         for ratios in languages.ratios:
             f.write("{" + ",".join("{" + ",".join(str(round(r / text_model.QUANTUM))
                                                   for r in ratios[c]) + "}" for c in symbols)

@@ -209,11 +209,24 @@ def kind(symbol):
     return 1 if symbol.isalpha() else 3
 
 
-PLACES = 16  # a character's place in a word: the kinds of the symbols before and after it
+FIRST_LETTER = 4  # the kind of a letter before a character that is its word's first
+
+
+def kind_before(symbols, j):
+    """The kind of the symbol before symbol j, a word's first letter apart from the others: an
+    apostrophe after l (l’école) elides, after a longer word it joins an ending (Teacher’s)."""
+    before = kind(symbols[j - 1])
+    if before == 1 and (j < 2 or not symbols[j - 2].isalpha()):
+        return FIRST_LETTER
+    return before
+
+
+# A character's place in a word: the kinds of the symbols before (five) and after (four) it.
+PLACES = 20
 
 
 def place(symbols, j):
-    return 4 * kind(symbols[j - 1]) + kind(symbols[j + 1])
+    return 4 * kind_before(symbols, j) + kind(symbols[j + 1])
 
 
 class Languages:
