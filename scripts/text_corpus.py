@@ -18,7 +18,12 @@ Sources, all in Debian bookworm's main archive, downloaded into CACHE (nothing i
   its emoji, the one source for the languages Debian has no translated prose of;
 - the Debian installation guide (installation-guide-amd64, GPL-2.0-or-later), the Debian FAQ
   translations (debian-faq-LL, GPL-2.0-or-later) and the Catalan New Maintainers' Guide
-  (maint-guide-ca, GPL-2.0-or-later).
+  (maint-guide-ca, GPL-2.0-or-later);
+- the fortune cookies of fortunes-es (GPL-2.0-or-later; the quotes presumed public domain),
+  fortunes-br (GPL), fortunes-cs (GPL-2.0-or-later), fortunes-de (GPL-2.0-or-later),
+  fortunes-pl (GPL-2.0-or-later) and fortunes-ga (BSD): quotes, proverbs and jokes, the one
+  source of everyday prose, as people write it, not manuals. (Not fortunes-it, which writes
+  every accent as an apostrophe, "perche'", as a typewriter did.)
 Never a word list, a spelling dictionary or a translation catalogue (.po, .mo, .ts, .qm,
 iso-codes): the judgement's benchmark is built from word lists, and catalogues hold the very
 interface texts the judgement would then seem to know. (The packages of the English manual pages
@@ -55,6 +60,11 @@ INSTALLATION_GUIDE = {"ca": "ca", "cs": "cs", "da": "da", "de": "de", "en": "en"
                       "fr": "fr", "it": "it", "nl": "nl", "pt": "pt", "ro": "ro", "sv": "sv"}
 FAQ = ["de", "fr", "it", "nl", "pt"]
 CLDR_LOCALE = {"nb": "nb", "nn": "nn"}
+# The fortune cookies of each language: a folder, or a file, of usr/share/games/fortunes.
+FORTUNES = {"es": "es", "pt": "brasil", "cs": "cs", "sk": "sk", "de": "de", "pl": "pl",
+            "ga": "ga"}
+FORTUNE_PACKAGES = ["fortunes-es", "fortunes-br", "fortunes-cs", "fortunes-de", "fortunes-pl",
+                    "fortunes-ga"]
 # English manual pages of packages every Debian system has (man-db's own section 1 and 5 and
 # coreutils'), taken from the archive rather than from this machine.
 ENGLISH_PAGES = ["coreutils", "findutils", "grep", "sed", "tar", "man-db", "bash", "util-linux",
@@ -63,7 +73,7 @@ ENGLISH_PAGES = ["coreutils", "findutils", "grep", "sed", "tar", "man-db", "bash
 PACKAGES = (sorted({MANPAGE_PACKAGES.get(l, "manpages-" + MANPAGES[l].lower().replace("_", "-"))
                     for l in MANPAGES})
             + ["unicode-cldr-core", "installation-guide-amd64", "maint-guide-ca"]
-            + ["debian-faq-" + l for l in FAQ] + ENGLISH_PAGES)
+            + ["debian-faq-" + l for l in FAQ] + ENGLISH_PAGES + FORTUNE_PACKAGES)
 ARCHIVE = "http://deb.debian.org/debian/dists/bookworm/main/i18n"
 
 HELD_OUT_SHARE = 5  # one unit in five goes to the held-out side
@@ -283,12 +293,40 @@ def units(language, tree, ddtp):
             if name.endswith(".html"):
                 with open(os.path.join(base, name), encoding="utf-8", errors="replace") as f:
                     yield from ((f"maint:{name}", l) for l in html_text(f.read()))
+    if language in FORTUNES:
+        path = os.path.join(share, "games/fortunes", FORTUNES[language])
+        if os.path.exists(path):
+            yield from fortunes(path)
     cldr = os.path.join(share, "unicode/cldr/common")
     locale = CLDR_LOCALE.get(language, language)
     for part in ["main", "annotations", "annotationsDerived"]:
         path = os.path.join(cldr, part, locale + ".xml")
         if os.path.exists(path):
             yield from cldr_units(path)
+
+
+def fortunes(path):
+    """Every (key, text) of the fortune files at path (a file, or a folder of them): each cookie
+    is a unit, its lines one paragraph. Files that are not UTF-8 (some hold an 8-bit copy of a
+    .u8 file beside them) and drawings are left out, and each file is read once, however many
+    links lead to it."""
+    names = [path] if os.path.isfile(path) else [os.path.join(path, n)
+                                                 for n in sorted(os.listdir(path))]
+    seen = set()
+    for name in names:
+        real = os.path.realpath(name)
+        if name.endswith(".dat") or "asciiart" in name or real in seen or not os.path.isfile(real):
+            continue
+        seen.add(real)
+        try:
+            with open(real, encoding="utf-8") as f:
+                cookies = f.read().split("\n%\n")
+        except UnicodeDecodeError:
+            continue
+        for number, cookie in enumerate(cookies):
+            text = " ".join(line.strip() for line in cookie.splitlines() if line.strip() != "%")
+            if text.strip():
+                yield f"fortune:{os.path.basename(real)}:{number}", text
 
 
 def sentences(text):

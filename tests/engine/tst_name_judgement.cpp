@@ -92,7 +92,7 @@ const QList<std::pair<const char*, QStringList>> correctNamesByLanguage{
     {"fr", {u"Exercices de grammaire – été.pdf"_s, u"Le Moyen Âge.docx"_s,
             u"Réunion des parents d’élèves.docx"_s, u"Êtes-vous prêts.pdf"_s}},
     {"es", {u"Ejercicios de matemáticas.pdf"_s, u"Los días de la semana.docx"_s,
-            u"Canción de otoño.docx"_s, u"Mi país.docx"_s}},
+            u"Canción de otoño.docx"_s, u"Mi país.docx"_s, u"Partíamos.docx"_s}},
     {"ca", {u"Exercicis de matemàtiques.pdf"_s, u"La tardor és aquí.docx"_s}},
     {"gl", {u"A canción do mariñeiro.docx"_s, u"Matemáticas para o verán.pdf"_s}},
     {"eu", {u"Euskara – ariketak.pdf"_s}},
