@@ -75,11 +75,20 @@ QString capitalised(const QString& word)
 // Languages that elide a word before an apostrophe (l’école, dell’arte, d’Artagnan).
 const QStringList kElidingLanguages{u"fr"_s, u"it"_s, u"ca"_s};
 
+// Languages that put ’s after words of their own (Teacher’s, Anna’s, Otto’s, cd’er). The others
+// write no possessive with it: in their names ’s follows an English word ("Teacher’s Book" in a
+// Spanish school's export), never one of theirs.
+const QStringList kPossessiveLanguages{u"en"_s, u"nl"_s, u"de"_s, u"da"_s, u"nb"_s, u"nn"_s, u"sv"_s};
+
 // One name in one of the shapes an export's names take; elisions only in the languages that
-// write them.
-QString makeName(const QStringList& words, QRandomGenerator& random, bool elides)
+// write them, and ’s after a word of possessors.
+QString makeName(const QStringList& words, const QStringList& possessors, QRandomGenerator& random,
+                 bool elides)
 {
     auto word = [&] { return words.at(qsizetype(random.bounded(quint32(words.size())))); };
+    auto possessor = [&] {
+        return possessors.at(qsizetype(random.bounded(quint32(possessors.size()))));
+    };
     // An elided article or preposition stands only before a vowel or an h (l’école, d’Artagnan).
     auto elidable = [&] {
         for (;;) {
@@ -106,7 +115,7 @@ QString makeName(const QStringList& words, QRandomGenerator& random, bool elides
     case 6: name = capitalised(word()) + u" \u2013 "_s + word(); break;
     case 7: name = capitalised(word()) + u' ' + number() + u" \u2014 "_s + capitalised(word()); break;
     case 8: name = u'\u201C' + capitalised(word()) + u"\u201D "_s + word(); break;
-    case 9: name = capitalised(word()) + u"\u2019s "_s + word(); break;
+    case 9: name = capitalised(possessor()) + u"\u2019s "_s + word(); break;
     case 10: name = capitalised(word()) + u' ' + number() + u" \u20AC"_s; break;
     case 11: name = u"\u00A7 "_s + number() + u' ' + capitalised(word()); break;
     case 12: name = capitalised(word()) + u' ' + word() + u' ' + number(); break;
@@ -341,6 +350,11 @@ int main(int argc, char** argv)
     QElapsedTimer timer;
     qint64 judged = 0;
     qint64 elapsed = 0;
+    QStringList englishWords;
+    for (const QString& argument : std::as_const(arguments)) {
+        if (argument.section(u'=', 0, 0) == u"en"_s)
+            englishWords = readWords(argument.section(u'=', 1));
+    }
     for (const QString& argument : std::as_const(arguments)) {
         const QString language = argument.section(u'=', 0, 0);
         const QStringList words = readWords(argument.section(u'=', 1));
@@ -348,10 +362,16 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "no words in %s\n", qPrintable(argument));
             return 1;
         }
+        // A possessive is no possessor (the English list holds "Mallory's").
+        QStringList possessors =
+            kPossessiveLanguages.contains(language) || englishWords.isEmpty() ? words
+                                                                              : englishWords;
+        possessors.removeIf([](const QString& word) { return word.contains(u'\''); });
         QRandomGenerator random(20260101);
         QStringList names;
         for (int n = 0; n < kNamesPerLanguage; ++n)
-            names.append(makeName(words, random, kElidingLanguages.contains(language)));
+            names.append(makeName(words, possessors, random,
+                                  kElidingLanguages.contains(language)));
         measuring = u"words\t"_s + language;
         timer.start();
         const Tally tally = measureApart(names);
