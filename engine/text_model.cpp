@@ -92,13 +92,16 @@ public:
     // log2 P of symbols [start, end), each given those before it. An ending that an apostrophe
     // joins to a word (the ’s of Teacher’s) follows any word as often as text has it follow words
     // of that length: where the n-grams, which know only the letters before it, find it less
-    // likely than that, it counts as likely as that.
+    // likely than that, it counts as likely as that. So does a ’ that closes an open ‘, after
+    // any word.
     double span(qsizetype start, qsizetype end) const
     {
         double total = 0;
         for (qsizetype j = start; j < end; ++j)
             total += bits(j);
         for (qsizetype j = start; j < end; ++j) {
+            if (closesSingleQuote(j))
+                total += std::max(0.0, bits(j, kBoundary) + kClosingApostropheBits - bits(j));
             const Clitic* clitic = cliticAt(j);
             if (!clitic)
                 continue;
@@ -137,6 +140,19 @@ private:
     }
 
     bool isLetter(qsizetype j) const { return QChar(at(j)).isLetter(); }
+
+    // Whether the apostrophe at j ends a word (a letter before it, none after it) with an
+    // opening ‘ in the kPairingWindow symbols before it: the close of ‘Hamlet’.
+    bool closesSingleQuote(qsizetype j) const
+    {
+        if (at(j) != u'\u2019' || j < 1 || !isLetter(j - 1) || j + 1 >= m_size || isLetter(j + 1))
+            return false;
+        for (qsizetype k = std::max<qsizetype>(0, j - kPairingWindow); k < j; ++k) {
+            if (at(k) == u'\u2018')
+                return true;
+        }
+        return false;
+    }
 
     // The ending that the apostrophe at j joins to a word of two letters or more, with a
     // boundary after it (Teacher’s notes, cd’er), where the table weighs it as one. Elisions

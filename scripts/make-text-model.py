@@ -199,6 +199,33 @@ def clitics_of(lines):
     return endings, ends
 
 
+def closings_of(lines):
+    """How many words of the language's prose end, with a ‘ open before them, in a ’ that closes
+    it, and how many end at a boundary."""
+    closes = ends = 0
+    for _, symbols, _ in lines:
+        if text_model.OPENING_SINGLE_QUOTE not in symbols:
+            continue
+        for j in range(1, len(symbols) - 1):
+            if not symbols[j - 1].isalpha() or text_model.OPENING_SINGLE_QUOTE not in \
+                    symbols[max(0, j - text_model.PAIRING_WINDOW):j]:
+                continue
+            if symbols[j] == text_model.BOUNDARY:
+                ends += 1
+            elif text_model.closes_single_quote(symbols, j):
+                closes += 1
+    return closes, ends
+
+
+def closing_bits(language_closings):
+    """log2 P(a word ends in a closing ’ | a ‘ is open), each language's share weighted as
+    LANGUAGE_WEIGHT says."""
+    weights = [LANGUAGE_WEIGHT.get(l, 1.0) for l in text_corpus.LANGUAGES]
+    share = sum(w * (closes + 0.5) / (ends + 1)
+                for w, (closes, ends) in zip(weights, language_closings))
+    return math.log2(share / sum(weights))
+
+
 def clitic_bits(language_clitics):
     """log2 P(the ending | a word of that length ends) for each ending the prose holds
     CLITIC_LEAST times, each language's share weighted as LANGUAGE_WEIGHT says."""
@@ -279,7 +306,7 @@ def needed(gram):
 
 
 CHECKS = ["k¯kken", "Mi país.docx", "CafÈ.doc", "Kırmızı.txt", "Ny mappe …", "≈rsplan 2026",
-          "Teacherís notes", "Wrathís entertaining", "Uge 3 ñ noter Ö.docx", "ÿSTERGADE 12", "Stra\ufb02e.txt"]
+          "Teacherís notes", "Wrathís entertaining", "ënabbaí tropefebrene", "Uge 3 ñ noter Ö.docx", "ÿSTERGADE 12", "Stra\ufb02e.txt"]
 
 
 def write_table(model, path):
@@ -325,6 +352,8 @@ def write_table(model, path):
                 "    double bits;\n};\n")
         f.write(f"constexpr int kCliticWordLengths = {text_model.CLITIC_WORD_LENGTHS};\n")
         f.write(f"constexpr qsizetype kCliticLetters = {text_model.CLITIC_LETTERS};\n")
+        f.write("// log2 P(a word ends in a ’ rather than at a boundary | a ‘ is open before it)\n")
+        f.write(f"constexpr double kClosingApostropheBits = {model.closing:.4f};\n")
         f.write("constexpr Clitic kClitics[] = {\n")
         for (length, ending), bits in sorted(model.clitics.items()):
             f.write(f'    {{{length}, u"{ending}", {bits:.4f}}},\n')
@@ -372,7 +401,8 @@ def write_table(model, path):
         quantised = text_model.Model({g: text_model.unquantised(text_model.quantised(v))
                                       if not g.startswith(text_model.CASE_KEY) else v
                                       for g, v in model.table.items()},
-                                     model.floor, model.languages, model.clitics)
+                                     model.floor, model.languages, model.clitics,
+                                     model.closing)
         f.write("struct TextModelCheck\n{\n    const char16_t* present;\n"
                 "    const char16_t* repaired;\n    double bits;\n};\n")
         f.write("constexpr TextModelCheck kTextModelChecks[] = {\n")
@@ -418,7 +448,7 @@ def main():
     tree, ddtp = text_corpus.fetch(args.cache)
     symbol_counts = collections.Counter()
     language_bigrams, language_places = [], []
-    language_shapes, language_clitics = [], []
+    language_shapes, language_clitics, language_closings = [], [], []
     closing, unpaired = collections.Counter(), collections.Counter()
     for language in text_corpus.LANGUAGES:
         lines = list(training_lines(language, tree, ddtp))
@@ -427,6 +457,7 @@ def main():
         language_bigrams.append(bigrams_of(lines))
         language_places.append(places_of(symbols))
         language_clitics.append(clitics_of(lines))
+        language_closings.append(closings_of(lines))
         language_shapes.append(collections.Counter(pair for _, _, line in lines for pair in line))
         for text, _, _ in lines:
             for i, c in enumerate(text):
@@ -464,8 +495,10 @@ def main():
     clitics = clitic_bits(language_clitics)
     for (length, ending), bits in sorted(clitics.items(), key=lambda item: -item[1]):
         print(f"’{ending} after a word of {length} letters: {bits:.1f} bits", file=sys.stderr)
+    closing = closing_bits(language_closings)
+    print(f"a word ends in ’ with ‘ open: {closing:.1f} bits", file=sys.stderr)
     model = text_model.Model(table, floor, languages_of(language_bigrams, language_places),
-                             clitics)
+                             clitics, closing)
     write_table(model, args.table)
     if args.pickle:
         with open(args.pickle, "wb") as f:

@@ -157,6 +157,17 @@ def clitic_at(symbols, j):
     return min(before, CLITIC_WORD_LENGTHS), symbols[j + 1:end], end
 
 
+OPENING_SINGLE_QUOTE = "‘"
+
+
+def closes_single_quote(symbols, j):
+    """Whether symbol j is an apostrophe that ends a word (a letter before it, none after it)
+    with an opening ‘ in the PAIRING_WINDOW symbols before it: the close of ‘Hamlet’."""
+    return (symbols[j] == APOSTROPHE and j >= 1 and symbols[j - 1].isalpha()
+            and j + 1 < len(symbols) and not symbols[j + 1].isalpha()
+            and OPENING_SINGLE_QUOTE in symbols[max(0, j - PAIRING_WINDOW):j])
+
+
 def read(text):
     """The name's symbols, with START before and a boundary after: symbol i + 1 stands for
     character i, so that a name and its repair stay aligned."""
@@ -276,12 +287,14 @@ def length_without_extension(name):
 class Model:
     """The backoff table: n-gram -> (log2 probability, log2 backoff weight)."""
 
-    def __init__(self, table, floor, languages=None, clitics=None):
+    def __init__(self, table, floor, languages=None, clitics=None, closing=None):
         self.table = table
         self.floor = floor  # log2 probability of a symbol the training text never held
         self.languages = languages
         # (word length, ending) -> log2 P(the ending after a word of that length | the word ends)
         self.clitics = clitics or {}
+        # log2 P(a word ends in ’ rather than at a boundary | a ‘ is open before it)
+        self.closing = closing
 
     def log_probability(self, history, symbol, key=""):
         """log2 P(symbol | history), backing off from the longest history."""
@@ -304,10 +317,15 @@ class Model:
         """log2 P of symbols [start, end), each given those before it. An ending that an
         apostrophe joins to a word (the ’s of Teacher’s) follows any word as often as text has
         it follow words of that length: where the n-grams, which know only the letters before
-        it, find it less likely than that, it counts as likely as that."""
+        it, find it less likely than that, it counts as likely as that. So does a ’ that closes
+        an open ‘, after any word."""
         bits = [self.place(symbols, j) for j in range(start, end)]
         total = sum(bits)
         for j in range(start, end):
+            if self.closing is not None and closes_single_quote(symbols, j):
+                joined = (self.log_probability(symbols[max(0, j - ORDER + 1):j], BOUNDARY)
+                          + self.closing)
+                total += max(0.0, joined - bits[j - start])
             clitic = clitic_at(symbols, j)
             if not clitic or clitic[2] >= end or clitic[:2] not in self.clitics:
                 continue
