@@ -98,21 +98,7 @@ public:
     {
         double total = 0;
         for (qsizetype j = start; j < end; ++j)
-            total += bits(j);
-        for (qsizetype j = start; j < end; ++j) {
-            if (closesSingleQuote(j))
-                total += std::max(0.0, bits(j, kBoundary) + kClosingApostropheBits - bits(j));
-            const Clitic* clitic = cliticAt(j);
-            if (!clitic)
-                continue;
-            const qsizetype boundary = j + qsizetype(std::u16string_view(clitic->ending).size()) + 1;
-            if (boundary >= end)
-                continue;
-            double nGrams = 0;
-            for (qsizetype k = j; k <= boundary; ++k)
-                nGrams += bits(k);
-            total += std::max(0.0, bits(j, kBoundary) + clitic->bits - nGrams);
-        }
+            total += bits(j) + closingGain(j) + cliticGain(j, end);
         return total;
     }
 
@@ -152,6 +138,30 @@ private:
                 return true;
         }
         return false;
+    }
+
+    // How much likelier than the n-grams say the apostrophe at j is where it closes an open ‘.
+    double closingGain(qsizetype j) const
+    {
+        if (!closesSingleQuote(j))
+            return 0;
+        return std::max(0.0, bits(j, kBoundary) + kClosingApostropheBits - bits(j));
+    }
+
+    // How much likelier than the n-grams say the apostrophe at j, the ending it joins to a word
+    // and the boundary after it are, where they stand before end.
+    double cliticGain(qsizetype j, qsizetype end) const
+    {
+        const Clitic* clitic = cliticAt(j);
+        if (!clitic)
+            return 0;
+        const qsizetype boundary = j + qsizetype(std::u16string_view(clitic->ending).size()) + 1;
+        if (boundary >= end)
+            return 0;
+        double nGrams = 0;
+        for (qsizetype k = j; k <= boundary; ++k)
+            nGrams += bits(k);
+        return std::max(0.0, bits(j, kBoundary) + clitic->bits - nGrams);
     }
 
     // The ending that the apostrophe at j joins to a word of two letters or more, with a
