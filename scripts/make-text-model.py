@@ -3,7 +3,8 @@
 """Trains the judgement's text model on real prose and writes engine/text_model_table.inc.
 
 The prose is the training side of scripts/text_corpus.py (Debian's translated manual pages and
-package descriptions, the CLDR, Debian's guides; its docstring names each source and licence).
+package descriptions, fortune cookies, the CLDR, Debian's guides; its docstring names each
+source and licence).
 Each language weighs the same, however much text it has, so that the model knows Faroese as well
 as German. The table keeps every n-gram of up to three symbols that the text holds often enough,
 and the longer ones only where they hold a character outside ASCII: a name and its repair differ
