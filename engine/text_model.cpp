@@ -320,6 +320,36 @@ double unpairedBits(QStringView text, qsizetype i)
     return mark->bits;
 }
 
+// Whether c can close what the mark opening opens: ! closes ¡, ? closes ¿, and any quotation
+// mark or ’ a quotation mark.
+bool closes(QChar opening, QChar c)
+{
+    if (opening == u'\u00A1')
+        return c == u'!';
+    if (opening == u'\u00BF')
+        return c == u'?';
+    return quotationMark(c) || c == u'\u2019';
+}
+
+// log2 P that the mark at i, which opens (right before a letter, after none), has nothing to
+// close it in the kPairingWindow characters after it, or 0 where it opens no such way or has.
+// ”Óskepnuligari is no Swedish quotation; ¡caro wants its !.
+double unpairedOpeningBits(QStringView text, qsizetype i)
+{
+    const auto* mark =
+        std::find_if(std::begin(kUnpairedOpeningMarks), std::end(kUnpairedOpeningMarks),
+                     [&](const UnpairedQuotationMark& opening) { return opening.mark == text[i]; });
+    if (mark == std::end(kUnpairedOpeningMarks) || i + 1 >= text.size() ||
+        !text[i + 1].isLetter() || (i > 0 && text[i - 1].isLetter()))
+        return 0;
+    const qsizetype end = std::min(text.size(), i + 1 + kPairingWindow);
+    for (qsizetype j = i + 1; j < end; ++j) {
+        if (closes(text[i], text[j]))
+            return 0;
+    }
+    return mark->bits;
+}
+
 // 2 to the power of a table's value in quanta, looked up.
 double powerOfQuanta(qint8 quanta)
 {
@@ -486,6 +516,8 @@ Comparison compare(QStringView present, QStringView repaired)
             group.bits += languages.bits(after, i + 1) - languages.bits(before, i + 1);
             group.bits +=
                 unpairedBits(repaired.first(length), i) - unpairedBits(present.first(length), i);
+            group.bits += unpairedOpeningBits(repaired.first(length), i) -
+                          unpairedOpeningBits(present.first(length), i);
         }
     }
     return comparison;

@@ -307,7 +307,7 @@ def needed(gram):
 
 
 CHECKS = ["k¯kken", "Mi país.docx", "CafÈ.doc", "Kırmızı.txt", "Ny mappe …", "≈rsplan 2026",
-          "Teacherís notes", "Wrathís entertaining", "ënabbaí tropefebrene", "Uge 3 ñ noter Ö.docx", "ÿSTERGADE 12", "Stra\ufb02e.txt"]
+          "Teacherís notes", "Wrathís entertaining", "ënabbaí tropefebrene", "”TAMDA", "Uge 3 ñ noter Ö.docx", "ÿSTERGADE 12", "Stra\ufb02e.txt"]
 
 
 def write_table(model, path):
@@ -347,6 +347,13 @@ def write_table(model, path):
         for mark in text_model.QUOTATION_MARKS:
             f.write(f"    {{u'\\u{ord(mark):04X}', "
                     f"{model.table[text_model.UNPAIRED_KEY + mark][0]:.4f}}},\n")
+        f.write("};\n")
+        f.write("// log2 P(nothing that could close it in the PAIRING_WINDOW characters after | a mark\n"
+                "// that opens, right before a letter and after none)\n")
+        f.write("constexpr UnpairedQuotationMark kUnpairedOpeningMarks[] = {\n")
+        for mark in text_model.OPENING_MARKS:
+            f.write(f"    {{u'\\u{ord(mark):04X}', "
+                    f"{model.table[text_model.UNPAIRED_OPENING_KEY + mark][0]:.4f}}},\n")
         f.write("};\n")
         f.write("// log2 P(an apostrophe and the ending, then a boundary | a word of the length ends)\n")
         f.write("struct Clitic\n{\n    int wordLength;\n    const char16_t* ending;\n"
@@ -451,6 +458,7 @@ def main():
     language_bigrams, language_places = [], []
     language_shapes, language_clitics, language_closings = [], [], []
     closing, unpaired = collections.Counter(), collections.Counter()
+    opening, unopened = collections.Counter(), collections.Counter()
     for language in text_corpus.LANGUAGES:
         lines = list(training_lines(language, tree, ddtp))
         symbols = count((s for _, s, _ in lines), text_model.ORDER)
@@ -466,6 +474,11 @@ def main():
                     weight = LANGUAGE_WEIGHT.get(language, 1.0)
                     closing[c] += weight
                     unpaired[c] += weight * text_model.unpaired(text, i)
+                if (c in text_model.OPENING_MARKS and i + 1 < len(text) and text[i + 1].isalpha()
+                        and (i == 0 or not text[i - 1].isalpha())):
+                    weight = LANGUAGE_WEIGHT.get(language, 1.0)
+                    opening[c] += weight
+                    unopened[c] += weight * text_model.unpaired_opening(text, i)
         scale = (MASS_PER_LANGUAGE * LANGUAGE_WEIGHT.get(language, 1.0)
                  / sum(n for g, n in symbols.items() if len(g) == 1))
         for gram, n in symbols.items():
@@ -491,6 +504,11 @@ def main():
         table[text_model.UNPAIRED_KEY + mark] = (
             math.log2((unpaired[mark] + 0.5) / (closing[mark] + 1)), None)
         print(f"{mark} closes {closing[mark]:.0f} times, {unpaired[mark]:.0f} of them unpaired",
+              file=sys.stderr)
+    for mark in text_model.OPENING_MARKS:
+        table[text_model.UNPAIRED_OPENING_KEY + mark] = (
+            math.log2((unopened[mark] + 0.5) / (opening[mark] + 1)), None)
+        print(f"{mark} opens {opening[mark]:.0f} times, {unopened[mark]:.0f} of them unpaired",
               file=sys.stderr)
     print(f"{len(table)} n-grams", file=sys.stderr)
     clitics = clitic_bits(language_clitics)

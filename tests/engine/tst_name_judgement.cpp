@@ -236,6 +236,8 @@ void TestNameJudgement::exportNamesAreRepaired_data()
     QTest::newRow("’s after Otto") << u"Ottoís Hausaufgaben.pdf"_s << u"Otto’s Hausaufgaben.pdf"_s;
     QTest::newRow("’s after Norden") << u"Nordenís historie.pdf"_s << u"Norden’s historie.pdf"_s;
     QTest::newRow("’s after Pablo") << u"Pabloís fotos.jpg"_s << u"Pablo’s fotos.jpg"_s;
+    // ” opens a Swedish quotation, which closes again; Icelandic and Faroese Ó- begins words.
+    QTest::newRow("Ó, not an unclosed ”") << u"\u201Dvissa.pdf"_s << u"Óvissa.pdf"_s;
     QTest::newRow("–") << u"Uge 1 ñ Introduktion"_s << u"Uge 1 – Introduktion"_s;
     QTest::newRow("€") << u"Pris 5 Ä.pdf"_s << u"Pris 5 €.pdf"_s;
     QTest::newRow("§") << u"ß 12 Lov om folkeskolen.pdf"_s << u"§ 12 Lov om folkeskolen.pdf"_s;
