@@ -19,6 +19,7 @@ import collections
 import math
 import os
 import pickle
+import random
 import re
 import sys
 
@@ -268,7 +269,50 @@ def places_of(counts):
     return shares
 
 
-def languages_of(bigrams, places):
+# How many names of each language the identification's temper is fitted on, and the tempers
+# tried.
+TEMPER_NAMES = 300
+TEMPERS = [t / 20 for t in range(4, 21)]
+
+
+def fitting_names(lines, rng):
+    """Names as teachers make them (one to five words of a line, with a character outside ASCII)
+    from lines held back from the bigrams, with their characters outside ASCII, which a repair
+    changes, as the changed places."""
+    names = []
+    lines = list(lines)
+    rng.shuffle(lines)
+    for text, _, _ in lines:
+        words = text.split(" ")
+        n = rng.randint(1, 5)
+        start = rng.randrange(max(1, len(words) - n + 1))
+        name = " ".join(words[start:start + n]).strip(" ,;:.()[]")
+        if name and not name.isascii():
+            names.append((name, {i for i, c in enumerate(name) if ord(c) >= 0x80}))
+        if len(names) == TEMPER_NAMES:
+            break
+    return names
+
+
+def fitted_temper(held_bigrams, held_names, prior):
+    """The share of their bits that a name's bigrams count for, fitted so that the
+    identification's odds hold: with the bigrams of four fifths of each language's lines, the
+    temper under which names from the fifth left over find their own language likeliest, in
+    log loss."""
+    scores = [(language, text_model.bigram_scores(held_bigrams, name, changed))
+              for language, names in enumerate(held_names) for name, changed in names]
+
+    def loss(temper):
+        return sum(-math.log2(text_model.posterior(prior, s, temper)[language])
+                   for language, s in scores) / len(scores)
+
+    losses = {temper: loss(temper) for temper in TEMPERS}
+    print("log loss of the language by temper: "
+          + ", ".join(f"{t}: {l:.3f}" for t, l in losses.items()), file=sys.stderr)
+    return min(losses, key=losses.get)
+
+
+def languages_of(bigrams, places, temper):
     """The languages' bigrams, and each language's use of every character the repair changes
     in each place against the languages' mean, weighted as the n-grams are."""
     weights = [LANGUAGE_WEIGHT.get(l, 1.0) for l in text_corpus.LANGUAGES]
@@ -278,7 +322,7 @@ def languages_of(bigrams, places):
     ratios = [{s: [quantum(math.log2((u.get((s, p), 0.0) + 1e-6) / (pooled[s, p] + 1e-6)))
                    for p in range(text_model.PLACES)] for s in sorted(LANGUAGE_SYMBOLS)}
               for u in places]
-    return text_model.Languages(bigrams, ratios, weights)
+    return text_model.Languages(bigrams, ratios, weights, temper)
 
 
 def quantum(bits):
@@ -378,7 +422,7 @@ def write_table(model, path):
         languages = model.languages
         symbols = sorted(LANGUAGE_SYMBOLS)
         f.write(f"constexpr int kLanguageCount = {len(languages.bigrams)};\n")
-        f.write(f"constexpr double kLanguageTemper = {languages.TEMPER};\n")
+        f.write(f"constexpr double kLanguageTemper = {languages.temper};\n")
         f.write("// How likely a name is in each language before its letters are read: the export's\n"
                 "// languages twice as likely as the others.\n")
         f.write("constexpr double kLanguagePrior[kLanguageCount] = {"
@@ -457,6 +501,8 @@ def main():
     symbol_counts = collections.Counter()
     language_bigrams, language_places = [], []
     language_shapes, language_clitics, language_closings = [], [], []
+    held_bigrams, held_names = [], []
+    rng = random.Random(20260101)
     closing, unpaired = collections.Counter(), collections.Counter()
     opening, unopened = collections.Counter(), collections.Counter()
     for language in text_corpus.LANGUAGES:
@@ -464,6 +510,8 @@ def main():
         symbols = count((s for _, s, _ in lines), text_model.ORDER)
         least = with_typed_characters(symbols, text_corpus.typed_characters(language, tree))
         language_bigrams.append(bigrams_of(lines))
+        held_bigrams.append(bigrams_of(l for i, l in enumerate(lines) if i % 5))
+        held_names.append(fitting_names([l for i, l in enumerate(lines) if i % 5 == 0], rng))
         language_places.append(places_of(symbols))
         language_clitics.append(clitics_of(lines))
         language_closings.append(closings_of(lines))
@@ -516,7 +564,11 @@ def main():
         print(f"’{ending} after a word of {length} letters: {bits:.1f} bits", file=sys.stderr)
     closing = closing_bits(language_closings)
     print(f"a word ends in ’ with ‘ open: {closing:.1f} bits", file=sys.stderr)
-    model = text_model.Model(table, floor, languages_of(language_bigrams, language_places),
+    prior = [LANGUAGE_WEIGHT.get(l, 1.0) for l in text_corpus.LANGUAGES]
+    temper = fitted_temper(held_bigrams, held_names, prior)
+    print(f"the identification's temper: {temper}", file=sys.stderr)
+    model = text_model.Model(table, floor,
+                             languages_of(language_bigrams, language_places, temper),
                              clitics, closing)
     write_table(model, args.table)
     if args.pickle:

@@ -263,6 +263,22 @@ def place(symbols, j):
     return 4 * kind_before(symbols, j) + kind(symbols[j + 1])
 
 
+def bigram_scores(bigrams, present, changed):
+    """log2 P of the name's ASCII letters and boundaries in each language; the changed places
+    count as boundaries, since the two names differ there."""
+    letters = [26] + [26 if i in changed else language_symbol(c)
+                      for i, c in enumerate(present)] + [26]
+    return [sum(b[x][y] for x, y in zip(letters, letters[1:])) for b in bigrams]
+
+
+def posterior(prior, scores, temper):
+    """P(language | the name) from its bigram scores, which count for temper of their bits."""
+    top = max(scores)
+    weights = [p * 2 ** (temper * (s - top)) for p, s in zip(prior, scores)]
+    total = sum(weights)
+    return [w / total for w in weights]
+
+
 class Languages:
     """Which language a name is in, from the bigrams of its ASCII letters, and how much more
     or less each language uses a character in its place (a word of its own, a word's first or
@@ -270,23 +286,16 @@ class Languages:
     name's language uses often there gains, one it hardly uses there loses, on top of the
     pooled n-grams. É alone is a word in Portuguese, not in French; ê begins French words."""
 
-    # A name is short, and its bigrams overstate how sure they are of its language: they count
-    # for this share of their bits.
-    TEMPER = 0.7
-
-    def __init__(self, bigrams, ratios, prior):
+    def __init__(self, bigrams, ratios, prior, temper):
         self.bigrams = bigrams  # [language][a][b]: log2 P(b | a)
         self.ratios = ratios    # [language]{symbol: [place]: log2 P_language / P_pooled}
         self.prior = prior      # [language]: how likely a name is in it, before its letters
+        # A name is short, and its bigrams overstate how sure they are of its language: they
+        # count for this share of their bits (fitted by scripts/make-text-model.py).
+        self.temper = temper
 
     def weights(self, present, changed):
-        letters = [26] + [26 if i in changed else language_symbol(c)
-                          for i, c in enumerate(present)] + [26]
-        scores = [sum(b[x][y] for x, y in zip(letters, letters[1:])) for b in self.bigrams]
-        top = max(scores)
-        weights = [p * 2 ** (self.TEMPER * (s - top)) for p, s in zip(self.prior, scores)]
-        total = sum(weights)
-        return [w / total for w in weights]
+        return posterior(self.prior, bigram_scores(self.bigrams, present, changed), self.temper)
 
     def correction(self, weights, symbols, j):
         """log2 of how much more the name's languages use symbol j in its place than all do."""
