@@ -246,16 +246,13 @@ int openChosenFolder(const QByteArray& canonicalPath, const ItemIdentity* identi
         errno = EINVAL;
         return -1;
     }
-    int above = open("/", passingFlags);
     const QList<QByteArray> names = canonicalPath.split('/');
     qsizetype last = names.size() - 1;
     while (last >= 0 && names.at(last).isEmpty())
         --last;
-    if (last < 0) { // the root folder itself
-        if (above >= 0)
-            close(above);
+    if (last < 0) // the root folder itself, which no link can stand in for
         return openIfItIs(AT_FDCWD, "/", identity, status);
-    }
+    int above = open("/", passingFlags);
     for (qsizetype i = 1; i < last && above >= 0; ++i) {
         if (names.at(i).isEmpty())
             continue;
@@ -266,12 +263,9 @@ int openChosenFolder(const QByteArray& canonicalPath, const ItemIdentity* identi
         errno = error;
         above = next;
     }
-#if !defined(O_PATH) && !defined(O_SEARCH)
-    // Without an open for passing alone, a folder above that may be passed but not read is
-    // passed by the whole path, checked against the identity all the same.
-    if (above < 0 && errno == EACCES)
-        return openIfItIs(AT_FDCWD, canonicalPath.constData(), identity, status);
-#endif
+    // Without an open for passing alone (neither O_PATH nor O_SEARCH), a folder above that may
+    // be passed but not read stops the walk with EACCES: the whole path is never opened, since
+    // a link put into it would be followed.
     if (above < 0)
         return -1;
     const int fd = openIfItIs(above, names.at(last).constData(), identity, status);
