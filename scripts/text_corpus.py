@@ -27,9 +27,10 @@ Sources, all in Debian bookworm's main archive, downloaded into CACHE (nothing i
 Never a word list, a spelling dictionary or a translation catalogue (.po, .mo, .ts, .qm,
 iso-codes): the judgement's benchmark is built from word lists, and catalogues hold the very
 interface texts the judgement would then seem to know. (The packages of the English manual pages
-carry their programs' .mo catalogues too; they are unpacked into CACHE with the pages, and units()
-reads nothing outside the manual pages, the descriptions, the guides' HTML and the CLDR's XML.)
-The word lists are read by bench/judgement.sh alone, as its test set.
+carry their programs' catalogues too: fetch() deletes every catalogue the packages unpack, and
+units() reads nothing outside the manual pages, the descriptions, the fortunes, the guides' HTML
+and the CLDR's XML.) The word lists are read by bench/judgement.sh alone, as its test set; no
+script here opens one.
 """
 import bz2
 import gzip
@@ -76,6 +77,7 @@ PACKAGES = (sorted({MANPAGE_PACKAGES.get(l, "manpages-" + MANPAGES[l].lower().re
             + ["debian-faq-" + l for l in FAQ] + ENGLISH_PAGES + FORTUNE_PACKAGES)
 ARCHIVE = "http://deb.debian.org/debian/dists/bookworm/main/i18n"
 
+CATALOGUES = (".mo", ".po", ".gmo", ".qm", ".ts")
 HELD_OUT_SHARE = 5  # one unit in five goes to the held-out side
 
 
@@ -94,6 +96,11 @@ def fetch(cache):
         subprocess.run(["apt-get", "download", *missing], cwd=debs, check=True)
         for f in os.listdir(debs):
             subprocess.run(["dpkg-deb", "-x", os.path.join(debs, f), tree], check=True)
+    # No translation catalogue stays in the tree, so that none can be read by mistake.
+    for folder, _, files in os.walk(tree):
+        for name in files:
+            if name.endswith(CATALOGUES):
+                os.remove(os.path.join(folder, name))
     ddtp = os.path.join(cache, "ddtp")
     os.makedirs(ddtp, exist_ok=True)
     for names in DDTP.values():
@@ -345,10 +352,15 @@ EXTENSIONS = [".docx", ".pdf", ".txt", ".pptx", ".jpg"]
 
 
 def held_out_names(language, tree, ddtp, count, rng):
-    """Names as teachers make them from the held-out prose: one to five words of one sentence,
-    now and then with an extension, each phrase once, and only those with a character outside
-    ASCII (the others are never listed)."""
-    lines = list(texts(language, tree, ddtp, held=True))
+    """Names as teachers make them from the held-out prose, now and then with an extension."""
+    return names_from(list(texts(language, tree, ddtp, held=True)), count, rng, extensions=True)
+
+
+def names_from(lines, count, rng, extensions):
+    """Up to count names as teachers make them from lines: one to five words of one line, each
+    phrase once, and only those with a character outside ASCII (the others are never listed);
+    with extensions, an extension on some."""
+    lines = list(lines)
     rng.shuffle(lines)
     names, seen = [], set()
     for line in lines:
@@ -361,7 +373,7 @@ def held_out_names(language, tree, ddtp, count, rng):
                 or not re.search(r"[^\W\d_]{2}", name)):
             continue
         seen.add(name)
-        if rng.random() < 0.4:
+        if extensions and rng.random() < 0.4:
             name += rng.choice(EXTENSIONS)
         names.append(name)
         if len(names) >= count:
