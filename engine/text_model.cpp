@@ -18,6 +18,8 @@ constexpr std::uint64_t kHashBasis = 0xCBF29CE484222325ull;
 constexpr std::uint64_t kHashPrime = 0x100000001B3ull;
 constexpr char16_t kBoundary = u' ';
 constexpr char16_t kStart = u'\u0002'; // before a name, as before a sentence of the training text
+constexpr char16_t kApostrophe = u'\u2019';
+constexpr char16_t kOpeningSingleQuote = u'\u2018';
 
 std::uint64_t extended(std::uint64_t hash, char16_t symbol)
 {
@@ -131,10 +133,10 @@ private:
     // opening ‘ in the kPairingWindow symbols before it: the close of ‘Hamlet’.
     bool closesSingleQuote(qsizetype j) const
     {
-        if (at(j) != u'\u2019' || j < 1 || !isLetter(j - 1) || j + 1 >= m_size || isLetter(j + 1))
+        if (at(j) != kApostrophe || j < 1 || !isLetter(j - 1) || j + 1 >= m_size || isLetter(j + 1))
             return false;
         for (qsizetype k = std::max<qsizetype>(0, j - kPairingWindow); k < j; ++k) {
-            if (at(k) == u'\u2018')
+            if (at(k) == kOpeningSingleQuote)
                 return true;
         }
         return false;
@@ -169,7 +171,7 @@ private:
     // after a word of one letter (l’école) are the n-grams' to weigh.
     const Clitic* cliticAt(qsizetype j) const
     {
-        if (at(j) != u'\u2019')
+        if (at(j) != kApostrophe)
             return nullptr;
         qsizetype before = 0;
         while (j - before - 1 >= 0 && isLetter(j - before - 1))
@@ -255,7 +257,7 @@ bool endsSentence(QChar c)
 
 bool isApostrophe(QChar c)
 {
-    return c == u'\u2019' || c == u'\'';
+    return c == kApostrophe || c == u'\'';
 }
 
 // log2 P of the letter case of each word of text that holds or touches a place of
@@ -298,12 +300,17 @@ double shapeBits(QStringView text, qsizetype first, qsizetype last)
 
 // Quotation marks, without ’, which is an apostrophe as often. One that closes (right after a
 // letter) with none before it that it could close is rare in text: marted“ is no Italian.
+template <std::size_t N>
+const UnpairedQuotationMark* markIn(const UnpairedQuotationMark (&marks)[N], QChar c)
+{
+    const auto* found = std::find_if(std::begin(marks), std::end(marks),
+                                     [c](const UnpairedQuotationMark& mark) { return mark.mark == c; });
+    return found == std::end(marks) ? nullptr : found;
+}
+
 const UnpairedQuotationMark* quotationMark(QChar c)
 {
-    const auto* found =
-        std::find_if(std::begin(kUnpairedQuotationMarks), std::end(kUnpairedQuotationMarks),
-                     [c](const UnpairedQuotationMark& mark) { return mark.mark == c; });
-    return found == std::end(kUnpairedQuotationMarks) ? nullptr : found;
+    return markIn(kUnpairedQuotationMarks, c);
 }
 
 // log2 P that the closing quotation mark at i has no opening one, or 0 where text[i] is no
@@ -328,7 +335,7 @@ bool closes(QChar opening, QChar c)
         return c == u'!';
     if (opening == u'\u00BF')
         return c == u'?';
-    return quotationMark(c) || c == u'\u2019';
+    return quotationMark(c) || c == kApostrophe;
 }
 
 // log2 P that the mark at i, which opens (right before a letter, after none), has nothing to
@@ -336,10 +343,8 @@ bool closes(QChar opening, QChar c)
 // ”Óskepnuligari is no Swedish quotation; ¡caro wants its !.
 double unpairedOpeningBits(QStringView text, qsizetype i)
 {
-    const auto* mark =
-        std::find_if(std::begin(kUnpairedOpeningMarks), std::end(kUnpairedOpeningMarks),
-                     [&](const UnpairedQuotationMark& opening) { return opening.mark == text[i]; });
-    if (mark == std::end(kUnpairedOpeningMarks) || i + 1 >= text.size() ||
+    const UnpairedQuotationMark* mark = markIn(kUnpairedOpeningMarks, text[i]);
+    if (!mark || i + 1 >= text.size() ||
         !text[i + 1].isLetter() || (i > 0 && text[i - 1].isLetter()))
         return 0;
     const qsizetype end = std::min(text.size(), i + 1 + kPairingWindow);

@@ -276,22 +276,11 @@ TEMPERS = [t / 20 for t in range(4, 21)]
 
 
 def fitting_names(lines, rng):
-    """Names as teachers make them (one to five words of a line, with a character outside ASCII)
-    from lines held back from the bigrams, with their characters outside ASCII, which a repair
-    changes, as the changed places."""
-    names = []
-    lines = list(lines)
-    rng.shuffle(lines)
-    for text, _, _ in lines:
-        words = text.split(" ")
-        n = rng.randint(1, 5)
-        start = rng.randrange(max(1, len(words) - n + 1))
-        name = " ".join(words[start:start + n]).strip(" ,;:.()[]")
-        if name and not name.isascii():
-            names.append((name, {i for i, c in enumerate(name) if ord(c) >= 0x80}))
-        if len(names) == TEMPER_NAMES:
-            break
-    return names
+    """Names cut from lines held back from the bigrams, as text_corpus cuts the held-out ones,
+    with their characters outside ASCII, which a repair changes, as the changed places."""
+    names = text_corpus.names_from((text for text, _, _ in lines), TEMPER_NAMES, rng,
+                                   extensions=False)
+    return [(name, {i for i, c in enumerate(name) if ord(c) >= 0x80}) for name in names]
 
 
 def fitted_temper(held_bigrams, held_names, prior):
