@@ -3,6 +3,7 @@
 
 #include "rename_report.h"
 
+#include "platform/core/entries_by_inode.h"
 #include "platform/core/file_system_error.h"
 #include "platform/core/folder_handles.h"
 
@@ -10,7 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMultiHash>
 #include <QSet>
 
 #include <cerrno>
@@ -282,32 +282,17 @@ public:
             return false;
         auto known = m_folders.find(path);
         if (known == m_folders.end())
-            known = m_folders.insert(path, read(folder));
-        const auto& names = *known;
-        // Entries listed without an identity (0) may be any item.
-        for (const quint64 inode : {*entry.inode, quint64(0)}) {
-            for (auto at = names.constFind(inode); at != names.cend() && at.key() == inode; ++at) {
-                const auto looked = folder.child(*at);
-                if (looked && sameIdentity(*looked, entry))
-                    return true;
-            }
+            known = m_folders.insert(path, folder.entriesByInode());
+        for (const QByteArray& name : known->namesThatMayHold(*entry.inode)) {
+            const auto looked = folder.child(name);
+            if (looked && sameIdentity(*looked, entry))
+                return true;
         }
         return false;
     }
 
 private:
-    static QMultiHash<quint64, QByteArray> read(const FolderItem& folder)
-    {
-        QMultiHash<quint64, QByteArray> names;
-        const FolderItem listed = folder.fresh();
-        for (int index = 1; index <= listed.Count(); ++index) {
-            const FolderItem candidate = listed.Item(index);
-            names.insert(candidate.GetSaveInfo().key().inode, candidate.nativeName());
-        }
-        return names;
-    }
-
-    QHash<QByteArray, QMultiHash<quint64, QByteArray>> m_folders;
+    QHash<QByteArray, EntriesByInode> m_folders;
 };
 
 } // namespace

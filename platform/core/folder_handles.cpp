@@ -2,7 +2,7 @@
 #include "folder_handles.h"
 
 #include "copy_up.h"
-#include "directory_entries.h"
+#include "entries_by_inode.h"
 #include "file_system_error.h"
 #include "item_identity.h"
 #include "item_node.h"
@@ -277,35 +277,12 @@ int openChosenFolder(const QByteArray& canonicalPath, const ItemIdentity* identi
 
 bool findEntryByIdentity(int dirFd, const ItemIdentity& identity, QByteArray& name)
 {
-    QByteArray candidate;
-    bool found = false;
-    // The listing's inodes narrow the search to one look, where they can be trusted; one entry
-    // looked at tells whether they can.
-    QByteArray probe;
-    quint64 probeInode = 0;
-    const auto search = [&](bool byListedInode) {
-        readDirectoryEntries(dirFd, [&](const RawDirectoryEntry& entry) {
-            if (probe.isNull()) {
-                probe = QByteArray(entry.name);
-                probeInode = entry.inode;
-            }
-            // An entry listed without an inode (0: exfat-fuse's made-up one) is looked at.
-            if (found || (byListedInode && entry.inode != identity.inode && entry.inode != 0))
-                return;
-            const auto status = statusIn(dirFd, entry.name);
-            if (status && identity.matches(*status)) {
-                candidate = QByteArray(entry.name);
-                found = true;
-            }
-        });
-    };
-    search(true);
-    if (!found && !probe.isNull()) {
-        const auto status = statusIn(dirFd, probe.constData());
-        if (status && status->inode != probeInode)
-            search(false);
+    for (const QByteArray& candidate : EntriesByInode(dirFd).namesThatMayHold(identity.inode)) {
+        const auto status = statusIn(dirFd, candidate.constData());
+        if (status && identity.matches(*status)) {
+            name = candidate;
+            return true;
+        }
     }
-    if (found)
-        name = candidate;
-    return found;
+    return false;
 }

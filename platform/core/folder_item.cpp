@@ -3,6 +3,7 @@
 
 #include "composed_form.h"
 #include "copy_up.h"
+#include "entries_by_inode.h"
 #include "file_system_error.h"
 #include "folder_handles.h"
 #include "item_node.h"
@@ -254,6 +255,21 @@ std::optional<FolderItem> FolderItem::child(const QByteArray& name) const
     node->identity = ItemIdentity::of(*status);
     node->otherFileSystem = isMountPointIn(folder, name.constData(), *status);
     return FolderItem(std::move(node));
+}
+
+EntriesByInode FolderItem::entriesByInode() const
+{
+    const FolderHandleScope scope;
+    const int folder = folderHandle(*m_node);
+    if (folder < 0) {
+        if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP)
+            return {};
+        throw FileSystemError::fromErrno(path(), errno);
+    }
+    EntriesByInode entries(folder);
+    if (entries.readError() != 0)
+        throw FileSystemError::fromErrno(path(), entries.readError());
+    return entries;
 }
 
 std::optional<Timestamp> FolderItem::changeTime() const

@@ -12,6 +12,7 @@
 #include <optional>
 
 struct ItemNode;
+class EntriesByInode;
 struct DirectoryEntry;
 struct DirectoryListing;
 
@@ -74,6 +75,10 @@ public:
     // not followed. Nothing when there is no such entry, the folder is gone or name is not a plain
     // name (empty, ".", "..", or holding "/" or NUL). Throws FileSystemError on other failures.
     std::optional<FolderItem> child(const QByteArray& name) const;
+    // The names of this folder's entries by the inode of their items, read now, for finding
+    // items renamed within it again. Nothing when the folder is gone; throws FileSystemError on
+    // other failures.
+    EntriesByInode entriesByInode() const;
     // The item's change time as it is now (ItemStatus::changed); nothing when it cannot be seen.
     std::optional<Timestamp> changeTime() const;
 

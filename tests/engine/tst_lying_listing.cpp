@@ -3,7 +3,9 @@
 // their status, and found again through it. Mounted for real: as root only, and the process keeps
 // root for it (the other engine tests give it up).
 #include "engine/folder_scanner.h"
+#include "engine/rename_report.h"
 #include "engine/renaming_run.h"
+#include "engine/undo_report.h"
 
 #include "support/loop_volume.h"
 
@@ -49,6 +51,7 @@ class TestLyingListing : public QObject
 private Q_SLOTS:
     void itemsAreFoundByTheirStatus_data();
     void itemsAreFoundByTheirStatus();
+    void undoFindsAnItemRenamedSinceByItsStatus();
 };
 
 void TestLyingListing::itemsAreFoundByTheirStatus_data()
@@ -101,6 +104,34 @@ void TestLyingListing::itemsAreFoundByTheirStatus()
     QCOMPARE(result.passedOver, passedOver);
     if (!result.renamed.isEmpty())
         QVERIFY(entriesBelow(volume.root()).contains(u"Café.doc"_s));
+}
+
+// An item renamed by hand after a run is told apart from one that is gone, though the listing
+// gives no inode that would point to it: the undo plan looks at the entries themselves.
+void TestLyingListing::undoFindsAnItemRenamedSinceByItsStatus()
+{
+    const LoopVolume volume(LoopVolume::Kind::ExfatFuse);
+    if (!volume.mounted())
+        QSKIP(qPrintable(volume.why()));
+    makeFile(volume.root() + u"/CafÈ.doc"_s);
+    const CorrectionState state = scanFolder(FolderItem::fromPath(volume.root()));
+    QCOMPARE(state.rows.size(), 1);
+    // The report of a run that gave CafÈ.doc its repaired name, written as a run writes it; the
+    // item has been renamed by hand since.
+    const CorrectionRow& row = state.rows.constFirst();
+    const RenamedItem renamed{row.name, row.name, row.repairedName, row.locator,
+                              row.name.toUtf8(), row.name.toUtf8(), row.repairedName.toUtf8()};
+    const QByteArray lines =
+        renameReportHeaderLine(volume.root(), QFile::encodeName(volume.root())) +
+        renamedItemLine(renamed);
+    QVERIFY(QFile::rename(volume.root() + u"/CafÈ.doc"_s, volume.root() + u"/by hand.doc"_s));
+
+    const auto read = readUndoReport(lines);
+    QVERIFY(std::holds_alternative<UndoReport>(read));
+    const UndoPlan plan = planUndo(FolderItem::fromPath(volume.root()), std::get<UndoReport>(read));
+    QVERIFY(plan.items.isEmpty());
+    QCOMPARE(plan.refused.size(), 1);
+    QCOMPARE(plan.refused.constFirst().reason, UndoRefusal::RenamedSince);
 }
 
 QTEST_GUILESS_MAIN(TestLyingListing)
