@@ -28,14 +28,14 @@ import codepages  # noqa: E402
 import text_corpus  # noqa: E402
 import text_model  # noqa: E402
 
-CHARACTERS_PER_LANGUAGE = 2_000_000  # enough for the model; more only slows the training
+CHARACTERS_PER_LANGUAGE = 5_000_000  # more only slows the training: 2,000,000 left more names misjudged
 MASS_PER_LANGUAGE = 1_000_000.0      # each language's counts are scaled to this total,
 # twice that for the languages Windows-1252 writes whole, whose names the export garbles: where
 # one letter is common in two languages (â in French and Romanian), theirs decides what follows.
 LANGUAGE_WEIGHT = {language: 2.0 for language in text_corpus.WINDOWS_1252_LANGUAGES}
 # How many words' worth of all languages' letter case each language's own is smoothed with.
 SHAPE_PRIOR = 20.0
-# How many n-grams longer than two symbols the table keeps: 843 KiB in all. Half as many (446 KiB)
+# How many n-grams longer than two symbols the table keeps: 850 KiB in all. Half as many (446 KiB)
 # leave a third more garbled prose names unrepaired (bench/judgement.sh: 0.22% against 0.17%).
 BUDGET = 100000
 

@@ -17,8 +17,11 @@ Sources, all in Debian bookworm's main archive, downloaded into CACHE (nothing i
 - the Unicode CLDR 41 (unicode-cldr-core, Unicode License): each locale's data and the names of
   its emoji, the one source for the languages Debian has no translated prose of;
 - the Debian installation guide (installation-guide-amd64, GPL-2.0-or-later), the Debian FAQ
-  translations (debian-faq-LL, GPL-2.0-or-later) and the Catalan New Maintainers' Guide
-  (maint-guide-ca, GPL-2.0-or-later);
+  translations (debian-faq-LL, GPL-2.0-or-later), the Catalan New Maintainers' Guide
+  (maint-guide-ca, GPL-2.0-or-later) and The Debian Administrator's Handbook (debian-handbook,
+  GPL-2.0-or-later or CC-BY-SA-3.0) in the languages it is translated into nearly whole; of
+  these a paragraph that is the English original's word for word is left out, since a
+  translation keeps its commands and the paragraphs not translated yet;
 - the fortune cookies of fortunes-es (GPL-2.0-or-later; the quotes presumed public domain),
   fortunes-br (GPL), fortunes-cs (GPL-2.0-or-later), fortunes-de (GPL-2.0-or-later),
   fortunes-pl (GPL-2.0-or-later) and fortunes-ga (BSD): quotes, proverbs and jokes, the one
@@ -60,6 +63,8 @@ DDTP = {"ca": ["ca"], "cs": ["cs"], "da": ["da"], "de": ["de"], "es": ["es"], "e
 INSTALLATION_GUIDE = {"ca": "ca", "cs": "cs", "da": "da", "de": "de", "en": "en", "es": "es",
                       "fr": "fr", "it": "it", "nl": "nl", "pt": "pt", "ro": "ro", "sv": "sv"}
 FAQ = ["de", "fr", "it", "nl", "pt"]
+HANDBOOK = {"ca": "ca-ES", "de": "de-DE", "es": "es-ES", "fr": "fr-FR", "it": "it-IT",
+            "nb": "nb-NO", "pt": "pt-BR"}
 CLDR_LOCALE = {"nb": "nb", "nn": "nn"}
 # The fortune cookies of each language: a folder, or a file, of usr/share/games/fortunes.
 FORTUNES = {"es": "es", "pt": "brasil", "cs": "cs", "sk": "sk", "de": "de", "pl": "pl",
@@ -73,7 +78,7 @@ ENGLISH_PAGES = ["coreutils", "findutils", "grep", "sed", "tar", "man-db", "bash
 
 PACKAGES = (sorted({MANPAGE_PACKAGES.get(l, "manpages-" + MANPAGES[l].lower().replace("_", "-"))
                     for l in MANPAGES})
-            + ["unicode-cldr-core", "installation-guide-amd64", "maint-guide-ca"]
+            + ["unicode-cldr-core", "installation-guide-amd64", "maint-guide-ca", "debian-handbook"]
             + ["debian-faq-" + l for l in FAQ] + ENGLISH_PAGES + FORTUNE_PACKAGES)
 ARCHIVE = "http://deb.debian.org/debian/dists/bookworm/main/i18n"
 
@@ -181,6 +186,14 @@ def html_text(source):
     return [" ".join(p.split()) for p in re.split(r"\n\s*\n", html.unescape(source)) if p.strip()]
 
 
+def html_pages(folder):
+    """(file name, paragraph) of every HTML page in folder, in the order of their names."""
+    for name in sorted(os.listdir(folder)) if os.path.isdir(folder) else []:
+        if name.endswith(".html"):
+            with open(os.path.join(folder, name), encoding="utf-8", errors="replace") as f:
+                yield from ((name, paragraph) for paragraph in html_text(f.read()))
+
+
 def cldr_units(path):
     root = ET.parse(path).getroot()
     for element in root.iter():
@@ -283,10 +296,7 @@ def units(language, tree, ddtp):
                     lines = []
     if language in INSTALLATION_GUIDE:
         base = os.path.join(share, "doc/installation-guide-amd64", INSTALLATION_GUIDE[language])
-        for name in sorted(os.listdir(base)) if os.path.isdir(base) else []:
-            if name.endswith(".html"):
-                with open(os.path.join(base, name), encoding="utf-8", errors="replace") as f:
-                    yield from ((f"guide:{name}", l) for l in html_text(f.read()))
+        yield from ((f"guide:{name}", l) for name, l in html_pages(base))
     if language in FAQ:
         base = os.path.join(share, f"doc/debian-faq-{language}")
         for folder, _, files in os.walk(base):
@@ -294,12 +304,15 @@ def units(language, tree, ddtp):
                 if name.endswith(".html"):
                     with open(os.path.join(folder, name), encoding="utf-8", errors="replace") as f:
                         yield from ((f"faq:{name}", l) for l in html_text(f.read()))
+    if language in HANDBOOK:
+        base = os.path.join(share, "doc/debian-handbook/html")
+        original = set(paragraph for _, paragraph in html_pages(os.path.join(base, "en-US")))
+        yield from ((f"handbook:{name}", paragraph)
+                    for name, paragraph in html_pages(os.path.join(base, HANDBOOK[language]))
+                    if paragraph not in original)
     if language == "ca":
         base = os.path.join(share, "doc/maint-guide-ca/html")
-        for name in sorted(os.listdir(base)) if os.path.isdir(base) else []:
-            if name.endswith(".html"):
-                with open(os.path.join(base, name), encoding="utf-8", errors="replace") as f:
-                    yield from ((f"maint:{name}", l) for l in html_text(f.read()))
+        yield from ((f"maint:{name}", l) for name, l in html_pages(base))
     if language in FORTUNES:
         path = os.path.join(share, "games/fortunes", FORTUNES[language])
         if os.path.exists(path):
