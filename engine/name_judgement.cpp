@@ -104,9 +104,10 @@ NameFlaw flawAt(QStringView losing, QStringView winning, qsizetype at)
 
 } // namespace
 
-NameJudgement judgeName(QStringView present, QStringView repaired)
+NameJudgement judgeName(QStringView present, QStringView repaired,
+                        const TextModel::TreeLanguages* tree)
 {
-    const TextModel::Comparison comparison = TextModel::compare(present, repaired);
+    const TextModel::Comparison comparison = TextModel::compare(present, repaired, tree);
     const TextModel::ChangeGroup* forRepair = nullptr;  // the group most for the repair
     const TextModel::ChangeGroup* forPresent = nullptr; // the group most for the present name
     for (qsizetype g = 0; g < comparison.count; ++g) {
@@ -231,8 +232,44 @@ bool judgedRepairedAlready(const QList<CorrectionRow>& rows)
     return treeOdds(tally) <= -kPriorBound;
 }
 
+namespace {
+
+// The languages of the rows' names, from a thousand of them at most, spread over the list.
+constexpr qsizetype kLanguageSample = 1024;
+
+TextModel::TreeLanguages languagesOf(const QList<CorrectionRow>& rows)
+{
+    TextModel::TreeLanguages languages;
+    const qsizetype step = std::max<qsizetype>(1, rows.size() / kLanguageSample);
+    for (qsizetype i = 0; i < rows.size(); i += step) {
+        if (rows.at(i).damage == NameDamage::MacRoman)
+            languages.add(rows.at(i).name);
+    }
+    languages.estimate();
+    return languages;
+}
+
+// A name whose own letters leave it open may read clearly in the language of the names beside
+// it: skötrum in a Swedish tree, È usado in a Portuguese one. What was clear stays as it was.
+void judgeOpenRowsAgain(QList<CorrectionRow>& rows)
+{
+    const auto open = [](const CorrectionRow& row) {
+        return row.judgement.verdict == NameVerdict::Open && row.damage == NameDamage::MacRoman;
+    };
+    if (std::none_of(rows.cbegin(), rows.cend(), open))
+        return;
+    const TextModel::TreeLanguages languages = languagesOf(rows);
+    for (CorrectionRow& row : rows) {
+        if (open(row))
+            row.judgement = judgeName(row.name, row.repairedName, &languages);
+    }
+}
+
+} // namespace
+
 void flagJudgedRows(QList<CorrectionRow>& rows, const JudgementTally& tally)
 {
+    judgeOpenRowsAgain(rows);
     const double prior = treePrior(tally);
     for (CorrectionRow& row : rows) {
         row.looksCorrect = false;

@@ -3,6 +3,7 @@
 
 #include "correction_state.h"
 #include "name_verdict.h"
+#include "text_model.h"
 
 #include <QList>
 #include <QString>
@@ -10,7 +11,9 @@
 // Weighs a present name (NFC) against its repair, which differs from it in single UTF-16 units:
 // first by what the export's misreading cannot have written, then by how plausible each name is
 // as text (TextModel). Allocates nothing.
-NameJudgement judgeName(QStringView present, QStringView repaired);
+// tree, where given, tells which languages the other names of the name's tree are in.
+NameJudgement judgeName(QStringView present, QStringView repaired,
+                        const TextModel::TreeLanguages* tree = nullptr);
 
 // Weighs a repair read from a name's raw Windows-1252 bytes: a verdict of LooksCorrect means that
 // the reading is no plausible name either (Sm°rrebr°d), so that renaming would not mend it.
@@ -39,7 +42,8 @@ public:
     // Sets row.judgement, and counts it in tally.
     void judge(CorrectionRow& row, JudgementTally& tally) const;
 };
-// Sets every row's flags from its judgement and the tally of all of them.
+// Sets every row's flags from its judgement and the tally of all of them. A row whose own
+// evidence is weak is weighed again first, with the languages of all the rows' names.
 void flagJudgedRows(QList<CorrectionRow>& rows, const JudgementTally& tally);
 
 // The tree's prior for the repair, in bits: how much more often its rows are plainly garbled

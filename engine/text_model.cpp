@@ -395,7 +395,23 @@ int kindBefore(const Symbols& symbols, qsizetype j)
 class LanguageMix
 {
 public:
-    LanguageMix(QStringView present, QStringView repaired)
+    LanguageMix(QStringView present, QStringView repaired, const TextModel::TreeLanguages* tree)
+    {
+        const auto scores = bigramScores(present, repaired);
+        const double top = *std::max_element(scores.begin(), scores.end());
+        double total = 0;
+        for (int l = 0; l < kLanguageCount; ++l) {
+            m_weights[std::size_t(l)] = (tree ? tree->prior(l) : kLanguagePrior[l]) *
+                                        likelihood(scores[std::size_t(l)] - top);
+            total += m_weights[std::size_t(l)];
+        }
+        for (double& weight : m_weights)
+            weight /= total;
+    }
+
+    // log2 P(the name's ASCII letters | language), in quanta; the places where present and
+    // repaired differ count as boundaries.
+    static std::array<int, kLanguageCount> bigramScores(QStringView present, QStringView repaired)
     {
         auto letterOf = [&](qsizetype i) {
             if (i < 0 || i >= present.size() || present[i] != repaired[i])
@@ -414,16 +430,14 @@ public:
             for (int l = 0; l < kLanguageCount; ++l)
                 scores[std::size_t(l)] += bigram[l];
         }
-        const double top = *std::max_element(scores.begin(), scores.end());
-        double total = 0;
-        for (int l = 0; l < kLanguageCount; ++l) {
-            m_weights[std::size_t(l)] =
-                kLanguagePrior[l] * std::exp2(kLanguageTemper * (scores[std::size_t(l)] - top) *
-                                              kTextModelQuantum);
-            total += m_weights[std::size_t(l)];
-        }
-        for (double& weight : m_weights)
-            weight /= total;
+        return scores;
+    }
+
+    // How much a name's letters count for a language, from its score less the best one's: a
+    // name is short, and its bigrams overstate how sure they are (kLanguageTemper).
+    static double likelihood(double belowTop)
+    {
+        return std::exp2(kLanguageTemper * belowTop * kTextModelQuantum);
     }
 
     double bits(const Symbols& symbols, qsizetype j) const
@@ -482,7 +496,55 @@ qsizetype lengthWithoutExtension(QStringView name)
 
 } // namespace
 
-Comparison compare(QStringView present, QStringView repaired)
+static_assert(kLanguageCount <= TreeLanguages::kMaximumLanguages);
+
+void TreeLanguages::add(QStringView name)
+{
+    const QStringView read = name.first(std::min(name.size(), kMaximumLength));
+    const auto scores = LanguageMix::bigramScores(read, read);
+    const int top = *std::max_element(scores.begin(), scores.end());
+    std::array<qint16, kMaximumLanguages> below{};
+    for (int l = 0; l < kLanguageCount; ++l)
+        below[std::size_t(l)] = qint16(std::max(scores[std::size_t(l)] - top, -30000));
+    m_scores.push_back(below);
+}
+
+void TreeLanguages::estimate()
+{
+    double pooled = 0;
+    for (const double prior : kLanguagePrior)
+        pooled += prior;
+    std::array<double, kMaximumLanguages> atLarge{};
+    for (int l = 0; l < kLanguageCount; ++l)
+        atLarge[std::size_t(l)] = kLanguagePrior[l] / pooled;
+    m_prior = atLarge;
+    for (int round = 0; round < kRounds; ++round) {
+        std::array<double, kMaximumLanguages> shares{};
+        for (const auto& scores : m_scores) {
+            std::array<double, kMaximumLanguages> weights{};
+            double total = 0;
+            for (int l = 0; l < kLanguageCount; ++l) {
+                weights[std::size_t(l)] =
+                    m_prior[std::size_t(l)] * LanguageMix::likelihood(scores[std::size_t(l)]);
+                total += weights[std::size_t(l)];
+            }
+            for (int l = 0; l < kLanguageCount; ++l)
+                shares[std::size_t(l)] += weights[std::size_t(l)] / total;
+        }
+        for (int l = 0; l < kLanguageCount; ++l)
+            m_prior[std::size_t(l)] =
+                (shares[std::size_t(l)] + kPseudoNames * atLarge[std::size_t(l)]) /
+                (double(m_scores.size()) + kPseudoNames);
+    }
+    m_estimated = true;
+}
+
+double TreeLanguages::prior(int l) const
+{
+    return m_estimated ? m_prior[std::size_t(l)] : kLanguagePrior[l];
+}
+
+Comparison compare(QStringView present, QStringView repaired, const TreeLanguages* tree)
 {
     Comparison comparison;
     const qsizetype length = std::min({lengthWithoutExtension(present), repaired.size(),
@@ -511,7 +573,7 @@ Comparison compare(QStringView present, QStringView repaired)
     }
     if (comparison.count == 0)
         return comparison;
-    const LanguageMix languages(present.first(length), repaired.first(length));
+    const LanguageMix languages(present.first(length), repaired.first(length), tree);
     for (qsizetype g = 0; g < comparison.count; ++g) {
         ChangeGroup& group = comparison.groups[std::size_t(g)];
         close(group);

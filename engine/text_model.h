@@ -4,6 +4,7 @@
 #include <QStringView>
 
 #include <array>
+#include <vector>
 
 // How plausible a name is as text that people write, where its repair changes it: a character
 // n-gram model learned from real prose in thirty-one languages (scripts/make-text-model.py), and
@@ -27,10 +28,39 @@ struct Comparison
     double bits() const;
 };
 
-// present against its repair, which has the same length and differs from it in single units.
+// Which languages the names of one tree are in, as their letters tell: what each of its names is
+// likely in before its own letters are read. A school's export is in a language or two, which a
+// short name alone (Mi país, skötrum) does not tell.
+class TreeLanguages
+{
+public:
+    // Adds a name of the tree.
+    void add(QStringView name);
+    // Estimates the tree's languages from the names added, as the shares of a mixture of them
+    // (expectation maximisation, kRounds rounds), with kPseudoNames names' worth of the
+    // languages' shares in names at large, so that a folder of a few names counts for little.
+    void estimate();
+    // How likely a name of the tree is in language l (as the table orders them), before its own
+    // letters; before estimate(), as likely as in names at large.
+    double prior(int l) const;
+
+    static constexpr int kMaximumLanguages = 32;
+    static constexpr double kPseudoNames = 10;
+    static constexpr int kRounds = 8;
+
+private:
+    // Each name's log2 P(its letters | language), in the table's quanta, less its best language's.
+    std::vector<std::array<qint16, kMaximumLanguages>> m_scores;
+    std::array<double, kMaximumLanguages> m_prior{};
+    bool m_estimated = false;
+};
+
+// present against its repair, which has the same length and differs from it in single units,
+// the name's language told by its letters and, where given, by the languages of its tree.
 // Allocates nothing for names of up to kMaximumLength units; longer ones are weighed on their
 // first kMaximumLength units.
-Comparison compare(QStringView present, QStringView repaired);
+Comparison compare(QStringView present, QStringView repaired,
+                   const TreeLanguages* tree = nullptr);
 constexpr qsizetype kMaximumLength = 1024;
 
 // The least plausible character outside ASCII of text: the place whose character and the symbol

@@ -7,8 +7,11 @@
 #include <QStringEncoder>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -138,6 +141,8 @@ private Q_SLOTS:
     void hardEvidenceComesFirst_data();
     void hardEvidenceComesFirst();
     void priorSettlesOnlyWeakRows();
+    void treeLanguagesSettleWeakRows_data();
+    void treeLanguagesSettleWeakRows();
     void treeJudgedRepairedAlready_data();
     void treeJudgedRepairedAlready();
     void reasonNamesTheEvidence_data();
@@ -310,6 +315,74 @@ void TestNameJudgement::priorSettlesOnlyWeakRows()
     QVERIFY(!garbledFolder[0].flagged());
     QVERIFY(garbledFolder[1].flagged()); // its own names are clear, whatever the tree shows
     QVERIFY(std::abs(treePrior({100000, 0})) <= 2.0);
+}
+
+void TestNameJudgement::treeLanguagesSettleWeakRows_data()
+{
+    QTest::addColumn<QString>("name");       // weak alone
+    QTest::addColumn<bool>("garbled");       // whether it is
+    QTest::addColumn<QStringList>("folder"); // correct names, garbled in the folder
+    QTest::addColumn<int>("language");       // theirs, in the table's order
+    // The table's languages, in the order of scripts/text_corpus.py's LANGUAGES.
+    static constexpr std::string_view languages[] = {
+        "da", "nb", "nn", "sv", "is", "fo", "de", "nl", "af", "fr", "es", "ca", "gl", "eu", "pt", "it",
+        "ga", "fi", "et", "en", "cy", "hu", "cs", "sk", "pl", "sl", "hr", "lt", "lv", "ro", "tr"};
+    static_assert(std::size(languages) == kLanguageCount);
+    const auto languageIndex = [](std::string_view code) {
+        return int(std::find(std::begin(languages), std::end(languages), code) -
+                   std::begin(languages));
+    };
+    QTest::newRow("Portuguese é") << u"È usado.docx"_s << true
+                                  << QStringList{u"Exercícios de matemática.docx"_s,
+                                                 u"Lição 3.pdf"_s, u"Avaliação final"_s,
+                                                 u"Redação.docx"_s, u"Química orgânica.pptx"_s,
+                                                 u"História do Brasil.pdf"_s, u"Geografia física"_s}
+                                  << languageIndex("pt");
+    QTest::newRow("Finnish ä") << u"ät-merkki.txt"_s << false
+                               << QStringList{u"Äidinkieli ja kirjallisuus.docx"_s,
+                                              u"Kevään koe.pdf"_s, u"Kotitehtävät viikko 3"_s,
+                                              u"Yhteiskuntaoppi – esitelmä.pptx"_s,
+                                              u"Biologian työkirja.pdf"_s, u"Lähteet.docx"_s,
+                                              u"Ympäristöoppi.pdf"_s}
+                               << languageIndex("fi");
+}
+
+// The languages of a tree are told by its names, garbled or not, and a name whose own letters
+// leave it open reads more clearly in them: judgeRows weighs such rows again with them.
+void TestNameJudgement::treeLanguagesSettleWeakRows()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, garbled);
+    QFETCH(QStringList, folder);
+    QFETCH(int, language);
+    QVERIFY(language < kLanguageCount);
+    TextModel::TreeLanguages tree;
+    for (const QString& correct : std::as_const(folder)) {
+        const QString garbled = garble(correct);
+        QCOMPARE(RepairName(garbled), correct);
+        tree.add(garbled);
+    }
+    tree.estimate();
+    for (int l = 0; l < kLanguageCount; ++l) {
+        if (l != language)
+            QVERIFY2(tree.prior(l) < tree.prior(language), qPrintable(QString::number(l)));
+    }
+    const QString repaired = RepairName(name);
+    QCOMPARE(judgeName(name, repaired).verdict, NameVerdict::Open);
+    const double alone = TextModel::compare(name, repaired).bits();
+    const double inTree = TextModel::compare(name, repaired, &tree).bits();
+    QVERIFY2((garbled ? inTree - alone : alone - inTree) > 0.5,
+             qPrintable(QString::number(alone) + u" → "_s + QString::number(inTree)));
+
+    // judgeRows weighs the row again so, among the folder's rows.
+    QList<CorrectionRow> rows{rowFor(name)};
+    for (const QString& correct : std::as_const(folder))
+        rows.append(rowFor(garble(correct)));
+    judgeRows(rows);
+    const NameJudgement& judged = rows.constFirst().judgement;
+    const qint8 own = judgeName(name, repaired).evidence;
+    QVERIFY(judged.verdict != NameVerdict::Open || (garbled ? judged.evidence > own
+                                                            : judged.evidence < own));
 }
 
 void TestNameJudgement::treeJudgedRepairedAlready_data()
