@@ -503,10 +503,10 @@ void TreeLanguages::add(QStringView name)
     const QStringView read = name.first(std::min(name.size(), kMaximumLength));
     const auto scores = LanguageMix::bigramScores(read, read);
     const int top = *std::max_element(scores.begin(), scores.end());
-    std::array<qint16, kMaximumLanguages> below{};
+    std::array<float, kMaximumLanguages> likelihoods{};
     for (int l = 0; l < kLanguageCount; ++l)
-        below[std::size_t(l)] = qint16(std::max(scores[std::size_t(l)] - top, -30000));
-    m_scores.push_back(below);
+        likelihoods[std::size_t(l)] = float(LanguageMix::likelihood(scores[std::size_t(l)] - top));
+    m_likelihoods.push_back(likelihoods);
 }
 
 void TreeLanguages::estimate()
@@ -520,12 +520,11 @@ void TreeLanguages::estimate()
     m_prior = atLarge;
     for (int round = 0; round < kRounds; ++round) {
         std::array<double, kMaximumLanguages> shares{};
-        for (const auto& scores : m_scores) {
+        for (const auto& likelihoods : m_likelihoods) {
             std::array<double, kMaximumLanguages> weights{};
             double total = 0;
             for (int l = 0; l < kLanguageCount; ++l) {
-                weights[std::size_t(l)] =
-                    m_prior[std::size_t(l)] * LanguageMix::likelihood(scores[std::size_t(l)]);
+                weights[std::size_t(l)] = m_prior[std::size_t(l)] * likelihoods[std::size_t(l)];
                 total += weights[std::size_t(l)];
             }
             for (int l = 0; l < kLanguageCount; ++l)
@@ -534,7 +533,7 @@ void TreeLanguages::estimate()
         for (int l = 0; l < kLanguageCount; ++l)
             m_prior[std::size_t(l)] =
                 (shares[std::size_t(l)] + kPseudoNames * atLarge[std::size_t(l)]) /
-                (double(m_scores.size()) + kPseudoNames);
+                (double(m_likelihoods.size()) + kPseudoNames);
     }
     m_estimated = true;
 }

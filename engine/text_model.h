@@ -49,8 +49,8 @@ public:
     static constexpr int kRounds = 8;
 
 private:
-    // Each name's log2 P(its letters | language), in the table's quanta, less its best language's.
-    std::vector<std::array<qint16, kMaximumLanguages>> m_scores;
+    // For each name, how much its letters count for each language (LanguageMix::likelihood).
+    std::vector<std::array<float, kMaximumLanguages>> m_likelihoods;
     std::array<double, kMaximumLanguages> m_prior{};
     bool m_estimated = false;
 };

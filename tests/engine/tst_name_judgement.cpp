@@ -358,9 +358,9 @@ void TestNameJudgement::treeLanguagesSettleWeakRows()
     QVERIFY(language < kLanguageCount);
     TextModel::TreeLanguages tree;
     for (const QString& correct : std::as_const(folder)) {
-        const QString garbled = garble(correct);
-        QCOMPARE(RepairName(garbled), correct);
-        tree.add(garbled);
+        const QString asExported = garble(correct);
+        QCOMPARE(RepairName(asExported), correct);
+        tree.add(asExported);
     }
     tree.estimate();
     for (int l = 0; l < kLanguageCount; ++l) {
