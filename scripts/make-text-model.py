@@ -35,7 +35,7 @@ MASS_PER_LANGUAGE = 1_000_000.0      # each language's counts are scaled to this
 LANGUAGE_WEIGHT = {language: 2.0 for language in text_corpus.WINDOWS_1252_LANGUAGES}
 # How many words' worth of all languages' letter case each language's own is smoothed with.
 SHAPE_PRIOR = 20.0
-# How many n-grams longer than two symbols the table keeps: 850 KiB in all. Half as many (446 KiB)
+# How many n-grams longer than two symbols the table keeps: 851 KiB in all. Half as many (446 KiB)
 # leave a third more garbled prose names unrepaired (bench/judgement.sh: 0.22% against 0.17%).
 BUDGET = 100000
 

@@ -19,13 +19,14 @@ Sources, all in Debian bookworm's main archive, downloaded into CACHE (nothing i
 - the Debian installation guide (installation-guide-amd64, GPL-2.0-or-later), the Debian FAQ
   translations (debian-faq-LL, GPL-2.0-or-later), the Catalan New Maintainers' Guide
   (maint-guide-ca, GPL-2.0-or-later) and The Debian Administrator's Handbook (debian-handbook,
-  GPL-2.0-or-later or CC-BY-SA-3.0) in the languages it is translated into nearly whole; of
-  these a paragraph that is the English original's word for word is left out, since a
-  translation keeps its commands and the paragraphs not translated yet;
+  GPL-2.0-or-later or CC-BY-SA-3.0) in English and the languages it is translated into nearly
+  whole; of a translation a paragraph that is the English original's word for word is left out,
+  since a translation keeps its commands and the paragraphs not translated yet;
 - the fortune cookies of fortunes-es (GPL-2.0-or-later; the quotes presumed public domain),
   fortunes-br (GPL), fortunes-cs (GPL-2.0-or-later), fortunes-de (GPL-2.0-or-later),
-  fortunes-pl (GPL-2.0-or-later) and fortunes-ga (BSD): quotes, proverbs and jokes, the one
-  source of everyday prose, as people write it, not manuals. (Not fortunes-it, which writes
+  fortunes-pl (GPL-2.0-or-later), fortunes-ga (BSD) and the English ones of fortunes-min and
+  fortunes (BSD): quotes, proverbs and jokes, the one source of everyday prose, as people write
+  it, not manuals. (Not fortunes-it, which writes
   every accent as an apostrophe, "perche'", as a typewriter did.)
 Never a word list, a spelling dictionary or a translation catalogue (.po, .mo, .ts, .qm,
 iso-codes): the judgement's benchmark is built from word lists, and catalogues hold the very
@@ -63,14 +64,22 @@ DDTP = {"ca": ["ca"], "cs": ["cs"], "da": ["da"], "de": ["de"], "es": ["es"], "e
 INSTALLATION_GUIDE = {"ca": "ca", "cs": "cs", "da": "da", "de": "de", "en": "en", "es": "es",
                       "fr": "fr", "it": "it", "nl": "nl", "pt": "pt", "ro": "ro", "sv": "sv"}
 FAQ = ["de", "fr", "it", "nl", "pt"]
-HANDBOOK = {"ca": "ca-ES", "de": "de-DE", "es": "es-ES", "fr": "fr-FR", "it": "it-IT",
-            "nb": "nb-NO", "pt": "pt-BR"}
+HANDBOOK = {"ca": "ca-ES", "de": "de-DE", "en": "en-US", "es": "es-ES", "fr": "fr-FR",
+            "it": "it-IT", "nb": "nb-NO", "pt": "pt-BR"}
+HANDBOOK_ORIGINAL = "en-US"
 CLDR_LOCALE = {"nb": "nb", "nn": "nn"}
 # The fortune cookies of each language: a folder, or a file, of usr/share/games/fortunes.
-FORTUNES = {"es": "es", "pt": "brasil", "cs": "cs", "sk": "sk", "de": "de", "pl": "pl",
-            "ga": "ga"}
+FORTUNES = {"es": ["es"], "pt": ["brasil"], "cs": ["cs"], "sk": ["sk"], "de": ["de"],
+            "pl": ["pl"], "ga": ["ga"],
+            # fortunes-min's and fortunes' files, but the drawings.
+            "en": ["art", "computers", "cookie", "debian", "definitions", "disclaimer", "drugs",
+                   "education", "ethnic", "food", "fortunes", "goedel", "humorists", "kids",
+                   "knghtbrd", "law", "linux", "linuxcookie", "literature", "love", "magic",
+                   "medicine", "men-women", "miscellaneous", "news", "paradoxum", "people",
+                   "perl", "pets", "platitudes", "politics", "pratchett", "riddles", "science",
+                   "songs-poems", "sports", "startrek", "tao", "translate-me", "wisdom", "work"]}
 FORTUNE_PACKAGES = ["fortunes-es", "fortunes-br", "fortunes-cs", "fortunes-de", "fortunes-pl",
-                    "fortunes-ga"]
+                    "fortunes-ga", "fortunes-min", "fortunes"]
 # English manual pages of packages every Debian system has (man-db's own section 1 and 5 and
 # coreutils'), taken from the archive rather than from this machine.
 ENGLISH_PAGES = ["coreutils", "findutils", "grep", "sed", "tar", "man-db", "bash", "util-linux",
@@ -306,15 +315,16 @@ def units(language, tree, ddtp):
                         yield from ((f"faq:{name}", l) for l in html_text(f.read()))
     if language in HANDBOOK:
         base = os.path.join(share, "doc/debian-handbook/html")
-        original = set(paragraph for _, paragraph in html_pages(os.path.join(base, "en-US")))
+        original = set() if HANDBOOK[language] == HANDBOOK_ORIGINAL else set(
+            paragraph for _, paragraph in html_pages(os.path.join(base, HANDBOOK_ORIGINAL)))
         yield from ((f"handbook:{name}", paragraph)
                     for name, paragraph in html_pages(os.path.join(base, HANDBOOK[language]))
                     if paragraph not in original)
     if language == "ca":
         base = os.path.join(share, "doc/maint-guide-ca/html")
         yield from ((f"maint:{name}", l) for name, l in html_pages(base))
-    if language in FORTUNES:
-        path = os.path.join(share, "games/fortunes", FORTUNES[language])
+    for name in FORTUNES.get(language, []):
+        path = os.path.join(share, "games/fortunes", name)
         if os.path.exists(path):
             yield from fortunes(path)
     cldr = os.path.join(share, "unicode/cldr/common")
