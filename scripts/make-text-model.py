@@ -35,8 +35,9 @@ MASS_PER_LANGUAGE = 1_000_000.0      # each language's counts are scaled to this
 LANGUAGE_WEIGHT = {language: 2.0 for language in text_corpus.WINDOWS_1252_LANGUAGES}
 # How many words' worth of all languages' letter case each language's own is smoothed with.
 SHAPE_PRIOR = 20.0
-# How many n-grams longer than two symbols the table keeps: 851 KiB in all. Half as many (446 KiB)
-# leave a third more garbled prose names unrepaired (bench/judgement.sh: 0.22% against 0.17%).
+# How many n-grams longer than two symbols the table keeps (with their histories, 896 KiB in
+# all). Half as many (446 KiB) left a third more garbled prose names unrepaired
+# (bench/judgement.sh: 0.22% against 0.17%).
 BUDGET = 100000
 
 
@@ -110,23 +111,49 @@ def witten_bell(counts, order, budget):
             probability[gram] = (c + kinds[h] * base) / (following[h] + kinds[h])
     # Keep what is common enough and can be asked for, with every history a kept n-gram has.
     # The n-grams that tell the most beyond what their shorter history tells, weighed by how
-    # often they are met, up to the budget; every unigram and bigram stays.
-    def importance(gram):
+    # often they are met, up to the budget; every unigram and bigram stays. What the shorter
+    # history tells is first what the whole counts tell, then what the table kept so tells: an
+    # n-gram that told little beside a shorter one that was left out (así, beside sí,) is
+    # weighed again against what the table now says without either.
+    def unpruned_importance(gram):
         h = gram[:-1]
         weight = kinds[h] / (following[h] + kinds[h])
         lower = probability.get(gram[1:]) or backed_off(probability, following, kinds,
                                                           gram[1:-1], gram[-1], floor)
         return counts[gram] * abs(math.log2(probability[gram]) - math.log2(weight * lower))
 
-    candidates = sorted((g for g in probability if len(g) > 2 and needed(g)),
-                        key=importance, reverse=True)
+    candidates = [g for g in probability if len(g) > 2 and needed(g)]
+    kept = kept_by(candidates, unpruned_importance, probability, budget)
+    weights, final = backoff_weights(kept, probability, floor)
+
+    def pruned_importance(gram):
+        lower = weights.get(gram[:-1], 1.0) * final(gram[1:-1], gram[-1])
+        return counts[gram] * abs(math.log2(probability[gram]) - math.log2(lower))
+
+    kept = kept_by(candidates, pruned_importance, probability, budget)
+    weights, _ = backoff_weights(kept, probability, floor)
+    table = {}
+    for gram in kept:
+        weight = weights.get(gram)
+        table[gram] = (math.log2(probability[gram]), None if weight is None else math.log2(weight))
+    return table, floor
+
+
+def kept_by(candidates, importance, probability, budget):
+    """Every n-gram of one or two symbols that can be asked for, the budget's most important
+    longer ones, and every history of those."""
     kept = {g for g in probability if len(g) <= 2 and needed(g)}
-    kept.update(candidates[:budget])
+    kept.update(sorted(candidates, key=importance, reverse=True)[:budget])
     for gram in list(kept):
         for end in range(1, len(gram)):
             kept.add(gram[:end])
-    # The backoff weights again, for what was kept: each history's share of probability that its
-    # kept continuations leave, spread over the continuations of its shorter history.
+    return kept
+
+
+def backoff_weights(kept, probability, floor):
+    """The backoff weights for what was kept: each history's share of probability that its kept
+    continuations leave, spread over the continuations of its shorter history; and P(symbol |
+    history) as the kept n-grams and those weights give it."""
     continuations = collections.defaultdict(list)
     for gram in kept:
         if len(gram) > 1:
@@ -146,11 +173,7 @@ def witten_bell(counts, order, budget):
         left = 1.0 - sum(probability[history + c] for c in continuations[history])
         lower = 1.0 - sum(final(history[1:], c) for c in continuations[history])
         weights[history] = max(left, 1e-9) / max(lower, 1e-9)
-    table = {}
-    for gram in kept:
-        weight = weights.get(gram)
-        table[gram] = (math.log2(probability[gram]), None if weight is None else math.log2(weight))
-    return table, floor
+    return weights, final
 
 
 def backed_off(probability, following, kinds, history, symbol, floor):
