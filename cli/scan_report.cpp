@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scan_report.h"
 
+#include "engine/name_judgement.h"
 #include "platform/core/interface_texts.h"
 
 #include <algorithm>
@@ -39,16 +40,29 @@ void writeScanText(TextOut& text, const CorrectionState& state)
     const QStringList headings = Texts::kWindowRenameFilesListHeading().split(QLatin1Char('\t'));
     if (!state.rows.isEmpty())
         text += headings.join(QStringLiteral(" \u2192 ")) + QLatin1Char('\n');
+    const JudgementReasons reasons;
+    qsizetype flagged = 0;
     for (const CorrectionRow& row : state.rows) {
         // The path ends in the row's name: the name of the item as the scan found it.
         const QString path = lineSafe(row.locator.relativePath());
         text.append(u"  ")
             .append(path)
             .append(u" \u2192 ")
-            .append(lineSafe(row.repairedName))
-            .append(u'\n');
+            .append(lineSafe(row.repairedName));
+        // A flagged row is left as it is by a rename without --include-correct: the line says
+        // why, as the window's tooltip does.
+        if (row.flagged()) {
+            ++flagged;
+            text.append(u"  [").append(reasons(row)).append(u']');
+        }
+        text.append(u'\n');
     }
-    text += QStringLiteral("%1 to rename\n").arg(state.rows.size());
+    if (flagged == 0)
+        text += QStringLiteral("%1 to rename\n").arg(state.rows.size());
+    else
+        text += QStringLiteral("%1 to rename, %2 flagged and left as they are\n")
+                    .arg(state.rows.size() - flagged)
+                    .arg(flagged);
     if (looksAlreadyRepaired(state)) {
         text += Texts::kWindowRenameWarningHeading() + QLatin1Char(' ') +
                 Texts::kWindowRenameWarningExplanation() + QLatin1Char('\n');

@@ -98,9 +98,17 @@ void TestCliScan::scanPrintsTextForAPerson()
     const CliRun run = runCli({u"scan"_s, tree.root()});
     QCOMPARE(run.exitCode, 0);
     const QString text = QString::fromUtf8(run.out);
-    QVERIFY2(text.contains(u"sub/køkken.doc → k¿kken.doc"_s), run.out);
+    // A flagged row says why a rename leaves it, and the count tells what a rename would do.
+    QVERIFY2(text.contains(u"sub/køkken.doc → k¿kken.doc  [¿ stands where a letter belongs in the new name]\n"_s),
+             run.out);
+    QVERIFY2(text.contains(u"\n0 to rename, 1 flagged and left as they are\n"_s), run.out);
     QVERIFY2(text.contains(u"Rename?"_s), run.out); // the names look repaired already
     QVERIFY2(text.contains(u"No empty \u201Cimages\u201C folders"_s), run.out);
+
+    tree.makeFile("Fors¯g.doc");
+    const QString both = QString::fromUtf8(runCli({u"scan"_s, tree.root()}).out);
+    QVERIFY2(both.contains(u"  Fors¯g.doc → Forsøg.doc\n"_s), qPrintable(both));
+    QVERIFY2(both.contains(u"\n1 to rename, 1 flagged and left as they are\n"_s), qPrintable(both));
 }
 
 void TestCliScan::scanChangesNothing()
