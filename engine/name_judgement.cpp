@@ -249,8 +249,8 @@ TextModel::TreeLanguages languagesOf(const QList<CorrectionRow>& rows)
     return languages;
 }
 
-// A name whose own letters leave it open may read clearly in the language of the names beside
-// it: skötrum in a Swedish tree, È usado in a Portuguese one. What was clear stays as it was.
+// A name whose own letters leave it open may read more clearly in the languages of the names
+// beside it: È usado, Italian or garbled, in a Portuguese tree. What was clear stays as it was.
 void judgeOpenRowsAgain(QList<CorrectionRow>& rows)
 {
     const auto open = [](const CorrectionRow& row) {

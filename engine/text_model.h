@@ -30,7 +30,7 @@ struct Comparison
 
 // Which languages the names of one tree are in, as their letters tell: what each of its names is
 // likely in before its own letters are read. A school's export is in a language or two, which a
-// short name alone (Mi país, skötrum) does not tell.
+// short name alone (È usado, skötrum) does not tell.
 class TreeLanguages
 {
 public:
