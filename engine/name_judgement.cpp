@@ -2,6 +2,7 @@
 #include "name_judgement.h"
 
 #include "name_repair.h"
+#include "parallel_work.h"
 #include "text_model.h"
 
 #include "platform/core/localized_string.h"
@@ -12,6 +13,8 @@
 #include <array>
 #include <bitset>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -135,10 +138,10 @@ NameJudgement judgeName(QStringView present, QStringView repaired,
                 place(forRepair->first)};
     const double bits = comparison.bits();
     if (bits >= kClear)
-        return {NameVerdict::Repair, NameFlaw::None, place(forRepair->first)};
+        return {NameVerdict::Repair, NameFlaw::None, place(forRepair->first), 0, eighths(bits)};
     if (bits <= -kClear)
         return {NameVerdict::LooksCorrect, flawAt(repaired, present, forPresent->first),
-                place(forPresent->first)};
+                place(forPresent->first), 0, eighths(bits)};
     const TextModel::ChangeGroup& decisive = bits >= 0 ? *forRepair : *forPresent;
     return {NameVerdict::Open, flawAt(repaired, present, decisive.first), place(decisive.first),
             0, eighths(bits)};
@@ -249,19 +252,49 @@ TextModel::TreeLanguages languagesOf(const QList<CorrectionRow>& rows)
     return languages;
 }
 
-// A name whose own letters leave it open may read more clearly in the languages of the names
-// beside it: È usado, Italian or garbled, in a Portuguese tree. What was clear stays as it was.
-void judgeOpenRowsAgain(QList<CorrectionRow>& rows)
+// Which language a name is in is part of its own evidence, and the names beside it tell it
+// better than its own few letters: È usado, Italian or garbled, in a Portuguese tree; a Catalan
+// verb's -í, read as ’ after an English-looking stem. Each row whose verdict the text model gave
+// is weighed again in the tree's languages, where it is within kLanguageMargin bits of even: the
+// tree's languages move a name by a few bits, and weighing every row again would double the
+// judging's cost.
+constexpr double kLanguageMargin = 8.0;
+constexpr qsizetype kRowsPerPiece = 4096;
+
+void judgeRowsInTheirTreesLanguages(QList<CorrectionRow>& rows)
 {
-    const auto open = [](const CorrectionRow& row) {
-        return row.judgement.verdict == NameVerdict::Open && row.damage == NameDamage::MacRoman;
+    const auto weighedAgain = [](const CorrectionRow& row) {
+        const NameJudgement& own = row.judgement;
+        return row.damage == NameDamage::MacRoman && own.verdict != NameVerdict::PartlyRepaired &&
+               own.flaw != NameFlaw::OutsideExport &&
+               std::abs(own.evidence) < kLanguageMargin * 8;
     };
-    if (std::none_of(rows.cbegin(), rows.cend(), open))
+    if (std::none_of(rows.cbegin(), rows.cend(), weighedAgain))
         return;
     const TextModel::TreeLanguages languages = languagesOf(rows);
-    for (CorrectionRow& row : rows) {
-        if (open(row))
-            row.judgement = judgeName(row.name, row.repairedName, &languages);
+    // On the engine's workers, a piece of the list each; the verdicts come back as values.
+    const QList<CorrectionRow>& listed = rows;
+    const qsizetype pieces = (listed.size() + kRowsPerPiece - 1) / kRowsPerPiece;
+    const auto verdicts = runUnits(std::size_t(pieces), [&](std::size_t piece) {
+        std::vector<std::pair<qsizetype, NameJudgement>> found;
+        // An export repeats its names from folder to folder: each is weighed once a piece.
+        QHash<QString, NameJudgement> weighed;
+        const qsizetype end = std::min(listed.size(), qsizetype(piece + 1) * kRowsPerPiece);
+        for (qsizetype i = qsizetype(piece) * kRowsPerPiece; i < end; ++i) {
+            const CorrectionRow& row = listed.at(i);
+            if (!weighedAgain(row))
+                continue;
+            auto known = weighed.constFind(row.name);
+            if (known == weighed.cend())
+                known = weighed.insert(row.name,
+                                       judgeName(row.name, row.repairedName, &languages));
+            found.emplace_back(i, *known);
+        }
+        return found;
+    });
+    for (const auto& piece : verdicts) {
+        for (const auto& [index, judgement] : piece)
+            rows[index].judgement = judgement;
     }
 }
 
@@ -269,7 +302,7 @@ void judgeOpenRowsAgain(QList<CorrectionRow>& rows)
 
 void flagJudgedRows(QList<CorrectionRow>& rows, const JudgementTally& tally)
 {
-    judgeOpenRowsAgain(rows);
+    judgeRowsInTheirTreesLanguages(rows);
     const double prior = treePrior(tally);
     for (CorrectionRow& row : rows) {
         row.looksCorrect = false;

@@ -20,9 +20,9 @@ NameJudgement judgeName(QStringView present, QStringView repaired,
 NameJudgement judgeRawBytesReading(QStringView repaired);
 
 // Decides for every row whether its present name or its repair is the more plausible file name,
-// and sets the row's flags. Each row is judged on its own names; what the other rows show only
-// settles the rows whose own evidence is weak, and a row it cannot settle is flagged as
-// uncertain.
+// and sets the row's flags. Each row is judged on its own names, read in the languages that all
+// the rows' names are in; how many rows are plainly garbled or plainly correct only settles the
+// rows whose own evidence is weak, and a row it cannot settle is flagged as uncertain.
 void judgeRows(QList<CorrectionRow>& rows);
 
 // judgeRows in two steps, for rows judged one by one as a scan finds them, on any thread: each
@@ -43,7 +43,7 @@ public:
     void judge(CorrectionRow& row, JudgementTally& tally) const;
 };
 // Sets every row's flags from its judgement and the tally of all of them. A row whose own
-// evidence is weak is weighed again first, with the languages of all the rows' names.
+// evidence is not overwhelming is weighed again first, in the languages of all the rows' names.
 void flagJudgedRows(QList<CorrectionRow>& rows, const JudgementTally& tally);
 
 // The tree's prior for the repair, in bits: how much more often its rows are plainly garbled

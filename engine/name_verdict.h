@@ -28,7 +28,8 @@ struct NameJudgement
     // the place that is right already, and in otherAt the one that still needs repair.
     quint8 at = 0;
     quint8 otherAt = 0;
-    // The row's own evidence for the repair, in eighths of a bit, where the verdict is Open.
+    // The row's own evidence for the repair, in eighths of a bit (within ±16 bits), where the
+    // verdict is Repair, LooksCorrect or Open and no character the export cannot write decided.
     qint8 evidence = 0;
 };
 

@@ -141,8 +141,8 @@ private Q_SLOTS:
     void hardEvidenceComesFirst_data();
     void hardEvidenceComesFirst();
     void priorSettlesOnlyWeakRows();
-    void treeLanguagesSettleWeakRows_data();
-    void treeLanguagesSettleWeakRows();
+    void treeLanguagesWeighRowsAgain_data();
+    void treeLanguagesWeighRowsAgain();
     void treeJudgedRepairedAlready_data();
     void treeJudgedRepairedAlready();
     void reasonNamesTheEvidence_data();
@@ -317,9 +317,9 @@ void TestNameJudgement::priorSettlesOnlyWeakRows()
     QVERIFY(std::abs(treePrior({100000, 0})) <= 2.0);
 }
 
-void TestNameJudgement::treeLanguagesSettleWeakRows_data()
+void TestNameJudgement::treeLanguagesWeighRowsAgain_data()
 {
-    QTest::addColumn<QString>("name");       // weak alone
+    QTest::addColumn<QString>("name");       // not overwhelming alone
     QTest::addColumn<bool>("garbled");       // whether it is
     QTest::addColumn<QStringList>("folder"); // correct names, garbled in the folder
     QTest::addColumn<int>("language");       // theirs, in the table's order
@@ -345,11 +345,22 @@ void TestNameJudgement::treeLanguagesSettleWeakRows_data()
                                               u"Biologian työkirja.pdf"_s, u"Lähteet.docx"_s,
                                               u"Ympäristöoppi.pdf"_s}
                                << languageIndex("fi");
+    // Clear alone (6 bits for ’), and weighed again all the same.
+    QTest::newRow("Catalan í") << u"Agalline antídots.pptx"_s << false
+                               << QStringList{u"Exercicis de matemàtiques.docx"_s,
+                                              u"Llengua catalana – dictat.pdf"_s,
+                                              u"Ciències naturals.pptx"_s, u"Educació física"_s,
+                                              u"Història de Catalunya.pdf"_s,
+                                              u"Música i dansa.docx"_s,
+                                              u"Qüestionari final.pdf"_s,
+                                              u"Biologia cel·lular.pdf"_s}
+                               << languageIndex("ca");
 }
 
-// The languages of a tree are told by its names, garbled or not, and a name whose own letters
-// leave it open reads more clearly in them: judgeRows weighs such rows again with them.
-void TestNameJudgement::treeLanguagesSettleWeakRows()
+// The languages of a tree are told by its names, garbled or not, and a name reads more clearly
+// in them than by its own few letters: judgeRows weighs every row again with them whose own
+// evidence is not overwhelming.
+void TestNameJudgement::treeLanguagesWeighRowsAgain()
 {
     QFETCH(QString, name);
     QFETCH(bool, garbled);
@@ -368,7 +379,6 @@ void TestNameJudgement::treeLanguagesSettleWeakRows()
             QVERIFY2(tree.prior(l) < tree.prior(language), qPrintable(QString::number(l)));
     }
     const QString repaired = RepairName(name);
-    QCOMPARE(judgeName(name, repaired).verdict, NameVerdict::Open);
     const double alone = TextModel::compare(name, repaired).bits();
     const double inTree = TextModel::compare(name, repaired, &tree).bits();
     QVERIFY2((garbled ? inTree - alone : alone - inTree) > 0.5,
@@ -381,8 +391,8 @@ void TestNameJudgement::treeLanguagesSettleWeakRows()
     judgeRows(rows);
     const NameJudgement& judged = rows.constFirst().judgement;
     const qint8 own = judgeName(name, repaired).evidence;
-    QVERIFY(judged.verdict != NameVerdict::Open || (garbled ? judged.evidence > own
-                                                            : judged.evidence < own));
+    QVERIFY2(garbled ? judged.evidence > own : judged.evidence < own,
+             qPrintable(QString::number(own) + u" → "_s + QString::number(judged.evidence)));
 }
 
 void TestNameJudgement::treeJudgedRepairedAlready_data()
