@@ -28,7 +28,8 @@ import codepages  # noqa: E402
 import text_corpus  # noqa: E402
 import text_model  # noqa: E402
 
-CHARACTERS_PER_LANGUAGE = 5_000_000  # more only slows the training: 2,000,000 left more names misjudged
+# Enough for the model; more only slows the training (2,000,000 left more names misjudged).
+CHARACTERS_PER_LANGUAGE = 5_000_000
 MASS_PER_LANGUAGE = 1_000_000.0      # each language's counts are scaled to this total,
 # twice that for the languages Windows-1252 writes whole, whose names the export garbles: where
 # one letter is common in two languages (â in French and Romanian), theirs decides what follows.

@@ -26,8 +26,8 @@ Sources, all in Debian bookworm's main archive, downloaded into CACHE (nothing i
   fortunes-br (GPL), fortunes-cs (GPL-2.0-or-later), fortunes-de (GPL-2.0-or-later),
   fortunes-pl (GPL-2.0-or-later), fortunes-ga (BSD) and the English ones of fortunes-min and
   fortunes (BSD): quotes, proverbs and jokes, the one source of everyday prose, as people write
-  it, not manuals. (Not fortunes-it, which writes
-  every accent as an apostrophe, "perche'", as a typewriter did.)
+  it, not manuals. (Not fortunes-it, which writes every accent as an apostrophe, "perche'", as a
+  typewriter did.)
 Never a word list, a spelling dictionary or a translation catalogue (.po, .mo, .ts, .qm,
 iso-codes): the judgement's benchmark is built from word lists, and catalogues hold the very
 interface texts the judgement would then seem to know. (The packages of the English manual pages
@@ -68,7 +68,7 @@ HANDBOOK = {"ca": "ca-ES", "de": "de-DE", "en": "en-US", "es": "es-ES", "fr": "f
             "it": "it-IT", "nb": "nb-NO", "pt": "pt-BR"}
 HANDBOOK_ORIGINAL = "en-US"
 CLDR_LOCALE = {"nb": "nb", "nn": "nn"}
-# The fortune cookies of each language: a folder, or a file, of usr/share/games/fortunes.
+# The fortune cookies of each language: folders or files of usr/share/games/fortunes.
 FORTUNES = {"es": ["es"], "pt": ["brasil"], "cs": ["cs"], "sk": ["sk"], "de": ["de"],
             "pl": ["pl"], "ga": ["ga"],
             # fortunes-min's and fortunes' files, but the drawings.
