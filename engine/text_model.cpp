@@ -399,14 +399,24 @@ public:
     {
         const auto scores = bigramScores(present, repaired);
         const double top = *std::max_element(scores.begin(), scores.end());
+        m_weights = posterior([tree](int l) { return tree ? tree->prior(l) : kLanguagePrior[l]; },
+                              [&](int l) { return likelihood(scores[std::size_t(l)] - top); });
+    }
+
+    // P(language | a name's letters), from each language's prior and its likelihood.
+    template <typename Prior, typename Likelihood>
+    static std::array<double, kLanguageCount> posterior(const Prior& prior,
+                                                        const Likelihood& likelihood)
+    {
+        std::array<double, kLanguageCount> weights{};
         double total = 0;
         for (int l = 0; l < kLanguageCount; ++l) {
-            m_weights[std::size_t(l)] = (tree ? tree->prior(l) : kLanguagePrior[l]) *
-                                        likelihood(scores[std::size_t(l)] - top);
-            total += m_weights[std::size_t(l)];
+            weights[std::size_t(l)] = prior(l) * likelihood(l);
+            total += weights[std::size_t(l)];
         }
-        for (double& weight : m_weights)
+        for (double& weight : weights)
             weight /= total;
+        return weights;
     }
 
     // log2 P(the name's ASCII letters | language), in quanta; the places where present and
@@ -521,14 +531,11 @@ void TreeLanguages::estimate()
     for (int round = 0; round < kRounds; ++round) {
         std::array<double, kMaximumLanguages> shares{};
         for (const auto& likelihoods : m_likelihoods) {
-            std::array<double, kMaximumLanguages> weights{};
-            double total = 0;
-            for (int l = 0; l < kLanguageCount; ++l) {
-                weights[std::size_t(l)] = m_prior[std::size_t(l)] * likelihoods[std::size_t(l)];
-                total += weights[std::size_t(l)];
-            }
+            const auto weights =
+                LanguageMix::posterior([this](int l) { return m_prior[std::size_t(l)]; },
+                                       [&](int l) { return double(likelihoods[std::size_t(l)]); });
             for (int l = 0; l < kLanguageCount; ++l)
-                shares[std::size_t(l)] += weights[std::size_t(l)] / total;
+                shares[std::size_t(l)] += weights[std::size_t(l)];
         }
         for (int l = 0; l < kLanguageCount; ++l)
             m_prior[std::size_t(l)] =

@@ -58,6 +58,16 @@ bool isMountPointIn(int folder, const char* name, const ItemStatus& entry)
     return !folderStatus || isOtherMount(mountOfFolder(folder, *folderStatus), folder, name, entry);
 }
 
+// The folder's handle, or -1 where it is gone (or a link or a file stands in its place); throws
+// FileSystemError on any other failure. Call under a FolderHandleScope.
+int handleIfThere(ItemNode& folder, const QString& path)
+{
+    const int handle = folderHandle(folder);
+    if (handle < 0 && errno != ENOENT && errno != ENOTDIR && errno != ELOOP)
+        throw FileSystemError::fromErrno(path, errno);
+    return handle;
+}
+
 } // namespace
 
 bool isPlainName(const QByteArray& name)
@@ -235,12 +245,9 @@ std::optional<FolderItem> FolderItem::child(const QByteArray& name) const
     if (!isPlainName(name))
         return std::nullopt;
     const FolderHandleScope scope;
-    const int folder = folderHandle(*m_node);
-    if (folder < 0) {
-        if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP)
-            return std::nullopt;
-        throw FileSystemError::fromErrno(path(), errno);
-    }
+    const int folder = handleIfThere(*m_node, path());
+    if (folder < 0)
+        return std::nullopt;
     const auto status = statusIn(folder, name.constData());
     if (!status) {
         if (errno == ENOENT || errno == ENOTDIR)
@@ -260,12 +267,9 @@ std::optional<FolderItem> FolderItem::child(const QByteArray& name) const
 EntriesByInode FolderItem::entriesByInode() const
 {
     const FolderHandleScope scope;
-    const int folder = folderHandle(*m_node);
-    if (folder < 0) {
-        if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP)
-            return {};
-        throw FileSystemError::fromErrno(path(), errno);
-    }
+    const int folder = handleIfThere(*m_node, path());
+    if (folder < 0)
+        return {};
     EntriesByInode entries(folder);
     if (entries.readError() != 0)
         throw FileSystemError::fromErrno(path(), entries.readError());
