@@ -25,6 +25,22 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# libarchive is loaded only when a zip is unpacked (engine/archive_library.h), so dpkg-shlibdeps
+# does not see it: the package that holds it here is named as a dependency, at the version the
+# build asks for.
+if(NOT APPLE)
+  set(archive_package libarchive13)
+  find_program(DPKG_QUERY dpkg-query)
+  if(DPKG_QUERY)
+    get_filename_component(archive_file "${LibArchive_LIBRARY}" REALPATH)
+    execute_process(COMMAND ${DPKG_QUERY} -S "${archive_file}" OUTPUT_VARIABLE archive_owner
+                    RESULT_VARIABLE archive_owner_status ERROR_QUIET)
+    if(archive_owner_status EQUAL 0 AND archive_owner MATCHES "^([^:, ]+)")
+      set(archive_package "${CMAKE_MATCH_1}")
+    endif()
+  endif()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${archive_package} (>= ${NM_LIBARCHIVE_MINIMUM_VERSION})")
+endif()
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 

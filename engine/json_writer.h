@@ -19,6 +19,7 @@ public:
     // written, so that a report of any size costs little memory.
     explicit JsonWriter(std::FILE* out = nullptr) : m_out(out) {}
     ~JsonWriter() { flush(); }
+    void reserve(std::size_t size) { m_text.reserve(size); }
     JsonWriter(const JsonWriter&) = delete;
     JsonWriter& operator=(const JsonWriter&) = delete;
 

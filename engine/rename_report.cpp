@@ -53,38 +53,72 @@ bool textGivesBytes(QStringView text, QByteArrayView bytes)
 }
 
 // The path of each folder that holds the rows' items, built once for all of them: the rows of a
-// big export share a few thousand folders. Built whole at the start, so that two threads can read
-// it at once.
+// big export share a few thousand folders. Each folder keeps only its own name and its parent, and
+// a path is put together when it is written: the whole paths of every folder would take several
+// times the room. Built whole at the start, so that two threads can read it at once.
 class FolderPaths
 {
 public:
-    struct Path
-    {
-        // The path below the scanned folder and a "/" after it, as a JSON string holds it; empty
-        // for the folder itself.
-        std::string escapedHead;
-        bool exact = true; // the text gives the bytes back
-    };
-
     explicit FolderPaths(const QList<CorrectionRow>& rows)
     {
         for (const CorrectionRow& row : rows) {
-            if (!row.locator.folderId() || m_paths.contains(row.locator.folderId()))
-                continue;
-            const FileLocator folder = row.locator.folder();
-            const QString text = folder.relativePath();
-            Path path{text.isEmpty() ? std::string() : JsonWriter::escaped(text) + '/',
-                      textGivesBytes(text, folder.nativeRelativePath())};
-            m_paths.insert(row.locator.folderId(), std::move(path));
+            if (row.locator.folderId())
+                add(row.locator.folderId(), row.locator.folder());
         }
     }
 
-    // Only for the folder of one of the rows (FileLocator::folderId). Looked up without a locator
-    // for the folder: two threads read the table, and a locator counts its node's users.
-    const Path& of(const void* folder) const { return *m_paths.constFind(folder); }
+    // Appends the path of folder below the scanned folder, and a "/" after it, as a JSON string
+    // holds it (nothing for the scanned folder itself), and tells whether the text gives the bytes
+    // back. Only for the folder of one of the rows (FileLocator::folderId). Looked up without a
+    // locator for the folder: two threads read the table, and a locator counts its node's users.
+    bool appendHead(const void* folder, std::string& into) const
+    {
+        const Place& place = *m_places.constFind(folder);
+        QVarLengthArray<const Place*, 32> chain{&place};
+        for (const void* above = place.parent; above;) {
+            chain.push_back(&*m_places.constFind(above));
+            above = chain.back()->parent;
+        }
+        for (auto at = chain.crbegin(); at != chain.crend(); ++at)
+            into.append(m_names, std::size_t((*at)->offset), (*at)->length);
+        return place.exact;
+    }
 
 private:
-    QHash<const void*, Path> m_paths;
+    struct Place
+    {
+        const void* parent; // none for the scanned folder
+        qsizetype offset;   // of its name and a "/" in m_names
+        quint16 length;     // an escaped name of 255 bytes is at most 1,530 bytes
+        bool exact;         // its path's text gives the bytes back
+    };
+
+    // The folder and the folders above it that are not in the table yet, from the top down: the
+    // chain is walked rather than recursed into, however deep the tree.
+    void add(const void* id, FileLocator folder)
+    {
+        std::vector<std::pair<const void*, FileLocator>> missing;
+        for (; id && !m_places.contains(id); id = folder.folderId(), folder = folder.folder())
+            missing.emplace_back(id, folder);
+        for (auto at = missing.crbegin(); at != missing.crend(); ++at) {
+            const auto& [folderId, locator] = *at;
+            const void* parent = locator.folderId();
+            Place place{parent, qsizetype(m_names.size()), 0, true};
+            if (parent) {
+                const QString name = locator.name();
+                m_names += JsonWriter::escaped(name);
+                m_names += '/';
+                place.exact =
+                    m_places.value(parent).exact &&
+                    (locator.nameGivesBytes() || textGivesBytes(name, locator.nativeName()));
+            }
+            place.length = quint16(qsizetype(m_names.size()) - place.offset);
+            m_places.insert(folderId, place);
+        }
+    }
+
+    std::string m_names;
+    QHash<const void*, Place> m_places;
 };
 
 // "name", and "nameBytes" where the row's name does not give the item's bytes back.
@@ -105,19 +139,20 @@ void writePathMember(JsonWriter& json, const FolderPaths& paths, const FileLocat
         writeNameMember(json, "path", "pathBytes", item.relativePath(), item.nativeRelativePath());
         return;
     }
-    const FolderPaths::Path& folderPath = paths.of(item.folderId());
+    thread_local std::string head; // each row's, on the thread that writes it
+    head.clear();
+    const bool exact = paths.appendHead(item.folderId(), head);
     const QString name = item.name();
     json.key("path");
-    json.value(folderPath.escapedHead, name);
-    if (folderPath.exact && item.nameGivesBytes())
+    json.value(head, name);
+    if (exact && item.nameGivesBytes())
         return;
     const QByteArray nativeName = item.nativeName();
-    if (folderPath.exact && textGivesBytes(name, nativeName))
+    if (exact && textGivesBytes(name, nativeName))
         return;
     json.key("pathBytes");
     json.value(QString::fromLatin1(percentEncodedBytes(
-        folderPath.escapedHead.empty() ? nativeName
-                                       : item.folder().nativeRelativePath() + '/' + nativeName)));
+        head.empty() ? nativeName : item.folder().nativeRelativePath() + '/' + nativeName)));
 }
 
 void writeIdentity(JsonWriter& json, const FileLocator& locator)
@@ -181,7 +216,8 @@ void writeRow(JsonWriter& json, const FolderPaths& paths, const JudgementReasons
 void writeRows(JsonWriter& json, const QList<CorrectionRow>& rows)
 {
     constexpr qsizetype pieceSize = 256;
-    constexpr qsizetype batchSize = 8 * pieceSize;
+    constexpr qsizetype batchSize = 4 * pieceSize;
+    constexpr std::size_t pieceTextSize = pieceSize * 256; // a row takes about 200 bytes
     const FolderPaths paths(rows);
     const JudgementReasons reasons; // looked up here: the texts' cache is the main thread's
     if (rows.size() <= pieceSize || parallelWorkerCount() < 2) {
@@ -195,6 +231,9 @@ void writeRows(JsonWriter& json, const QList<CorrectionRow>& rows)
             std::size_t((batchEnd - batch + pieceSize - 1) / pieceSize),
             [&](std::size_t piece) {
                 auto writer = std::make_unique<JsonWriter>();
+                // A piece's whole text at once: grown step by step, the text of every piece left
+                // the memory it grew out of to the other thread's heap.
+                writer->reserve(pieceTextSize);
                 const qsizetype begin = batch + qsizetype(piece) * pieceSize;
                 for (qsizetype index = begin; index < std::min(batchEnd, begin + pieceSize);
                      ++index)

@@ -85,9 +85,8 @@ std::vector<qsizetype> sortedRange(const Names& names, qsizetype begin, qsizetyp
     // The slice whose head comes first is on top; on equal names the earlier slice, which keeps
     // the sort stable.
     const auto later = [&](std::size_t a, std::size_t b) {
-        const int compared =
-            collation.compare(*names[std::size_t(*at(slices[a].at))],
-                              *names[std::size_t(*at(slices[b].at))]);
+        const int compared = collation.compare(*names[std::size_t(*at(slices[a].at))],
+                                               *names[std::size_t(*at(slices[b].at))]);
         return compared > 0 || (compared == 0 && a > b);
     };
     std::vector<std::size_t> heap(slices.size());
@@ -117,9 +116,8 @@ std::vector<qsizetype> sortedNames(const Names& names)
         return sortedRange(names, 0, count);
     const qsizetype middle = count / 2;
     const auto halves = runUnits(2, [&names, middle, count](std::size_t half) {
-                            return half == 0 ? sortedRange(names, 0, middle)
-                                             : sortedRange(names, middle, count);
-                        });
+        return half == 0 ? sortedRange(names, 0, middle) : sortedRange(names, middle, count);
+    });
     const NameOrder collation;
     std::vector<qsizetype> merged(names.size());
     // On equal names, std::merge takes the first half's name first: the sort stays stable.
@@ -133,7 +131,7 @@ std::vector<qsizetype> sortedNames(const Names& names)
 // The order of a stable sort of the rows on their names. The rows of an export share names (the
 // same files in every course), so each name is put in order once, and the rows then take their
 // names' places, in their own order where they share one.
-std::vector<qsizetype> sortedOrder(const QList<CorrectionRow>& rows)
+std::vector<qint32> sortedOrder(const QList<CorrectionRow>& rows)
 {
     // Each name once, in the order it first comes in; beside each row, the number of its name.
     Names names;
@@ -161,14 +159,15 @@ std::vector<qsizetype> sortedOrder(const QList<CorrectionRow>& rows)
         placeOf[name] = places;
     }
     // The rows counted into their places, each place's rows in their own order.
-    std::vector<qsizetype> firstOfPlace(std::size_t(places) + 2);
+    std::vector<qint32> firstOfPlace(std::size_t(places) + 2);
     for (const qint32 name : nameOf)
         ++firstOfPlace[std::size_t(placeOf[std::size_t(name)]) + 1];
     std::partial_sum(firstOfPlace.begin(), firstOfPlace.end(), firstOfPlace.begin());
-    std::vector<qsizetype> order(std::size_t(rows.size()));
+    // In 32 bits, as the names' numbers are: the order is the largest thing a sort holds.
+    std::vector<qint32> order(std::size_t(rows.size()));
     for (qsizetype row = 0; row < rows.size(); ++row) {
         const auto place = std::size_t(placeOf[std::size_t(nameOf[std::size_t(row)])]);
-        order[std::size_t(firstOfPlace[place]++)] = row;
+        order[std::size_t(firstOfPlace[place]++)] = qint32(row);
     }
     return order;
 }

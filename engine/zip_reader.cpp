@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "zip_reader.h"
 
+#include "archive_library.h"
 #include "unpack_error.h"
-
-#include <archive.h>
-#include <archive_entry.h>
 
 #include <langinfo.h>
 #include <locale.h>
@@ -22,13 +20,14 @@ constexpr size_t readBlockSize = 256 * 1024;
 
 struct ArchiveFree
 {
-    void operator()(archive* a) const { archive_read_free(a); }
+    void operator()(archive* a) const { archiveLibrary().archive_read_free(a); }
 };
 using Archive = std::unique_ptr<archive, ArchiveFree>;
 
 [[noreturn]] void failWith(archive* a)
 {
-    const char* message = a ? archive_error_string(a) : nullptr;
+    const ArchiveLibrary& lib = archiveLibrary();
+    const char* message = a ? lib.archive_error_string(a) : nullptr;
     throw UnpackError(UnpackFailure::NotReadable,
                       message ? QString::fromLocal8Bit(message) : QString());
 }
@@ -38,25 +37,27 @@ using Archive = std::unique_ptr<archive, ArchiveFree>;
 // they come as stored.
 Archive openZip(const QByteArray& zipPath, bool namesAsLatin1)
 {
+    const ArchiveLibrary& lib = archiveLibrary();
     if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0)
         throw UnpackError(UnpackFailure::NotReadable,
                           QStringLiteral("no UTF-8 locale to read the names in"));
-    Archive zip(archive_read_new());
-    if (!zip || archive_read_support_format_zip_seekable(zip.get()) != ARCHIVE_OK)
+    Archive zip(lib.archive_read_new());
+    if (!zip || lib.archive_read_support_format_zip_seekable(zip.get()) != ARCHIVE_OK)
         failWith(zip.get());
-    if (namesAsLatin1 &&
-        archive_read_set_format_option(zip.get(), "zip", "hdrcharset", "ISO-8859-1") != ARCHIVE_OK)
+    if (namesAsLatin1 && lib.archive_read_set_format_option(zip.get(), "zip", "hdrcharset",
+                                                            "ISO-8859-1") != ARCHIVE_OK)
         failWith(zip.get());
-    if (archive_read_open_filename(zip.get(), zipPath.constData(), readBlockSize) != ARCHIVE_OK)
+    if (lib.archive_read_open_filename(zip.get(), zipPath.constData(), readBlockSize) != ARCHIVE_OK)
         failWith(zip.get());
     return zip;
 }
 
 ItemKind kindOf(archive_entry* entry)
 {
-    if (archive_entry_hardlink(entry) || archive_entry_symlink(entry))
+    const ArchiveLibrary& lib = archiveLibrary();
+    if (lib.archive_entry_hardlink(entry) || lib.archive_entry_symlink(entry))
         return ItemKind::Link;
-    switch (archive_entry_filetype(entry)) {
+    switch (lib.archive_entry_filetype(entry)) {
     case AE_IFREG:
         return ItemKind::File;
     case AE_IFDIR:
@@ -98,6 +99,7 @@ Utf8LocaleOnThisThread::~Utf8LocaleOnThisThread()
 
 std::vector<ZipEntryHeader> readZipHeaders(const QByteArray& zipPath)
 {
+    const ArchiveLibrary& lib = archiveLibrary();
     const Utf8LocaleOnThisThread utf8;
     // libarchive does not tell whether an entry marks its name as UTF-8, but it converts only the
     // names that are not marked when told the zip's code page. So the zip is read twice side by
@@ -110,8 +112,8 @@ std::vector<ZipEntryHeader> readZipHeaders(const QByteArray& zipPath)
     for (;;) {
         archive_entry* entry = nullptr;
         archive_entry* latin1Entry = nullptr;
-        const int read = archive_read_next_header(stored.get(), &entry);
-        const int latin1Read = archive_read_next_header(asLatin1.get(), &latin1Entry);
+        const int read = lib.archive_read_next_header(stored.get(), &entry);
+        const int latin1Read = lib.archive_read_next_header(asLatin1.get(), &latin1Entry);
         if (read == ARCHIVE_EOF && latin1Read == ARCHIVE_EOF)
             return headers;
         if (read < ARCHIVE_WARN || read == ARCHIVE_EOF)
@@ -119,18 +121,18 @@ std::vector<ZipEntryHeader> readZipHeaders(const QByteArray& zipPath)
         if (latin1Read < ARCHIVE_WARN || latin1Read == ARCHIVE_EOF)
             failWith(asLatin1.get());
         ZipEntryHeader header;
-        const char* name = archive_entry_pathname(entry);
-        const char* latin1Name = archive_entry_pathname(latin1Entry);
+        const char* name = lib.archive_entry_pathname(entry);
+        const char* latin1Name = lib.archive_entry_pathname(latin1Entry);
         header.nameBytes = QByteArray(name ? name : "");
         header.saysUtf8 = !hasHighByte(header.nameBytes) ||
                           (latin1Name && header.nameBytes == QByteArrayView(latin1Name));
         // A name marked UTF-8 that is not comes with a warning, in '?'s.
         header.nameUnreadable = header.saysUtf8 && (read == ARCHIVE_WARN || !name);
         header.kind = kindOf(entry);
-        header.size = archive_entry_size_is_set(entry) ? archive_entry_size(entry) : 0;
-        if (archive_entry_mtime_is_set(entry))
+        header.size = lib.archive_entry_size_is_set(entry) ? lib.archive_entry_size(entry) : 0;
+        if (lib.archive_entry_mtime_is_set(entry))
             header.modified =
-                Timestamp{archive_entry_mtime(entry), archive_entry_mtime_nsec(entry)};
+                Timestamp{lib.archive_entry_mtime(entry), lib.archive_entry_mtime_nsec(entry)};
         headers.push_back(std::move(header));
     }
 }
@@ -142,13 +144,14 @@ ZipDataReader::ZipDataReader(const QByteArray& zipPath)
 
 ZipDataReader::~ZipDataReader()
 {
-    archive_read_free(m_archive);
+    archiveLibrary().archive_read_free(m_archive);
 }
 
 bool ZipDataReader::nextEntry()
 {
+    const ArchiveLibrary& lib = archiveLibrary();
     archive_entry* entry = nullptr;
-    const int read = archive_read_next_header(m_archive, &entry);
+    const int read = lib.archive_read_next_header(m_archive, &entry);
     if (read == ARCHIVE_EOF)
         return false;
     if (read < ARCHIVE_WARN)
@@ -159,12 +162,13 @@ bool ZipDataReader::nextEntry()
 
 QByteArrayView ZipDataReader::nextBlock()
 {
+    const ArchiveLibrary& lib = archiveLibrary();
     const void* data = nullptr;
     size_t size = 0;
     la_int64_t offset = 0;
     int read = ARCHIVE_OK;
     do
-        read = archive_read_data_block(m_archive, &data, &size, &offset);
+        read = lib.archive_read_data_block(m_archive, &data, &size, &offset);
     while (read == ARCHIVE_OK && size == 0);
     if (read == ARCHIVE_EOF)
         return {};
