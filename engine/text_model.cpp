@@ -403,6 +403,16 @@ public:
                               [&](int l) { return likelihood(scores[std::size_t(l)] - top); });
     }
 
+    // Half the one's weights and half the other's.
+    static LanguageMix evenMixture(const LanguageMix& a, const LanguageMix& b)
+    {
+        LanguageMix mixed;
+        for (int l = 0; l < kLanguageCount; ++l)
+            mixed.m_weights[std::size_t(l)] =
+                0.5 * (a.m_weights[std::size_t(l)] + b.m_weights[std::size_t(l)]);
+        return mixed;
+    }
+
     // P(language | a name's letters), from each language's prior and its likelihood.
     template <typename Prior, typename Likelihood>
     static std::array<double, kLanguageCount> posterior(const Prior& prior,
@@ -466,6 +476,7 @@ public:
     }
 
 private:
+    LanguageMix() = default;
     std::array<double, kLanguageCount> m_weights{};
 };
 
@@ -583,10 +594,25 @@ Comparison compare(QStringView present, QStringView repaired, const TreeLanguage
     for (qsizetype g = 0; g < comparison.count; ++g) {
         ChangeGroup& group = comparison.groups[std::size_t(g)];
         close(group);
+        // The word a change stands in may be in another language than the rest of the name
+        // (Teacher’s notas, a Spanish school's English lesson): as likely as not, it is in the
+        // languages of its own letters rather than those of the whole name.
+        auto inWord = [&](qsizetype i) {
+            return present[i].isLetter() || repaired[i].isLetter() || present[i] != repaired[i];
+        };
+        qsizetype wordStart = group.first;
+        while (wordStart > 0 && inWord(wordStart - 1))
+            --wordStart;
+        qsizetype wordEnd = group.last + 1;
+        while (wordEnd < length && inWord(wordEnd))
+            ++wordEnd;
+        const LanguageMix word = LanguageMix::evenMixture(
+            languages, LanguageMix(present.sliced(wordStart, wordEnd - wordStart),
+                                   repaired.sliced(wordStart, wordEnd - wordStart), tree));
         for (qsizetype i = group.first; i <= group.last; ++i) {
             if (present[i] == repaired[i])
                 continue;
-            group.bits += languages.bits(after, i + 1) - languages.bits(before, i + 1);
+            group.bits += word.bits(after, i + 1) - word.bits(before, i + 1);
             group.bits +=
                 unpairedBits(repaired.first(length), i) - unpairedBits(present.first(length), i);
             group.bits += unpairedOpeningBits(repaired.first(length), i) -

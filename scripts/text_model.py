@@ -402,7 +402,8 @@ class Model:
             else:
                 groups.append([i])
         result = []
-        weights = self.languages.weights(present, set(changed)) if self.languages else None
+        changed_set = set(changed)
+        weights = self.languages.weights(present, changed_set) if self.languages else None
         for group in groups:
             places = range(group[0] + 1, min(group[-1] + 1 + ORDER, len(a_symbols)))
             difference = (self.span(b_symbols, places.start, places.stop)
@@ -412,9 +413,21 @@ class Model:
             difference += sum(self.unpaired_bits(repaired, i) - self.unpaired_bits(present, i)
                               for i in group if present[i] != repaired[i])
             if weights:
+                # The word the change stands in may be in another language than the rest of the
+                # name: as likely as not, it is in the languages of its own letters.
+                def in_word(i):
+                    return present[i].isalpha() or repaired[i].isalpha() or i in changed_set
+                start, end = group[0], group[-1] + 1
+                while start > 0 and in_word(start - 1):
+                    start -= 1
+                while end < len(present) and in_word(end):
+                    end += 1
+                own = self.languages.weights(
+                    present[start:end], {i - start for i in changed_set if start <= i < end})
+                mixed = [0.5 * (w + o) for w, o in zip(weights, own)]
                 difference += sum(
-                    self.languages.correction(weights, b_symbols, i + 1)
-                    - self.languages.correction(weights, a_symbols, i + 1)
+                    self.languages.correction(mixed, b_symbols, i + 1)
+                    - self.languages.correction(mixed, a_symbols, i + 1)
                     for i in group if present[i] != repaired[i])
             result.append((difference, group))
         return result
