@@ -191,16 +191,29 @@ NameJudgement judged(const CorrectionRow& row)
                                                       : judgeName(row.name, row.repairedName);
 }
 
+// A name's judgement follows from the name, a raw bytes' from their reading (their name shows
+// each byte as "�"): each is remembered by that.
+struct RecentJudgements
+{
+    QHash<QString, NameJudgement> names;
+    QHash<QString, NameJudgement> readings;
+};
+thread_local RecentJudgements recentJudgements;
+
 } // namespace
+
+RowJudge::~RowJudge()
+{
+    // Let go of with the scan: the thread that scanned, which may be the window's, would
+    // otherwise hold thousands of names for as long as it runs.
+    recentJudgements = {};
+}
 
 void RowJudge::judge(CorrectionRow& row, JudgementTally& tally) const
 {
-    // A name's judgement follows from the name, a raw bytes' from their reading (their name
-    // shows each byte as "�"): each is remembered by that.
-    thread_local QHash<QString, NameJudgement> recentNames;
-    thread_local QHash<QString, NameJudgement> recentReadings;
     const bool rawBytes = row.damage == NameDamage::Windows1252Bytes;
-    QHash<QString, NameJudgement>& recent = rawBytes ? recentReadings : recentNames;
+    QHash<QString, NameJudgement>& recent =
+        rawBytes ? recentJudgements.readings : recentJudgements.names;
     const QString& key = rawBytes ? row.repairedName : row.name;
     if (const auto found = recent.constFind(key); found != recent.cend()) {
         row.judgement = *found;

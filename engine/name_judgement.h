@@ -39,6 +39,12 @@ struct JudgementTally
 class RowJudge
 {
 public:
+    RowJudge() = default;
+    // Forgets the names this thread judged.
+    ~RowJudge();
+    RowJudge(const RowJudge&) = delete;
+    RowJudge& operator=(const RowJudge&) = delete;
+
     // Sets row.judgement, and counts it in tally.
     void judge(CorrectionRow& row, JudgementTally& tally) const;
 };
