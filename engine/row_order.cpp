@@ -85,8 +85,9 @@ std::vector<qsizetype> sortedRange(const Names& names, qsizetype begin, qsizetyp
     // The slice whose head comes first is on top; on equal names the earlier slice, which keeps
     // the sort stable.
     const auto later = [&](std::size_t a, std::size_t b) {
-        const int compared = collation.compare(*names[std::size_t(*at(slices[a].at))],
-                                               *names[std::size_t(*at(slices[b].at))]);
+        const int compared =
+            collation.compare(*names[std::size_t(*at(slices[a].at))],
+                              *names[std::size_t(*at(slices[b].at))]);
         return compared > 0 || (compared == 0 && a > b);
     };
     std::vector<std::size_t> heap(slices.size());
@@ -116,8 +117,9 @@ std::vector<qsizetype> sortedNames(const Names& names)
         return sortedRange(names, 0, count);
     const qsizetype middle = count / 2;
     const auto halves = runUnits(2, [&names, middle, count](std::size_t half) {
-        return half == 0 ? sortedRange(names, 0, middle) : sortedRange(names, middle, count);
-    });
+                            return half == 0 ? sortedRange(names, 0, middle)
+                                             : sortedRange(names, middle, count);
+                        });
     const NameOrder collation;
     std::vector<qsizetype> merged(names.size());
     // On equal names, std::merge takes the first half's name first: the sort stays stable.
