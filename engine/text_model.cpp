@@ -606,9 +606,14 @@ Comparison compare(QStringView present, QStringView repaired, const TreeLanguage
         qsizetype wordEnd = group.last + 1;
         while (wordEnd < length && inWord(wordEnd))
             ++wordEnd;
-        const LanguageMix word = LanguageMix::evenMixture(
-            languages, LanguageMix(present.sliced(wordStart, wordEnd - wordStart),
-                                   repaired.sliced(wordStart, wordEnd - wordStart), tree));
+        // (A name of one word is its word: the mixture would be the name's own languages.)
+        const qsizetype wordLength = wordEnd - wordStart;
+        const LanguageMix word =
+            wordLength == length
+                ? languages
+                : LanguageMix::evenMixture(
+                      languages, LanguageMix(present.sliced(wordStart, wordLength),
+                                             repaired.sliced(wordStart, wordLength), tree));
         for (qsizetype i = group.first; i <= group.last; ++i) {
             if (present[i] == repaired[i])
                 continue;
