@@ -61,9 +61,12 @@ class FolderPaths
 public:
     explicit FolderPaths(const QList<CorrectionRow>& rows)
     {
+        // A locator for the folder is made only for a folder not in the table yet: the rows of a
+        // folder come many to a folder, and a locator counts its node's users.
         for (const CorrectionRow& row : rows) {
-            if (row.locator.folderId())
-                add(row.locator.folderId(), row.locator.folder());
+            const void* folder = row.locator.folderId();
+            if (folder && !m_places.contains(folder))
+                add(folder, row.locator.folder());
         }
     }
 
