@@ -22,9 +22,15 @@ namespace {
 // by it alone: the repair is then at least 16 times as likely as the present name, or the other
 // way round.
 constexpr double kClear = 4.0;
-// The tree's prior is bounded by this, so that it can settle only rows whose own evidence is
-// weak (below kClear) and can never turn a clear verdict.
-constexpr double kPriorBound = 2.0;
+// The tree's prior is bounded by this, below kClear, so that it can settle only rows whose own
+// evidence is weak and can never turn a clear verdict. (bench/judgement.sh weighed 2 and 3 bits:
+// in folders plainly garbled, 3 leaves 30% fewer garbled names than 2 and changes no more correct
+// ones in folders plainly correct; in a folder of 70% garbled names the prior is 1.2 bits, within
+// either bound.)
+constexpr double kPriorBound = 3.0;
+// A tree whose plainly correct rows outnumber its plainly garbled ones four to one, or more, is
+// called repaired already.
+constexpr double kRepairedAlreadyOdds = 2.0;
 // A weak row that its evidence and the prior together put this far from even is settled; the
 // rest are flagged as rows NameMender cannot judge. (bench/judgement.sh weighed 1, 2 and 3 bits:
 // 2 changes a fifth fewer correct names than 1 for a quarter more garbled ones left.)
@@ -245,7 +251,7 @@ bool judgedRepairedAlready(const QList<CorrectionRow>& rows)
     JudgementTally tally;
     for (const CorrectionRow& row : rows)
         tally.count(row.judgement.verdict);
-    return treeOdds(tally) <= -kPriorBound;
+    return treeOdds(tally) <= -kRepairedAlreadyOdds;
 }
 
 namespace {

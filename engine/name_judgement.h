@@ -57,7 +57,7 @@ void flagJudgedRows(QList<CorrectionRow>& rows, const JudgementTally& tally);
 double treePrior(const JudgementTally& tally);
 
 // Whether the rows' own judgements say the tree is repaired already: its plainly correct rows
-// outnumber its plainly garbled ones as far as the prior's bound reaches. A rename then asks
+// outnumber its plainly garbled ones four to one, or more. A rename then asks
 // first, whatever rows are left to rename: in a repaired export those are correct names that
 // read as garbled.
 bool judgedRepairedAlready(const QList<CorrectionRow>& rows);

@@ -314,7 +314,9 @@ void TestNameJudgement::priorSettlesOnlyWeakRows()
     judgeRows(garbledFolder);
     QVERIFY(!garbledFolder[0].flagged());
     QVERIFY(garbledFolder[1].flagged()); // its own names are clear, whatever the tree shows
-    QVERIFY(std::abs(treePrior({100000, 0})) <= 2.0);
+    // Below a clear verdict's 4 bits, however lopsided the tree.
+    QVERIFY(std::abs(treePrior({100000, 0})) < 4.0);
+    QVERIFY(std::abs(treePrior({0, 100000})) < 4.0);
 }
 
 void TestNameJudgement::treeLanguagesWeighRowsAgain_data()
