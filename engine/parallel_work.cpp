@@ -44,7 +44,8 @@ int parallelWorkerCount()
 namespace parallel_work_detail {
 
 std::exception_ptr runEach(std::size_t count, const std::function<void(std::size_t unit)>& work,
-                           const std::function<void()>& onCallingThread)
+                           const std::function<void()>& onCallingThread,
+                           std::size_t untakenAtMost, const std::atomic<std::size_t>& taken)
 {
     std::atomic<std::size_t> nextUnit = 0;
     std::mutex lock; // guards what follows, up to the atomics
@@ -58,18 +59,34 @@ std::exception_ptr runEach(std::size_t count, const std::function<void(std::size
     std::exception_ptr callingThreadFailure;
 
     const auto tellCallingThread = [&] {
-        if (callingThreadFailure)
-            return;
-        try {
-            onCallingThread();
-        } catch (...) {
-            callingThreadFailure = std::current_exception();
-            stopped = true;
+        if (!callingThreadFailure) {
+            try {
+                onCallingThread();
+            } catch (...) {
+                callingThreadFailure = std::current_exception();
+                stopped = true;
+            }
         }
+        if (untakenAtMost) { // the other thread may be waiting for what was taken
+            { const std::lock_guard guard(lock); }
+            changed.notify_all();
+        }
+    };
+    // On the second thread: whether the taking has come close enough to unit to begin it, or
+    // nothing more will be taken.
+    const auto mayBegin = [&](std::size_t unit) {
+        return unit < taken.load(std::memory_order_acquire) + untakenAtMost ||
+               stopped.load(std::memory_order_relaxed) || anyFailed.load(std::memory_order_relaxed);
     };
     const auto takeUnits = [&](bool onSecond) {
         for (std::size_t unit = nextUnit++; unit < count; unit = nextUnit++) {
             // Units are taken in their order, so every unit before a failed one is begun already.
+            if (stopped.load(std::memory_order_relaxed))
+                return;
+            if (onSecond && untakenAtMost && !mayBegin(unit)) {
+                std::unique_lock guard(lock);
+                changed.wait(guard, [&] { return mayBegin(unit); });
+            }
             if (stopped.load(std::memory_order_relaxed))
                 return;
             if (anyFailed.load(std::memory_order_relaxed)) {

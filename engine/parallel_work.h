@@ -37,9 +37,13 @@ int parallelWorkerCount();
 // between units and about every 50 ms while it waits for the other thread (to tell a progress
 // that only the calling thread may tell). What take or whileWaiting throws is thrown the same
 // way, and nothing more is begun or taken after it.
+//
+// untakenAtMost, when not 0, keeps the second thread from running far ahead of the taking: it
+// begins a unit only while fewer than that many units before it are untaken, so that the values
+// waiting to be taken stay few however many units there are.
 template <typename Work, typename Take>
 void forEachUnit(std::size_t count, Work&& work, Take&& take,
-                 const std::function<void()>& whileWaiting = {});
+                 const std::function<void()>& whileWaiting = {}, std::size_t untakenAtMost = 0);
 
 // The values of all units, in their order, as forEachUnit() runs them; or the first failure.
 template <typename Work, typename Value = std::invoke_result_t<Work&, std::size_t>>
@@ -53,27 +57,30 @@ std::vector<Value> runUnits(std::size_t count, Work&& work)
 
 namespace parallel_work_detail {
 // Runs work(unit) for each unit as forEachUnit() says; calls onCallingThread where it says
-// whileWaiting is called, and also each time the other thread has finished a unit. Gives what
-// onCallingThread threw, else the exception of the first unit that failed, else nothing.
+// whileWaiting is called, and also each time the other thread has finished a unit. taken is how
+// many units onCallingThread has taken, for untakenAtMost. Gives what onCallingThread threw, else
+// the exception of the first unit that failed, else nothing.
 std::exception_ptr runEach(std::size_t count, const std::function<void(std::size_t unit)>& work,
-                           const std::function<void()>& onCallingThread);
+                           const std::function<void()>& onCallingThread,
+                           std::size_t untakenAtMost, const std::atomic<std::size_t>& taken);
 } // namespace parallel_work_detail
 
 template <typename Work, typename Take>
 void forEachUnit(std::size_t count, Work&& work, Take&& take,
-                 const std::function<void()>& whileWaiting)
+                 const std::function<void()>& whileWaiting, std::size_t untakenAtMost)
 {
     using Value = std::invoke_result_t<Work&, std::size_t>;
     // Each unit's slot is written by the thread that runs it and read here once it is done.
     std::vector<std::optional<Value>> slots(count);
     std::unique_ptr<std::atomic<bool>[]> done(new std::atomic<bool>[count]{});
-    std::size_t taken = 0;
+    std::atomic<std::size_t> taken = 0; // written here only, read by the other thread
     bool takeFailed = false;
     const auto takeDone = [&] {
-        while (taken < count && done[taken].load(std::memory_order_acquire)) {
-            Value value = std::move(*slots[taken]);
-            slots[taken].reset();
-            ++taken;
+        for (std::size_t next = taken.load(std::memory_order_relaxed);
+             next < count && done[next].load(std::memory_order_acquire); ++next) {
+            Value value = std::move(*slots[next]);
+            slots[next].reset();
+            taken.store(next + 1, std::memory_order_release);
             try {
                 take(std::move(value));
             } catch (...) {
@@ -92,7 +99,8 @@ void forEachUnit(std::size_t count, Work&& work, Take&& take,
             takeDone();
             if (whileWaiting)
                 whileWaiting();
-        });
+        },
+        untakenAtMost, taken);
     if (failure && takeFailed)
         std::rethrow_exception(failure);
     // Every unit before a failed one is done by now.

@@ -213,13 +213,13 @@ void writeRow(JsonWriter& json, const FolderPaths& paths, const JudgementReasons
 }
 
 // The rows' objects, in pieces that two threads may write at once, each into a writer of its own:
-// a big list takes about half the time where there are two cores. A few pieces at a time, each
-// joining the text as soon as it and those before it are written: the other thread, which only
-// writes, would otherwise run ahead and hold much of the text at once.
+// a big list takes about half the time where there are two cores. Each piece joins the text as
+// soon as it and those before it are written, and the other thread, which only writes, is kept a
+// few pieces ahead at most: it would otherwise run ahead and hold much of the text at once.
 void writeRows(JsonWriter& json, const QList<CorrectionRow>& rows)
 {
     constexpr qsizetype pieceSize = 256;
-    constexpr qsizetype batchSize = 4 * pieceSize;
+    constexpr std::size_t piecesAhead = 4;
     constexpr std::size_t pieceTextSize = pieceSize * 256; // a row takes about 200 bytes
     const FolderPaths paths(rows);
     const JudgementReasons reasons; // looked up here: the texts' cache is the main thread's
@@ -228,23 +228,21 @@ void writeRows(JsonWriter& json, const QList<CorrectionRow>& rows)
             writeRow(json, paths, reasons, row);
         return;
     }
-    for (qsizetype batch = 0; batch < rows.size(); batch += batchSize) {
-        const qsizetype batchEnd = std::min(rows.size(), batch + batchSize);
-        forEachUnit(
-            std::size_t((batchEnd - batch + pieceSize - 1) / pieceSize),
-            [&](std::size_t piece) {
-                auto writer = std::make_unique<JsonWriter>();
-                // A piece's whole text at once: grown step by step, the text of every piece left
-                // the memory it grew out of to the other thread's heap.
-                writer->reserve(pieceTextSize);
-                const qsizetype begin = batch + qsizetype(piece) * pieceSize;
-                for (qsizetype index = begin; index < std::min(batchEnd, begin + pieceSize);
-                     ++index)
-                    writeRow(*writer, paths, reasons, rows.at(index));
-                return writer;
-            },
-            [&json](std::unique_ptr<JsonWriter> piece) { json.takeElements(*piece); });
-    }
+    forEachUnit(
+        std::size_t((rows.size() + pieceSize - 1) / pieceSize),
+        [&](std::size_t piece) {
+            auto writer = std::make_unique<JsonWriter>();
+            // A piece's whole text at once: grown step by step, the text of every piece left the
+            // memory it grew out of to the other thread's heap.
+            writer->reserve(pieceTextSize);
+            const qsizetype begin = qsizetype(piece) * pieceSize;
+            for (qsizetype index = begin; index < std::min(rows.size(), begin + pieceSize);
+                 ++index)
+                writeRow(*writer, paths, reasons, rows.at(index));
+            return writer;
+        },
+        [&json](std::unique_ptr<JsonWriter> piece) { json.takeElements(*piece); }, {},
+        piecesAhead);
 }
 
 void writeFolder(JsonWriter& json, const QString& folder, const QByteArray& nativeFolder)

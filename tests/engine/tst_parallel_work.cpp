@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <stdexcept>
@@ -40,6 +41,8 @@ private Q_SLOTS:
     void firstFailedUnitEndsTheWork_data();
     void firstFailedUnitEndsTheWork();
     void callingThreadTakesAndIsToldWhileItWaits();
+    void secondThreadKeepsCloseToTheTaking_data();
+    void secondThreadKeepsCloseToTheTaking();
 };
 
 void TestParallelWork::valuesComeInTheOrderOfTheUnits_data()
@@ -92,14 +95,20 @@ void TestParallelWork::twoWorkersRunTwoUnitsAtOnce()
 void TestParallelWork::firstFailedUnitEndsTheWork_data()
 {
     QTest::addColumn<int>("workers");
-    QTest::newRow("one") << int(ParallelWorkers::One);
-    QTest::newRow("two") << int(ParallelWorkers::Two);
-    QTest::newRow("every unit on the second") << int(ParallelWorkers::EveryUnitOnSecond);
+    QTest::addColumn<int>("untakenAtMost");
+    QTest::newRow("one") << int(ParallelWorkers::One) << 0;
+    QTest::newRow("two") << int(ParallelWorkers::Two) << 0;
+    QTest::newRow("every unit on the second") << int(ParallelWorkers::EveryUnitOnSecond) << 0;
+    // The second thread may be waiting for a taking that will never come.
+    QTest::newRow("two, kept close") << int(ParallelWorkers::Two) << 2;
+    QTest::newRow("every unit on the second, kept close")
+        << int(ParallelWorkers::EveryUnitOnSecond) << 2;
 }
 
 void TestParallelWork::firstFailedUnitEndsTheWork()
 {
     QFETCH(int, workers);
+    QFETCH(int, untakenAtMost);
     setParallelWorkers(ParallelWorkers(workers));
     std::atomic<std::size_t> begunAfterFailure = 0;
     std::atomic<bool> failed = false;
@@ -117,7 +126,8 @@ void TestParallelWork::firstFailedUnitEndsTheWork()
                 }
                 return unit;
             },
-            [&taken](std::size_t value) { taken.push_back(value); });
+            [&taken](std::size_t value) { taken.push_back(value); }, {},
+            std::size_t(untakenAtMost));
         QFAIL("no failure told");
     } catch (const std::runtime_error& error) {
         QCOMPARE(error.what(), "3");
@@ -168,6 +178,44 @@ void TestParallelWork::callingThreadTakesAndIsToldWhileItWaits()
                                                        throw std::logic_error("told");
                                                    }));
     QVERIFY(unitDone);
+}
+
+void TestParallelWork::secondThreadKeepsCloseToTheTaking_data()
+{
+    QTest::addColumn<int>("workers");
+    QTest::addColumn<bool>("allOnSecond"); // then at most 2 units are begun and not yet taken
+    QTest::newRow("every unit on the second") << int(ParallelWorkers::EveryUnitOnSecond) << true;
+    // The calling thread's own units are not held back: it takes them as soon as it can.
+    QTest::newRow("two") << int(ParallelWorkers::Two) << false;
+}
+
+void TestParallelWork::secondThreadKeepsCloseToTheTaking()
+{
+    QFETCH(int, workers);
+    QFETCH(bool, allOnSecond);
+    setParallelWorkers(ParallelWorkers(workers));
+    constexpr std::size_t count = 40;
+    std::atomic<std::size_t> begun = 0;
+    std::size_t mostSeen = 0;
+    std::vector<std::size_t> taken;
+    forEachUnit(
+        count,
+        [&](std::size_t unit) {
+            ++begun;
+            return unit;
+        },
+        [&](std::size_t unit) {
+            taken.push_back(unit);
+            // A slow taking: unbounded, the other thread would have begun every unit by now.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            mostSeen = std::max(mostSeen, begun - taken.size());
+        },
+        {}, 2);
+    QCOMPARE(taken.size(), count);
+    for (std::size_t unit = 0; unit < count; ++unit)
+        QCOMPARE(taken[unit], unit);
+    if (allOnSecond)
+        QVERIFY2(mostSeen <= 2, QByteArray::number(qulonglong(mostSeen)));
 }
 
 QTEST_GUILESS_MAIN(TestParallelWork)
