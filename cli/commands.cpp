@@ -156,8 +156,8 @@ void runThenRescan(Run& run, const FolderItem& folder, RenameReport& report,
             // Nothing here reads the items while the run works, so a run that can use two
             // threads does.
             const auto progress = [](qsizetype, qsizetype) { return goOn(); };
-            if constexpr (requires { run.runOnTwoThreads(progress); })
-                run.runOnTwoThreads(progress);
+            if constexpr (requires { run.runOnWorkerThreads(progress); })
+                run.runOnWorkerThreads(progress);
             else
                 run.run(progress);
         }

@@ -98,8 +98,8 @@ void FolderScanner::AddItem(const FolderItem& folder, qint32 depth)
 
 FolderScanner::Frontier FolderScanner::walkFrontier(const FolderItem& root)
 {
-    // Two threads share out the units as they go, so a few per thread keep either from waiting
-    // long for the other's last one; deeper only where the tree's top is narrow.
+    // The threads share out the units as they go, so a few per thread keep any from waiting long
+    // for another's last one; deeper only where the tree's top is narrow.
     constexpr std::size_t unitsEnough = 16;
     constexpr int deepestUnits = 3;
     Frontier frontier;
@@ -197,7 +197,7 @@ void FolderScanner::walk(const FolderItem& top, bool topIsUnit, std::size_t unit
             return;
         }
         frame.names.reserve(frame.count);
-        // Counted a folder at a time: both threads count, and a count shared item by item would
+        // Counted a folder at a time: every thread counts, and a count shared item by item would
         // cost more than the items.
         m_itemsScanned.fetch_add(frame.count, std::memory_order_relaxed);
         open.push_back(std::move(frame));

@@ -67,7 +67,7 @@ private:
     // the progress where mayTellProgress.
     void walk(const FolderItem& top, bool topIsUnit, std::size_t unit, int unitDepth,
               Frontier& into, bool mayTellProgress);
-    // The tree above the units: deep enough that two threads have units enough to share.
+    // The tree above the units: deep enough that the threads have units enough to share.
     Frontier walkFrontier(const FolderItem& root);
     Part walkUnit(const FolderHandOff& unit, std::size_t order, bool onScanThread);
     // Lists the item of that name when the name needs repair (locator is asked for only then),

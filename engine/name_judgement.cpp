@@ -13,6 +13,7 @@
 #include <array>
 #include <bitset>
 #include <cmath>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -186,10 +187,11 @@ JudgementTally& JudgementTally::operator+=(const JudgementTally& other)
 
 namespace {
 
-// An export's folders repeat their names (images, Opgave 1.docx, Billede 3.jpg): each thread
-// keeps the judgements of the names it met, up to kRecentNames of them, and a name met again is
-// not weighed again.
+// Each scan remembers up to kRecentNames judgements, and starts afresh when it has that many.
 constexpr qsizetype kRecentNames = 16384;
+// Apart by the names' hashes, each part under a lock of its own, so that the threads of a walk
+// seldom wait for each other.
+constexpr std::size_t kRecentParts = 16;
 
 NameJudgement judged(const CorrectionRow& row)
 {
@@ -197,35 +199,45 @@ NameJudgement judged(const CorrectionRow& row)
                                                       : judgeName(row.name, row.repairedName);
 }
 
-// A name's judgement follows from the name, a raw bytes' from their reading (their name shows
-// each byte as "�"): each is remembered by that.
-struct RecentJudgements
-{
-    QHash<QString, NameJudgement> names;
-    QHash<QString, NameJudgement> readings;
-};
-thread_local RecentJudgements recentJudgements;
-
 } // namespace
 
-RowJudge::~RowJudge()
+// A name's judgement follows from the name, a raw bytes' from their reading (their name shows
+// each byte as "�"): each is remembered by that.
+struct RowJudge::RecentJudgements
 {
-    // Let go of with the scan: the thread that scanned, which may be the window's, would
-    // otherwise hold thousands of names for as long as it runs.
-    recentJudgements = {};
-}
+    struct Part
+    {
+        std::mutex lock;
+        QHash<QString, NameJudgement> names;
+        QHash<QString, NameJudgement> readings;
+    };
+    std::array<Part, kRecentParts> parts;
+};
+
+RowJudge::RowJudge() : m_recent(std::make_unique<RecentJudgements>()) {}
+
+RowJudge::~RowJudge() = default;
 
 void RowJudge::judge(CorrectionRow& row, JudgementTally& tally) const
 {
     const bool rawBytes = row.damage == NameDamage::Windows1252Bytes;
-    QHash<QString, NameJudgement>& recent =
-        rawBytes ? recentJudgements.readings : recentJudgements.names;
     const QString& key = rawBytes ? row.repairedName : row.name;
-    if (const auto found = recent.constFind(key); found != recent.cend()) {
-        row.judgement = *found;
-    } else {
-        row.judgement = judged(row);
-        if (recent.size() >= kRecentNames)
+    const std::size_t hash = qHash(key);
+    RecentJudgements::Part& part = m_recent->parts[hash % kRecentParts];
+    QHash<QString, NameJudgement>& recent = rawBytes ? part.readings : part.names;
+    {
+        const std::lock_guard guard(part.lock);
+        if (const auto found = recent.constFind(key); found != recent.cend()) {
+            row.judgement = *found;
+            tally.count(row.judgement.verdict);
+            return;
+        }
+    }
+    // Weighed outside the lock: two threads that meet a new name at once both weigh it.
+    row.judgement = judged(row);
+    {
+        const std::lock_guard guard(part.lock);
+        if (recent.size() >= kRecentNames / qsizetype(kRecentParts))
             recent.clear();
         recent.insert(key, row.judgement);
     }

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 // Weighs a present name (NFC) against its repair, which differs from it in single UTF-16 units:
 // first by what the export's misreading cannot have written, then by how plausible each name is
 // as text (TextModel). Allocates nothing.
@@ -36,17 +38,23 @@ struct JudgementTally
     void count(NameVerdict verdict);
     JudgementTally& operator+=(const JudgementTally& other);
 };
+// Judges a scan's rows, on any number of threads at once. An export's folders repeat their names
+// (images, Opgave 1.docx, Billede 3.jpg): a name met again, on whichever thread, is not weighed
+// again.
 class RowJudge
 {
 public:
-    RowJudge() = default;
-    // Forgets the names this thread judged.
+    RowJudge();
     ~RowJudge();
     RowJudge(const RowJudge&) = delete;
     RowJudge& operator=(const RowJudge&) = delete;
 
     // Sets row.judgement, and counts it in tally.
     void judge(CorrectionRow& row, JudgementTally& tally) const;
+
+private:
+    struct RecentJudgements;
+    const std::unique_ptr<RecentJudgements> m_recent;
 };
 // Sets every row's flags from its judgement and the tally of all of them. A row whose own
 // evidence is not overwhelming is weighed again first, in the languages of all the rows' names.

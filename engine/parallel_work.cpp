@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "parallel_work.h"
 
+#include "platform/core/folder_handles.h"
+
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <vector>
+
+// Each worker may hold its own folder handles.
+static_assert(kMostParallelWorkers <= kMostThreadsHoldingHandles);
 
 namespace {
 std::atomic<ParallelWorkers> setting = ParallelWorkers::Ideal;
@@ -34,11 +41,12 @@ int parallelWorkerCount()
     case ParallelWorkers::Two:
     case ParallelWorkers::EveryUnitOnSecond:
         return 2;
+    case ParallelWorkers::Four:
+        return 4;
     case ParallelWorkers::Ideal:
         break;
     }
-    // More than two has not paid on the scan or the runs, which are bound by the file system.
-    return QThread::idealThreadCount() > 1 ? 2 : 1;
+    return std::clamp(QThread::idealThreadCount(), 1, kMostParallelWorkers);
 }
 
 namespace parallel_work_detail {
@@ -51,8 +59,8 @@ std::exception_ptr runEach(std::size_t count, const std::function<void(std::size
     std::mutex lock; // guards what follows, up to the atomics
     std::size_t failedUnit = count;
     std::exception_ptr unitFailure;
-    std::size_t finishedBySecond = 0;
-    bool secondDone = false;
+    std::size_t finishedByOthers = 0;
+    std::size_t othersRunning = 0;
     std::condition_variable changed;
     std::atomic<bool> anyFailed = false;
     std::atomic<bool> stopped = false; // onCallingThread failed: nothing more is begun
@@ -72,18 +80,18 @@ std::exception_ptr runEach(std::size_t count, const std::function<void(std::size
             changed.notify_all();
         }
     };
-    // On the second thread: whether the taking has come close enough to unit to begin it, or
-    // nothing more will be taken.
+    // On another thread: whether the taking has come close enough to unit to begin it, or nothing
+    // more will be taken.
     const auto mayBegin = [&](std::size_t unit) {
         return unit < taken.load(std::memory_order_acquire) + untakenAtMost ||
                stopped.load(std::memory_order_relaxed) || anyFailed.load(std::memory_order_relaxed);
     };
-    const auto takeUnits = [&](bool onSecond) {
+    const auto takeUnits = [&](bool onOther) {
         for (std::size_t unit = nextUnit++; unit < count; unit = nextUnit++) {
             // Units are taken in their order, so every unit before a failed one is begun already.
             if (stopped.load(std::memory_order_relaxed))
                 return;
-            if (onSecond && untakenAtMost && !mayBegin(unit)) {
+            if (onOther && untakenAtMost && !mayBegin(unit)) {
                 std::unique_lock guard(lock);
                 changed.wait(guard, [&] { return mayBegin(unit); });
             }
@@ -104,9 +112,9 @@ std::exception_ptr runEach(std::size_t count, const std::function<void(std::size
                 }
                 anyFailed = true;
             }
-            if (onSecond) {
+            if (onOther) {
                 const std::lock_guard guard(lock);
-                ++finishedBySecond;
+                ++finishedByOthers;
                 changed.notify_all();
             } else {
                 tellCallingThread();
@@ -114,37 +122,51 @@ std::exception_ptr runEach(std::size_t count, const std::function<void(std::size
         }
     };
 
-    std::thread second;
     const bool everyUnitOnSecond = parallelWorkers() == ParallelWorkers::EveryUnitOnSecond;
-    if ((count > 1 || everyUnitOnSecond) && parallelWorkerCount() > 1) {
+    // No more threads than units, the calling thread among them.
+    const std::size_t others =
+        everyUnitOnSecond ? 1
+        : count > 1       ? std::min<std::size_t>(count, std::size_t(parallelWorkerCount())) - 1
+                          : 0;
+    std::vector<std::thread> threads;
+    threads.reserve(others);
+    for (std::size_t started = 0; started < others; ++started) {
         try {
-            second = std::thread([&] {
+            {
+                const std::lock_guard guard(lock);
+                ++othersRunning;
+            }
+            threads.emplace_back([&] {
                 takeUnits(true);
                 const std::lock_guard guard(lock);
-                secondDone = true;
+                --othersRunning;
                 changed.notify_all();
             });
         } catch (const std::system_error&) {
-            // No second thread to be had: this one takes every unit.
+            // No more threads to be had: those there are take the units.
+            const std::lock_guard guard(lock);
+            --othersRunning;
+            break;
         }
     }
-    if (!second.joinable() || !everyUnitOnSecond)
+    if (threads.empty() || !everyUnitOnSecond)
         takeUnits(false);
-    if (second.joinable()) {
+    if (!threads.empty()) {
         std::unique_lock guard(lock);
         std::size_t seen = 0;
-        while (!secondDone) {
+        while (othersRunning > 0) {
             changed.wait_for(guard, waitingInterval,
-                             [&] { return secondDone || finishedBySecond != seen; });
-            seen = finishedBySecond;
+                             [&] { return othersRunning == 0 || finishedByOthers != seen; });
+            seen = finishedByOthers;
             guard.unlock();
             tellCallingThread();
             guard.lock();
         }
         guard.unlock();
-        second.join();
+        for (std::thread& thread : threads)
+            thread.join();
     }
-    // Only once the other thread is done with everything its units use.
+    // Only once the other threads are done with everything their units use.
     return callingThreadFailure ? callingThreadFailure : unitFailure;
 }
 

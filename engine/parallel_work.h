@@ -14,15 +14,21 @@
 // How many threads the engine's parallel work takes: one setting for all of it, so that a test
 // can have each way of sharing the work for sure rather than as the machine happens to allow.
 enum class ParallelWorkers {
-    Ideal,             // two where the machine has more than one core, else one
+    Ideal,             // one for each core of the machine, up to kMostParallelWorkers
     One,               // everything on the calling thread
     Two,               // the calling thread and a second one
     EveryUnitOnSecond, // two, the second taking every unit while the calling thread waits
+    Four,              // the calling thread and three others, however many cores there are
 };
+
+// On eight cores, bench/scan.sh's scan and bench/rename_benchmark.sh's rename each took three
+// quarters of the time on four threads that they took on two; six took a tenth less again than
+// four, for more memory (each thread's heap) and more folder handles open at once.
+constexpr int kMostParallelWorkers = 4;
 
 void setParallelWorkers(ParallelWorkers workers);
 ParallelWorkers parallelWorkers();
-// 1 or 2, as the setting gives it; a second thread may still be refused by the system.
+// 1 to kMostParallelWorkers, as the setting gives it; the system may still refuse a thread.
 int parallelWorkerCount();
 
 // The one way the engine works on more than one thread. Runs work(unit) for the units 0 to
@@ -33,12 +39,12 @@ int parallelWorkerCount();
 // all before it are done, so that what they found can be let go of as it comes.
 //
 // After a unit fails, no unit after it is begun, none after it is taken, and its exception is
-// thrown once both threads are done. whileWaiting, when given, is called on the calling thread
-// between units and about every 50 ms while it waits for the other thread (to tell a progress
+// thrown once every thread is done. whileWaiting, when given, is called on the calling thread
+// between units and about every 50 ms while it waits for the other threads (to tell a progress
 // that only the calling thread may tell). What take or whileWaiting throws is thrown the same
 // way, and nothing more is begun or taken after it.
 //
-// untakenAtMost, when not 0, keeps the second thread from running far ahead of the taking: it
+// untakenAtMost, when not 0, keeps the other threads from running far ahead of the taking: each
 // begins a unit only while fewer than that many units before it are untaken, so that the values
 // waiting to be taken stay few however many units there are.
 template <typename Work, typename Take>
@@ -57,7 +63,7 @@ std::vector<Value> runUnits(std::size_t count, Work&& work)
 
 namespace parallel_work_detail {
 // Runs work(unit) for each unit as forEachUnit() says; calls onCallingThread where it says
-// whileWaiting is called, and also each time the other thread has finished a unit. taken is how
+// whileWaiting is called, and also each time another thread has finished a unit. taken is how
 // many units onCallingThread has taken, for untakenAtMost. Gives what onCallingThread threw, else
 // the exception of the first unit that failed, else nothing.
 std::exception_ptr runEach(std::size_t count, const std::function<void(std::size_t unit)>& work,

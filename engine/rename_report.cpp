@@ -55,7 +55,7 @@ bool textGivesBytes(QStringView text, QByteArrayView bytes)
 // The path of each folder that holds the rows' items, built once for all of them: the rows of a
 // big export share a few thousand folders. Each folder keeps only its own name and its parent, and
 // a path is put together when it is written: the whole paths of every folder would take several
-// times the room. Built whole at the start, so that two threads can read it at once.
+// times the room. Built whole at the start, so that the threads can read it at once.
 class FolderPaths
 {
 public:
@@ -73,7 +73,8 @@ public:
     // Appends the path of folder below the scanned folder, and a "/" after it, as a JSON string
     // holds it (nothing for the scanned folder itself), and tells whether the text gives the bytes
     // back. Only for the folder of one of the rows (FileLocator::folderId). Looked up without a
-    // locator for the folder: two threads read the table, and a locator counts its node's users.
+    // locator for the folder: several threads read the table, and a locator counts its node's
+    // users.
     bool appendHead(const void* folder, std::string& into) const
     {
         const Place& place = *m_places.constFind(folder);
@@ -212,10 +213,10 @@ void writeRow(JsonWriter& json, const FolderPaths& paths, const JudgementReasons
     json.endObject();
 }
 
-// The rows' objects, in pieces that two threads may write at once, each into a writer of its own:
+// The rows' objects, in pieces that the threads may write at once, each into a writer of its own:
 // a big list takes about half the time where there are two cores. Each piece joins the text as
-// soon as it and those before it are written, and the other thread, which only writes, is kept a
-// few pieces ahead at most: it would otherwise run ahead and hold much of the text at once.
+// soon as it and those before it are written, and the other threads, which only write, are kept
+// a few pieces ahead at most: they would otherwise run ahead and hold much of the text at once.
 void writeRows(JsonWriter& json, const QList<CorrectionRow>& rows)
 {
     constexpr qsizetype pieceSize = 256;

@@ -137,8 +137,8 @@ RenamingRun::RenamingRun(const QList<CorrectionRow>& rows, const RowFilter& incl
         folderOf[std::size_t(index)] = *path;
     }
     // Each folder in the chosen folder with everything below it, one after the other, so that
-    // they can be shared out as units (runOnTwoThreads); the chosen folder's own rows first. The
-    // top folder of each row's path is found once, not at every comparison.
+    // they can be shared out as units (runOnWorkerThreads); the chosen folder's own rows first.
+    // The top folder of each row's path is found once, not at every comparison.
     std::vector<QByteArrayView> topOf(std::size_t(rows.size()));
     for (const qsizetype index : m_chosen) {
         const QByteArray& path = folderOf[std::size_t(index)];
@@ -168,7 +168,7 @@ void RenamingRun::stepAt(qsizetype item)
     renameRow(m_chosen[std::size_t(item)], m_lane);
 }
 
-void RenamingRun::runOnTwoThreads(const Progress& progress)
+void RenamingRun::runOnWorkerThreads(const Progress& progress)
 {
     const FolderHandleScope handles;
     settledAfter([this, &progress] {
@@ -187,11 +187,11 @@ void RenamingRun::runOnTwoThreads(const Progress& progress)
             }
         }
         if (!atEnd())
-            renameUnitsOnTwoThreads(std::size_t(unit - m_unitStarts.cbegin()), progress);
+            renameUnitsOnWorkerThreads(std::size_t(unit - m_unitStarts.cbegin()), progress);
     });
 }
 
-void RenamingRun::renameUnitsOnTwoThreads(std::size_t first, const Progress& progress)
+void RenamingRun::renameUnitsOnWorkerThreads(std::size_t first, const Progress& progress)
 {
     std::atomic<bool> stop = false;
     std::mutex between; // guards done and progress

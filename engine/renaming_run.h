@@ -86,7 +86,7 @@ struct RenameRunResult
 // earlier in the run does not hide the items below it, whatever the order of the rows. A rename
 // never replaces an existing item; a refusal is recorded and the run goes on.
 //
-// The run goes one item per step() (one chosen row); runOnTwoThreads() takes all steps on the
+// The run goes one item per step() (one chosen row); runOnWorkerThreads() takes all steps on the
 // workers of parallel_work.h.
 class RenamingRun : public SteppedRun
 {
@@ -102,7 +102,7 @@ public:
     // and each thread stops after its current item once progress says stop or a unit fails.
     // Only for a caller that reads none of the rows' items while it runs (a window's list does).
     // Once stopped or failed, the run is over: step() does nothing.
-    void runOnTwoThreads(const Progress& progress = {});
+    void runOnWorkerThreads(const Progress& progress = {});
 
     // What the run did so far, in the order of the rows.
     const RenameRunResult& result() const { return m_result; }
@@ -127,7 +127,7 @@ private:
         std::vector<qsizetype> refusedRows;
         // The names that the folders renamed by this run had before it, so that the items below
         // them are reported where they were. By the folders' identities: the items below a
-        // folder may reach it through a copy of its node (a scan walks parts of a tree on two
+        // folder may reach it through a copy of its node (a scan walks parts of a tree on several
         // threads).
         QHash<ItemKey, QPair<QString, QByteArray>> previousFolderNames;
         // The paths before the run of the folder of the last row renamed: the run goes folder by
@@ -154,14 +154,14 @@ private:
     std::pair<QString, QByteArray> folderPathsBeforeRun(const FolderItem& folder,
                                                         const Lane& lane) const;
     // Renames the rows of the units from first on, as units of parallel work.
-    void renameUnitsOnTwoThreads(std::size_t first, const Progress& progress);
+    void renameUnitsOnWorkerThreads(std::size_t first, const Progress& progress);
 
     QList<CorrectionRow> m_rows;
     std::vector<qsizetype> m_chosen;
     // Where in m_chosen each unit starts: first the rows in the chosen folder itself, then, for
     // each folder in it, the rows below that folder.
     std::vector<qsizetype> m_unitStarts;
-    // What the run learns of its file systems' renames, for all of its steps and both threads.
+    // What the run learns of its file systems' renames, for all of its steps and threads.
     std::shared_ptr<RenameWays> m_renameWays = std::make_shared<RenameWays>();
     RenamedCallback m_whenRenamed;
     // What this thread renamed since the run last settled.

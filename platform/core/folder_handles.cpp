@@ -169,8 +169,10 @@ int folderHandleBudget()
         rlimit limit{};
         if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
             return preferredBudget;
-        // Clamped before it is narrowed: a limit above 2^33 would turn negative as an int.
-        return int(std::clamp<rlim_t>(limit.rlim_cur / 4, leastBudget, preferredBudget));
+        // Half the limit for the threads' handles together. Clamped before it is narrowed: a
+        // limit above 2^34 would turn negative as an int.
+        return int(std::clamp<rlim_t>(limit.rlim_cur / (2 * kMostThreadsHoldingHandles),
+                                      leastBudget, preferredBudget));
     }();
     return budget;
 }

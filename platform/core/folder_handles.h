@@ -52,8 +52,10 @@ void adoptFolderHandle(const ItemNode& node, int fd);
 // stand for another disk later.
 quint64 outermostFolderHandleScope();
 
-// How many handles a scope may keep open at most, on each thread: a quarter of the soft limit at
-// most, so that a scan that walks on two threads stays well under it too.
+// How many threads at most hold handles at once (a scan's walkers, a run's lanes).
+constexpr int kMostThreadsHoldingHandles = 4;
+// How many handles a scope may keep open at most, on each thread: so few that the threads of a
+// scan, all of them together, stay well under the soft limit.
 int folderHandleBudget();
 // How many handles are open now (for tests).
 int openFolderHandleCount();

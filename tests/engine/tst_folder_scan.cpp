@@ -87,6 +87,7 @@ constexpr std::pair<const char*, ParallelWorkers> workerSettings[] = {
     {"one walker", ParallelWorkers::One},
     {"two walkers", ParallelWorkers::Two},
     {"every subtree on the second", ParallelWorkers::EveryUnitOnSecond},
+    {"four walkers", ParallelWorkers::Four},
 };
 
 } // namespace

@@ -37,7 +37,8 @@ private Q_SLOTS:
 
     void valuesComeInTheOrderOfTheUnits_data();
     void valuesComeInTheOrderOfTheUnits();
-    void twoWorkersRunTwoUnitsAtOnce();
+    void workersRunTheirUnitsAtOnce_data();
+    void workersRunTheirUnitsAtOnce();
     void firstFailedUnitEndsTheWork_data();
     void firstFailedUnitEndsTheWork();
     void callingThreadTakesAndIsToldWhileItWaits();
@@ -54,6 +55,7 @@ void TestParallelWork::valuesComeInTheOrderOfTheUnits_data()
     QTest::newRow("two") << int(ParallelWorkers::Two) << false << false;
     QTest::newRow("every unit on the second") << int(ParallelWorkers::EveryUnitOnSecond) << false
                                               << true;
+    QTest::newRow("four") << int(ParallelWorkers::Four) << false << false;
 }
 
 void TestParallelWork::valuesComeInTheOrderOfTheUnits()
@@ -77,19 +79,30 @@ void TestParallelWork::valuesComeInTheOrderOfTheUnits()
     QVERIFY(runUnits(0, [](std::size_t) { return 0; }).empty());
 }
 
-void TestParallelWork::twoWorkersRunTwoUnitsAtOnce()
+void TestParallelWork::workersRunTheirUnitsAtOnce_data()
 {
-    // The first unit ends only once the second has begun: it cannot, unless another thread runs it.
-    setParallelWorkers(ParallelWorkers::Two);
-    std::atomic<bool> secondBegun = false;
-    const auto met = runUnits(2, [&](std::size_t unit) {
-                         if (unit == 1) {
-                             secondBegun = true;
-                             return true;
-                         }
-                         return waitFor(secondBegun);
-                     });
-    QVERIFY(met[0]);
+    QTest::addColumn<int>("workers");
+    QTest::addColumn<int>("units");
+    QTest::newRow("two") << int(ParallelWorkers::Two) << 2;
+    QTest::newRow("four") << int(ParallelWorkers::Four) << 4;
+}
+
+void TestParallelWork::workersRunTheirUnitsAtOnce()
+{
+    // No unit ends before every unit has begun: they cannot, unless each runs on a thread of its
+    // own.
+    QFETCH(int, workers);
+    QFETCH(int, units);
+    setParallelWorkers(ParallelWorkers(workers));
+    std::atomic<int> begun = 0;
+    std::atomic<bool> allBegun = false;
+    const auto met = runUnits(std::size_t(units), [&](std::size_t) {
+        if (++begun == units)
+            allBegun = true;
+        return waitFor(allBegun);
+    });
+    for (const bool unitMet : met)
+        QVERIFY(unitMet);
 }
 
 void TestParallelWork::firstFailedUnitEndsTheWork_data()
@@ -99,6 +112,7 @@ void TestParallelWork::firstFailedUnitEndsTheWork_data()
     QTest::newRow("one") << int(ParallelWorkers::One) << 0;
     QTest::newRow("two") << int(ParallelWorkers::Two) << 0;
     QTest::newRow("every unit on the second") << int(ParallelWorkers::EveryUnitOnSecond) << 0;
+    QTest::newRow("four") << int(ParallelWorkers::Four) << 0;
     // The second thread may be waiting for a taking that will never come.
     QTest::newRow("two, kept close") << int(ParallelWorkers::Two) << 2;
     QTest::newRow("every unit on the second, kept close")
@@ -133,8 +147,8 @@ void TestParallelWork::firstFailedUnitEndsTheWork()
         QCOMPARE(error.what(), "3");
     }
     QCOMPARE(taken, (std::vector<std::size_t>{0, 1, 2}));
-    // A unit taken by the other thread just as the failure came may still begin; no more.
-    QVERIFY(begunAfterFailure <= 1);
+    // A unit taken by each other thread just as the failure came may still begin; no more.
+    QVERIFY(begunAfterFailure <= std::size_t(parallelWorkerCount() - 1));
 }
 
 void TestParallelWork::callingThreadTakesAndIsToldWhileItWaits()

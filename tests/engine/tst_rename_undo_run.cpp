@@ -90,6 +90,7 @@ void TestRenameUndoRun::renameWhoseReplyIsLostCounts_data()
     QTest::addColumn<int>("workers");
     QTest::newRow("one thread") << int(ParallelWorkers::One);
     QTest::newRow("two threads") << int(ParallelWorkers::Two);
+    QTest::newRow("four threads") << int(ParallelWorkers::Four);
 }
 
 // A rename that reports an error and happened all the same (its reply lost, as on a network file
@@ -108,7 +109,7 @@ void TestRenameUndoRun::renameWhoseReplyIsLostCounts()
 
     setRenameRepliesLost(true);
     RenamingRun run(scanFolder(FolderItem::fromPath(tree.root())).rows);
-    run.runOnTwoThreads();
+    run.runOnWorkerThreads();
     const RenameRunResult renamed = run.result();
     QVERIFY(renamed.refused.isEmpty());
     QCOMPARE(renamed.passedOver, 0);

@@ -512,6 +512,7 @@ void TestRenamingRun::twoThreadsRenameAsOneDoes_data()
     const std::pair<const char*, ParallelWorkers> workerSettings[] = {
         {"two threads", ParallelWorkers::Two},
         {"every folder on the second", ParallelWorkers::EveryUnitOnSecond},
+        {"four threads", ParallelWorkers::Four},
     };
     for (const auto& [name, workers] : workerSettings) {
         const QByteArray on = QByteArray(", ") + name;
@@ -559,11 +560,11 @@ void TestRenamingRun::twoThreadsRenameAsOneDoes()
     const auto garbledOnly = [](qsizetype, const CorrectionRow& row) { return !row.flagged(); };
     setParallelWorkers(ParallelWorkers::One);
     RenamingRun runOne(stateOne.rows, garbledOnly);
-    runOne.runOnTwoThreads();
+    runOne.runOnWorkerThreads();
     setParallelWorkers(ParallelWorkers(workers));
     RenamingRun runTwo(stateTwo.rows, garbledOnly);
     QList<qsizetype> counts;
-    runTwo.runOnTwoThreads([&counts](qsizetype done, qsizetype total) {
+    runTwo.runOnWorkerThreads([&counts](qsizetype done, qsizetype total) {
         counts << done;
         return total > 0;
     });
@@ -594,7 +595,7 @@ void TestRenamingRun::twoThreadsStopAfterTheirCurrentItems()
     QCOMPARE(state.rows.size(), 160);
     setParallelWorkers(ParallelWorkers::Two);
     RenamingRun run(state.rows);
-    run.runOnTwoThreads([](qsizetype done, qsizetype) { return done < 5; });
+    run.runOnWorkerThreads([](qsizetype done, qsizetype) { return done < 5; });
     QVERIFY(run.atEnd());
     run.step();
     const qsizetype renamed = run.result().renamed.size();

@@ -122,7 +122,7 @@ void TestRenamingSecondWay::repairsEverythingReplacesNothingAndUndoes()
 
     const CorrectionState state = scanFolder(FolderItem::fromPath(tree.root()));
     RenamingRun run(state.rows, [](qsizetype, const CorrectionRow& row) { return !row.flagged(); });
-    twoThreads ? run.runOnTwoThreads() : run.run();
+    twoThreads ? run.runOnWorkerThreads() : run.run();
     QCOMPARE(GarbledExport::listing(tree.root()), GarbledExport::repaired(true, false));
     QCOMPARE(GarbledExport::refusals(run.result()), GarbledExport::expectedRefusals(false));
     // The first refusal decides for the file system: one probe a run (two threads may each meet

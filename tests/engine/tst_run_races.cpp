@@ -221,7 +221,7 @@ void TestRunRaces::trial(quint32 seed, bool twoThreads, int& exchanges)
     try {
         RenamingRun run(state.rows);
         if (twoThreads)
-            run.runOnTwoThreads();
+            run.runOnWorkerThreads();
         else
             run.run();
         DeletionRun(state.EmptyImagesFolders).run();
