@@ -21,10 +21,11 @@ enum class ParallelWorkers {
     Four,              // the calling thread and three others, however many cores there are
 };
 
-// On eight cores, bench/scan.sh's scan and bench/rename_benchmark.sh's rename each took three
-// quarters of the time on four threads that they took on two; six took a tenth less again than
-// four, for more memory (each thread's heap) and more folder handles open at once.
-constexpr int kMostParallelWorkers = 4;
+// On eight cores, bench/scan.sh's scan took 185 ms on two threads, 141 on three and 125 on four;
+// each thread more holds its own heap, about 150 KiB of the scan's peak, which the scan's budget
+// of memory leaves room for once. bench/rename_benchmark.sh's rename went from 1.43 times its
+// floor's time on two threads to 0.94 on three.
+constexpr int kMostParallelWorkers = 3;
 
 void setParallelWorkers(ParallelWorkers workers);
 ParallelWorkers parallelWorkers();
