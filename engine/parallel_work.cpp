@@ -75,7 +75,7 @@ std::exception_ptr runEach(std::size_t count, const std::function<void(std::size
                 stopped = true;
             }
         }
-        if (untakenAtMost) { // the other thread may be waiting for what was taken
+        if (untakenAtMost) { // another thread may be waiting for what was taken
             { const std::lock_guard guard(lock); }
             changed.notify_all();
         }

@@ -80,7 +80,7 @@ void forEachUnit(std::size_t count, Work&& work, Take&& take,
     // Each unit's slot is written by the thread that runs it and read here once it is done.
     std::vector<std::optional<Value>> slots(count);
     std::unique_ptr<std::atomic<bool>[]> done(new std::atomic<bool>[count]{});
-    std::atomic<std::size_t> taken = 0; // written here only, read by the other thread
+    std::atomic<std::size_t> taken = 0; // written here only, read by the other threads
     bool takeFailed = false;
     const auto takeDone = [&] {
         for (std::size_t next = taken.load(std::memory_order_relaxed);
