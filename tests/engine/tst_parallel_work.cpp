@@ -117,6 +117,7 @@ void TestParallelWork::firstFailedUnitEndsTheWork_data()
     QTest::newRow("two, kept close") << int(ParallelWorkers::Two) << 2;
     QTest::newRow("every unit on the second, kept close")
         << int(ParallelWorkers::EveryUnitOnSecond) << 2;
+    QTest::newRow("four, kept close") << int(ParallelWorkers::Four) << 2;
 }
 
 void TestParallelWork::firstFailedUnitEndsTheWork()
@@ -201,6 +202,7 @@ void TestParallelWork::secondThreadKeepsCloseToTheTaking_data()
     QTest::newRow("every unit on the second") << int(ParallelWorkers::EveryUnitOnSecond) << true;
     // The calling thread's own units are not held back: it takes them as soon as it can.
     QTest::newRow("two") << int(ParallelWorkers::Two) << false;
+    QTest::newRow("four") << int(ParallelWorkers::Four) << false;
 }
 
 void TestParallelWork::secondThreadKeepsCloseToTheTaking()
