@@ -143,7 +143,8 @@ NameJudgement judgeName(QStringView present, QStringView repaired,
     if (clearRepairSomewhere && forPresent->bits <= -kPartlyRepaired)
         return {NameVerdict::PartlyRepaired, NameFlaw::None, place(forPresent->first),
                 place(forRepair->first)};
-    const double bits = comparison.bits();
+    // The whole name's evidence, as the odds it stands for.
+    const double bits = TextModel::calibrated(comparison.bits());
     if (bits >= kClear)
         return {NameVerdict::Repair, NameFlaw::None, place(forRepair->first), 0, eighths(bits)};
     if (bits <= -kClear)

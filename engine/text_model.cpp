@@ -627,6 +627,18 @@ Comparison compare(QStringView present, QStringView repaired, const TreeLanguage
     return comparison;
 }
 
+static_assert(kCalibrationSlope > 0 && kCalibrationSlope <= 1 && kCalibrationKnee > 0,
+              "a calibration that turned or strengthened the model's verdicts");
+
+double calibrated(double bits)
+{
+    // As scripts/text_model.py's calibrated(): kCalibrationSlope within the knee, and beyond it
+    // each bit a bit, from where the knee leaves the margin.
+    if (std::abs(bits) < kCalibrationKnee)
+        return bits * kCalibrationSlope;
+    return bits - std::copysign(kCalibrationKnee * (1 - kCalibrationSlope), bits);
+}
+
 Place leastPlausibleCharacter(QStringView text)
 {
     const QStringView read = text.first(std::min(text.size(), kMaximumLength));

@@ -63,6 +63,11 @@ Comparison compare(QStringView present, QStringView repaired,
                    const TreeLanguages* tree = nullptr);
 constexpr qsizetype kMaximumLength = 1024;
 
+// A comparison's bits as the odds they stand for. Near even the model is surer than it is right
+// (it weighs each unsure place as if the text knew it), by a factor that the training fits on
+// names it did not read; far from even it is as sure as it says.
+double calibrated(double bits);
+
 // The least plausible character outside ASCII of text: the place whose character and the symbol
 // after it have the lowest log2 P given what comes before, with that sum; -1 and 0 where text
 // is all ASCII. Reads text once.

@@ -338,6 +338,69 @@ def languages_of(bigrams, places, temper):
     return text_model.Languages(bigrams, ratios, weights, temper)
 
 
+# How many names of each language the calibration is fitted on, and the slopes and knees tried.
+CALIBRATION_NAMES = 300
+SLOPES = [k / 20 for k in range(4, 21)]
+KNEES = list(range(2, 17)) + [20, 24, 32, 48, 64]
+
+
+def calibration_pairs(lines, rng):
+    """(present, repaired, whether present is garbled) for names cut from lines, each as it
+    is and as the export garbles it, where the repair changes it."""
+    pairs = []
+    for name in text_corpus.names_from(lines, CALIBRATION_NAMES, rng, extensions=False):
+        garbled = codepages.garble(name)
+        for present, is_garbled in ((name, False), (garbled, True)):
+            if present is None or (is_garbled and present == name):
+                continue
+            repaired = codepages.repair(present)
+            if repaired != present and len(repaired) == len(present):
+                pairs.append((present, repaired, is_garbled))
+    return pairs
+
+
+def fitted_calibration(tree, ddtp, model):
+    """The slope and knee under which a model trained without a fifth of each language's lines
+    finds, in log loss, how often the names cut from that fifth are garbled: its bits as the
+    odds they stand for (text_model.calibrated). Trained on all the lines, the model is as
+    sure of itself as the one fitted here, and as often wrong on names it has not read."""
+    counts = collections.Counter()
+    pairs = []
+    rng = random.Random(20260102)
+    for language in text_corpus.LANGUAGES:
+        lines = list(training_lines(language, tree, ddtp))
+        fitted = count((s for i, (_, s, _) in enumerate(lines) if i % 5), text_model.ORDER)
+        with_typed_characters(fitted, text_corpus.typed_characters(language, tree))
+        scale = (MASS_PER_LANGUAGE * LANGUAGE_WEIGHT.get(language, 1.0)
+                 / sum(n for g, n in fitted.items() if len(g) == 1))
+        for gram, n in fitted.items():
+            counts[gram] += n * scale
+        pairs += calibration_pairs([t for i, (t, _, _) in enumerate(lines) if i % 5 == 0], rng)
+    table, floor = witten_bell(counts, text_model.ORDER, BUDGET)
+    del counts
+    table.update({g: v for g, v in model.table.items() if g.startswith(text_model.CASE_KEY)})
+    without = text_model.Model(table, floor, model.languages, model.clitics, model.closing)
+    scored = [(sum(b for b, _ in without.compare(p, r)), g) for p, r, g in pairs]
+    garbled = sum(1 for _, g in scored if g)
+    prior = math.log(garbled / (len(scored) - garbled))
+
+    def loss(slope, knee):
+        total = 0.0
+        for bits, is_garbled in scored:
+            odds = text_model.calibrated(bits, slope, knee) * math.log(2) + prior
+            # log(1 + e^-x) for the side that happened, without overflow
+            x = odds if is_garbled else -odds
+            total += max(0.0, -x) + math.log1p(math.exp(-abs(x)))
+        return total / len(scored)
+
+    losses = {(slope, knee): loss(slope, knee) for slope in SLOPES for knee in KNEES}
+    best = min(losses, key=losses.get)
+    print(f"calibration on {len(scored)} names ({garbled} garbled): slope {best[0]}, knee "
+          f"{best[1]}, log loss {losses[best]:.4f} against {losses[1.0, KNEES[0]]:.4f} "
+          f"uncalibrated", file=sys.stderr)
+    return best
+
+
 def quantum(bits):
     """bits rounded to the table's quantum, as the table keeps them (-32 to +31.75)."""
     return max(-128, min(127, round(bits / text_model.QUANTUM))) * text_model.QUANTUM
@@ -388,6 +451,10 @@ def write_table(model, path):
         f.write(f"constexpr int kTextModelOrder = {text_model.ORDER};\n")
         f.write(f"constexpr double kTextModelQuantum = {text_model.QUANTUM};\n")
         f.write(f"constexpr double kTextModelFloor = {model.floor:.4f};\n")
+        f.write("// Within kCalibrationKnee bits of even, a comparison's bits stand for odds\n"
+                "// kCalibrationSlope times as many bits (fitted on names the model did not read)\n")
+        f.write(f"constexpr double kCalibrationSlope = {model.calibration[0]};\n")
+        f.write(f"constexpr double kCalibrationKnee = {model.calibration[1]};\n")
         f.write("// log2 P(a word's letter case | the case of the word before it, or none, and\n"
                 "// whether the word has one letter)\n")
         width = len(text_model.SHAPES)
@@ -548,6 +615,7 @@ def main():
               f" {least}", file=sys.stderr)
     shape_counts = shape_probabilities(language_shapes)
     symbol_table, floor = witten_bell(symbol_counts, text_model.ORDER, BUDGET)
+    del symbol_counts
     table = dict(symbol_table)
     weights = sum(LANGUAGE_WEIGHT.get(l, 1.0) for l in text_corpus.LANGUAGES)
     # A name's first word is as often capitalised as not, whether it begins a sentence or not:
@@ -583,6 +651,7 @@ def main():
     model = text_model.Model(table, floor,
                              languages_of(language_bigrams, language_places, temper),
                              clitics, closing)
+    model.calibration = fitted_calibration(tree, ddtp, model)
     write_table(model, args.table)
     if args.pickle:
         with open(args.pickle, "wb") as f:

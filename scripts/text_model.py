@@ -316,6 +316,15 @@ def length_without_extension(name):
     return len(name)
 
 
+def calibrated(bits, slope, knee):
+    """A comparison's bits as the odds they stand for: within knee bits of even, the model's
+    margins are slope times too sure (each ambiguous place weighed as if the text knew it);
+    beyond, it is as sure as it says, from where the knee leaves it."""
+    if abs(bits) < knee:
+        return bits * slope
+    return bits - math.copysign(knee * (1 - slope), bits)
+
+
 class Model:
     """The backoff table: n-gram -> (log2 probability, log2 backoff weight)."""
 
