@@ -8,7 +8,9 @@ source and licence).
 Each language weighs the same, however much text it has, so that the model knows Faroese as well
 as German. The table keeps every n-gram of up to three symbols that the text holds often enough,
 and the longer ones only where they hold a character outside ASCII: a name and its repair differ
-only in such characters, so the judgement never asks for the others.
+only in such characters, so the judgement never asks for the others. Last, a model trained
+without a fifth of each language's lines is tried on names cut from that fifth, for how far the
+margins of a model so trained can be taken at their word (the calibration).
 
 usage: scripts/make-text-model.py [--cache DIR] [--pickle FILE] [--table FILE]
   --cache   where the sources are downloaded (default: ~/.cache/namemender-corpus)
@@ -615,7 +617,7 @@ def main():
               f" {least}", file=sys.stderr)
     shape_counts = shape_probabilities(language_shapes)
     symbol_table, floor = witten_bell(symbol_counts, text_model.ORDER, BUDGET)
-    del symbol_counts
+    del symbol_counts  # the calibration counts the prose again
     table = dict(symbol_table)
     weights = sum(LANGUAGE_WEIGHT.get(l, 1.0) for l in text_corpus.LANGUAGES)
     # A name's first word is as often capitalised as not, whether it begins a sentence or not:

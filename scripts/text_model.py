@@ -317,9 +317,9 @@ def length_without_extension(name):
 
 
 def calibrated(bits, slope, knee):
-    """A comparison's bits as the odds they stand for: within knee bits of even, the model's
-    margins are slope times too sure (each ambiguous place weighed as if the text knew it);
-    beyond, it is as sure as it says, from where the knee leaves it."""
+    """A comparison's bits as the odds they stand for: within knee bits of even, a margin counts
+    for slope of what the model says (it weighs each unsure place as if the text knew it);
+    beyond, each bit counts whole, from where the knee leaves the margin."""
     if abs(bits) < knee:
         return bits * slope
     return bits - math.copysign(knee * (1 - slope), bits)
