@@ -39,5 +39,6 @@ def garble(name):
         b = WINDOWS_1252_BYTE.get(c)
         if b is None:
             return None
-        out.append(MAC_ROMAN[b])
+        # ASCII reads the same in both (Apple's table leaves out the control characters).
+        out.append(c if b < 0x80 else MAC_ROMAN[b])
     return unicodedata.normalize("NFC", "".join(out))

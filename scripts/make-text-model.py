@@ -9,8 +9,8 @@ Each language weighs the same, however much text it has, so that the model knows
 as German. The table keeps every n-gram of up to three symbols that the text holds often enough,
 and the longer ones only where they hold a character outside ASCII: a name and its repair differ
 only in such characters, so the judgement never asks for the others. Last, a model trained
-without a fifth of each language's lines is tried on names cut from that fifth, for how far the
-margins of a model so trained can be taken at their word (the calibration).
+without a fifth of the pages, packages and entries is tried on names cut from that fifth, for
+how far the margins of a model so trained can be taken at their word (the calibration).
 
 usage: scripts/make-text-model.py [--cache DIR] [--pickle FILE] [--table FILE]
   --cache   where the sources are downloaded (default: ~/.cache/namemender-corpus)
@@ -63,11 +63,11 @@ def autocorrected(text, language):
     return text
 
 
-def training_lines(language, tree, ddtp):
-    """The language's training text, as lines: the text, its symbols and the shapes of its
-    words; a sample
-    of every source of it, up to CHARACTERS_PER_LANGUAGE."""
-    texts = list(text_corpus.texts(language, tree, ddtp, held=False))
+def training_lines(language, tree, ddtp, part=None):
+    """The language's training text (where part is given, of the units whose keys it takes), as
+    lines: the text, its symbols and the shapes of its words; a sample of every source of it, up
+    to CHARACTERS_PER_LANGUAGE."""
+    texts = list(text_corpus.texts(language, tree, ddtp, held=False, part=part))
     share = min(1.0, CHARACTERS_PER_LANGUAGE / max(1, sum(len(t) for t in texts)))
     for number, text in enumerate(texts):
         if (number * 0.6180339887) % 1.0 >= share:
@@ -362,22 +362,25 @@ def calibration_pairs(lines, rng):
 
 
 def fitted_calibration(tree, ddtp, model):
-    """The slope and knee under which a model trained without a fifth of each language's lines
-    finds, in log loss, how often the names cut from that fifth are garbled: its bits as the
-    odds they stand for (text_model.calibrated). Trained on all the lines, the model is as
-    sure of itself as the one fitted here, and as often wrong on names it has not read."""
+    """The slope and knee under which a model trained without a fifth of the training side's
+    pages, packages and entries (text_corpus.calibration_unit) finds, in log loss, how often the
+    names cut from that fifth are garbled: its bits as the odds they stand for
+    (text_model.calibrated). Trained on all of them, the model is as sure of itself as the one
+    fitted here, and as often wrong on names from pages it has not read."""
     counts = collections.Counter()
     pairs = []
     rng = random.Random(20260102)
     for language in text_corpus.LANGUAGES:
-        lines = list(training_lines(language, tree, ddtp))
-        fitted = count((s for i, (_, s, _) in enumerate(lines) if i % 5), text_model.ORDER)
+        lines = list(training_lines(language, tree, ddtp,
+                                    lambda key: not text_corpus.calibration_unit(key)))
+        fitted = count((s for _, s, _ in lines), text_model.ORDER)
         with_typed_characters(fitted, text_corpus.typed_characters(language, tree))
         scale = (MASS_PER_LANGUAGE * LANGUAGE_WEIGHT.get(language, 1.0)
                  / sum(n for g, n in fitted.items() if len(g) == 1))
         for gram, n in fitted.items():
             counts[gram] += n * scale
-        pairs += calibration_pairs([t for i, (t, _, _) in enumerate(lines) if i % 5 == 0], rng)
+        held = training_lines(language, tree, ddtp, text_corpus.calibration_unit)
+        pairs += calibration_pairs([t for t, _, _ in held], rng)
     table, floor = witten_bell(counts, text_model.ORDER, BUDGET)
     del counts
     table.update({g: v for g, v in model.table.items() if g.startswith(text_model.CASE_KEY)})

@@ -99,6 +99,12 @@ def held_out(key):
     return hashlib.sha1(key.encode()).digest()[0] % HELD_OUT_SHARE == 0
 
 
+def calibration_unit(key):
+    """Whether a unit of the training side is one that scripts/make-text-model.py's calibration
+    keeps from the model it tries: one in five, by another hash than the held-out side's."""
+    return hashlib.sha1(("calibration:" + key).encode()).digest()[0] % HELD_OUT_SHARE == 0
+
+
 def fetch(cache):
     """Downloads and unpacks what is missing into cache; needs apt-get and curl."""
     debs = os.path.join(cache, "debs")
@@ -363,11 +369,11 @@ def sentences(text):
     return [s for s in re.split(r"(?<=[.!?])\s+", " ".join(text.split())) if s]
 
 
-def texts(language, tree, ddtp, held):
+def texts(language, tree, ddtp, held, part=None):
     """The language's sentences in NFC (or whatever stands for one: a CLDR entry, a heading),
-    of one side of the split."""
+    of one side of the split; where part is given, of the units whose keys it takes."""
     for key, text in units(language, tree, ddtp):
-        if held_out(key) == held:
+        if held_out(key) == held and (part is None or part(key)):
             yield from sentences(unicodedata.normalize("NFC", text))
 
 
