@@ -156,7 +156,7 @@ CorrectionRow rowFor(const QString& name)
 
 // What one set shows of a language.
 // JUDGEMENT_BENCH_DUMP=FILE writes every misjudged name there, a line each, for study, after
-// the set and the language being measured.
+// the set and the language being measured, and the row's own evidence in bits.
 QString measuring;
 
 QTextStream* misjudgedNames()
@@ -203,7 +203,7 @@ void countCorrect(Tally& tally, const QList<CorrectionRow>& rows)
                 tally.changedExamples.append(row.name + u" → "_s + row.repairedName);
             if (QTextStream* dump = misjudgedNames())
                 *dump << "changed\t" << measuring << '\t' << row.name << '\t' << row.repairedName
-                      << '\n';
+                      << '\t' << row.judgement.evidence / 8.0 << '\n';
         }
     }
 }
@@ -221,7 +221,7 @@ void countGarbled(Tally& tally, const QList<CorrectionRow>& rows,
                 tally.leftExamples.append(row.name + u" ("_s + judgementReason(row) + u')');
             if (QTextStream* dump = misjudgedNames())
                 *dump << "left\t" << measuring << '\t' << row.name << '\t' << judgementReason(row)
-                      << '\n';
+                      << '\t' << row.judgement.evidence / 8.0 << '\n';
         }
     }
 }

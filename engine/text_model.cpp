@@ -388,10 +388,30 @@ int kindBefore(const Symbols& symbols, qsizetype j)
     return before;
 }
 
+// What follows a changed character differs from language to language, while the n-grams after
+// it are pooled, those of the languages that write it most: after ’ the s of English
+// "Teacher’s", which Italian hardly writes. Per language (kLanguageCount of them), how much more
+// or less it writes the letter next after the symbol kLanguageSymbols[index], with before
+// (kindBefore) in front of the symbol, than the languages at large, in quanta; nullptr where
+// next is no letter or no language differs there.
+const qint8* followerRatios(std::size_t index, int before, char16_t next)
+{
+    if (!QChar(next).isLetter())
+        return nullptr;
+    // A word's start (a boundary, the name's start, a digit, any other mark), a word's first
+    // letter, another letter.
+    constexpr int kFollowerBefore[] = {0, 2, 0, 0, 1};
+    const qint16 row = kFollowerRows[index][kFollowerBefore[before]];
+    if (row < 0)
+        return nullptr;
+    const int letter = next >= u'a' && next <= u'z' ? int(next - u'a') : kFollowerLetters - 1;
+    return kFollowerRatios[row][letter];
+}
+
 // Which language the name is in, told by the bigrams of its ASCII letters (the places that
 // change count as boundaries, since the two names differ there), and for a symbol how much more
 // or less those languages use it in its place (alone, first or last in a word, inside one, after
-// a digit) than the languages at large, in bits.
+// a digit), and the letter after it, than the languages at large, in bits.
 class LanguageMix
 {
 public:
@@ -460,6 +480,7 @@ public:
         return std::exp2(kLanguageTemper * belowTop * kTextModelQuantum);
     }
 
+    // For symbol j, and the letter after it where one follows.
     double bits(const Symbols& symbols, qsizetype j) const
     {
         const char16_t symbol = symbols.at(j);
@@ -468,10 +489,15 @@ public:
         if (found == end || *found != symbol)
             return 0;
         const std::size_t index = std::size_t(found - std::begin(kLanguageSymbols));
-        const int place = 4 * kindBefore(symbols, j) + kindOf(symbols.at(j + 1));
+        const int before = kindBefore(symbols, j);
+        const int place = 4 * before + kindOf(symbols.at(j + 1));
+        const qint8* follower = followerRatios(index, before, symbols.at(j + 1));
         double sum = 0;
-        for (int l = 0; l < kLanguageCount; ++l)
-            sum += m_weights[std::size_t(l)] * powerOfQuanta(kLanguageRatios[l][index][place]);
+        for (int l = 0; l < kLanguageCount; ++l) {
+            const double own = powerOfQuanta(kLanguageRatios[l][index][place]);
+            sum += m_weights[std::size_t(l)] *
+                   (follower ? own * powerOfQuanta(follower[l]) : own);
+        }
         return std::log2(sum);
     }
 

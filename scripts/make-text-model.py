@@ -295,6 +295,61 @@ def places_of(counts):
     return shares
 
 
+def followers_of(counts):
+    """How often the language writes each letter after each character the repair changes, by
+    what stands before the character (text_model.follower_before)."""
+    followers = collections.Counter()
+    for gram, n in counts.items():
+        # A symbol with two before it, or the first of a line, with the line's start before it.
+        if len(gram) == 4:
+            j = 2
+        elif len(gram) == 3 and gram[0] == text_model.START:
+            j = 1
+        else:
+            continue
+        if gram[j] in LANGUAGE_SYMBOLS and (letter := text_model.follower_letter(gram[j + 1])) \
+                is not None:
+            followers[gram[j], text_model.follower_before(gram, j), letter] += n
+    return followers
+
+
+# How many of a language's own letters after a character its share of them is smoothed with,
+# toward what all the languages write there: a language that has the character seldom follows
+# it as all the languages do (its rarity there is the place's to tell). bench/judgement.sh
+# weighed 5, 20 and 80: the same within a few names of every set.
+FOLLOWER_PRIOR = 20.0
+
+
+def follower_ratios(language_followers, totals, weights):
+    """Per language, {(symbol, before): [letter]: log2 P_language / P_pooled} of the letter
+    that follows the symbol, where a letter follows it; the pooled share weighted as the
+    n-grams weigh each language (its share of its own text, times LANGUAGE_WEIGHT)."""
+    pooled = collections.Counter()
+    for followers, total, w in zip(language_followers, totals, weights):
+        for k, n in followers.items():
+            pooled[k] += w * n / total
+    contexts = collections.Counter()
+    for (c, before, _), n in pooled.items():
+        contexts[c, before] += n
+    result = []
+    for followers in language_followers:
+        own = collections.Counter()
+        for (c, before, _), n in followers.items():
+            own[c, before] += n
+        ratios = {}
+        for context, seen in own.items():
+            row = []
+            for letter in range(text_model.FOLLOWER_LETTERS):
+                shared = pooled[context + (letter,)] / contexts[context]
+                mine = (followers[context + (letter,)] + FOLLOWER_PRIOR * shared) \
+                    / (seen + FOLLOWER_PRIOR)
+                row.append(quantum(math.log2((mine + 1e-9) / (shared + 1e-9))))
+            if any(row):
+                ratios[context] = row
+        result.append(ratios)
+    return result
+
+
 # How many names of each language the identification's temper is fitted on, and the tempers
 # tried.
 TEMPER_NAMES = 300
@@ -327,9 +382,10 @@ def fitted_temper(held_bigrams, held_names, prior):
     return min(losses, key=losses.get)
 
 
-def languages_of(bigrams, places, temper):
+def languages_of(bigrams, places, followers, totals, temper):
     """The languages' bigrams, and each language's use of every character the repair changes
-    in each place against the languages' mean, weighted as the n-grams are."""
+    in each place, and of the letters after it, against the languages' mean, weighted as the
+    n-grams are."""
     weights = [LANGUAGE_WEIGHT.get(l, 1.0) for l in text_corpus.LANGUAGES]
     keys = [(s, p) for s in sorted(LANGUAGE_SYMBOLS) for p in range(text_model.PLACES)]
     pooled = {k: sum(w * u.get(k, 0.0) for w, u in zip(weights, places)) / sum(weights)
@@ -337,7 +393,8 @@ def languages_of(bigrams, places, temper):
     ratios = [{s: [quantum(math.log2((u.get((s, p), 0.0) + 1e-6) / (pooled[s, p] + 1e-6)))
                    for p in range(text_model.PLACES)] for s in sorted(LANGUAGE_SYMBOLS)}
               for u in places]
-    return text_model.Languages(bigrams, ratios, weights, temper)
+    return text_model.Languages(bigrams, ratios, weights, temper,
+                                follower_ratios(followers, totals, weights))
 
 
 # How many names of each language the calibration is fitted on, and the slopes and knees tried.
@@ -533,6 +590,30 @@ def write_table(model, path):
                                                   for r in ratios[c]) + "}" for c in symbols)
                     + "},\n")
         f.write("};\n")
+        contexts = sorted({k for followers in languages.followers for k in followers},
+                          key=lambda k: (symbols.index(k[0]), k[1]))
+        row_of = {k: r for r, k in enumerate(contexts)}
+        f.write("// Each language's use of each letter after a character the repair changes, where a\n"
+                "// letter follows it, against the languages' mean, log2 in quanta: per character (in\n"
+                "// the order of kLanguageSymbols) and what stands before it (a word's start, its\n"
+                "// first letter, another letter), the row of kFollowerRatios or -1 where no language\n"
+                "// differs; per row, letter (a to z, then any other) and language.\n")
+        f.write(f"constexpr int kFollowerBefores = {text_model.FOLLOWER_BEFORES};\n")
+        f.write(f"constexpr int kFollowerLetters = {text_model.FOLLOWER_LETTERS};\n")
+        f.write(f"constexpr qint16 kFollowerRows[{len(symbols)}][kFollowerBefores] = {{\n")
+        for c in symbols:
+            f.write("{" + ",".join(str(row_of.get((c, b), -1))
+                                   for b in range(text_model.FOLLOWER_BEFORES)) + "},\n")
+        f.write("};\n")
+        f.write(f"constexpr qint8 kFollowerRatios[{max(1, len(contexts))}][kFollowerLetters]"
+                "[kLanguageCount] = {\n")
+        for k in contexts:
+            f.write("{" + ",".join(
+                "{" + ",".join(str(round(followers[k][letter] / text_model.QUANTUM)
+                                   if k in followers else 0)
+                               for followers in languages.followers) + "}"
+                for letter in range(text_model.FOLLOWER_LETTERS)) + "},\n")
+        f.write("};\n")
         # What the script makes of a few names with the table as written, for the engine's
         # tests to hold the C++ reading against.
         quantised = text_model.Model({g: text_model.unquantised(text_model.quantised(v))
@@ -584,7 +665,7 @@ def main():
     args = parser.parse_args()
     tree, ddtp = text_corpus.fetch(args.cache)
     symbol_counts = collections.Counter()
-    language_bigrams, language_places = [], []
+    language_bigrams, language_places, language_followers, language_totals = [], [], [], []
     language_shapes, language_clitics, language_closings = [], [], []
     held_bigrams, held_names = [], []
     rng = random.Random(20260101)
@@ -598,6 +679,8 @@ def main():
         held_bigrams.append(bigrams_of(l for i, l in enumerate(lines) if i % 5))
         held_names.append(fitting_names([l for i, l in enumerate(lines) if i % 5 == 0], rng))
         language_places.append(places_of(symbols))
+        language_followers.append(followers_of(symbols))
+        language_totals.append(sum(n for g, n in symbols.items() if len(g) == 1))
         language_clitics.append(clitics_of(lines))
         language_closings.append(closings_of(lines))
         language_shapes.append(collections.Counter(pair for _, _, line in lines for pair in line))
@@ -654,7 +737,8 @@ def main():
     temper = fitted_temper(held_bigrams, held_names, prior)
     print(f"the identification's temper: {temper}", file=sys.stderr)
     model = text_model.Model(table, floor,
-                             languages_of(language_bigrams, language_places, temper),
+                             languages_of(language_bigrams, language_places,
+                                          language_followers, language_totals, temper),
                              clitics, closing)
     model.calibration = fitted_calibration(tree, ddtp, model)
     write_table(model, args.table)

@@ -263,6 +263,26 @@ def place(symbols, j):
     return 4 * kind_before(symbols, j) + kind(symbols[j + 1])
 
 
+# What stands before a character, for which letters follow it: a word's start (a boundary, the
+# name's start, a digit or any other mark), a word's first letter, or another letter. After l
+# an apostrophe elides (l’école), after a longer word it joins an ending (Teacher’s).
+FOLLOWER_BEFORE = {0: 0, 2: 0, 3: 0, FIRST_LETTER: 1, 1: 2}
+FOLLOWER_BEFORES = 3
+FOLLOWER_LETTERS = 27  # a to z, then any other letter
+
+
+def follower_before(symbols, j):
+    return FOLLOWER_BEFORE[kind_before(symbols, j)]
+
+
+def follower_letter(symbol):
+    """The letter after a character as the followers tell it apart, or None where no letter
+    follows."""
+    if not symbol.isalpha():
+        return None
+    return ord(symbol) - ord("a") if "a" <= symbol <= "z" else FOLLOWER_LETTERS - 1
+
+
 def bigram_scores(bigrams, present, changed):
     """log2 P of the name's ASCII letters and boundaries in each language; the changed places
     count as boundaries, since the two names differ there."""
@@ -286,9 +306,12 @@ class Languages:
     name's language uses often there gains, one it hardly uses there loses, on top of the
     pooled n-grams. É alone is a word in Portuguese, not in French; ê begins French words."""
 
-    def __init__(self, bigrams, ratios, prior, temper):
+    def __init__(self, bigrams, ratios, prior, temper, followers=None):
         self.bigrams = bigrams  # [language][a][b]: log2 P(b | a)
         self.ratios = ratios    # [language]{symbol: [place]: log2 P_language / P_pooled}
+        # [language]{(symbol, follower_before): [follower_letter]: log2 P_language / P_pooled of
+        # the letter after the symbol, given that a letter follows it}
+        self.followers = followers or [{} for _ in bigrams]
         self.prior = prior      # [language]: how likely a name is in it, before its letters
         # A name is short, and its bigrams overstate how sure they are of its language: they
         # count for this share of their bits (fitted by scripts/make-text-model.py).
@@ -298,10 +321,19 @@ class Languages:
         return posterior(self.prior, bigram_scores(self.bigrams, present, changed), self.temper)
 
     def correction(self, weights, symbols, j):
-        """log2 of how much more the name's languages use symbol j in its place than all do."""
+        """log2 of how much more the name's languages use symbol j in its place, and the letter
+        after it, than all do."""
         where = place(symbols, j)
-        return math.log2(sum(w * 2 ** (r[symbols[j]][where] if symbols[j] in r else 0.0)
-                             for w, r in zip(weights, self.ratios)))
+        letter = follower_letter(symbols[j + 1])
+        follows = (symbols[j], follower_before(symbols, j))
+
+        def ratio(r, f):
+            own = r[symbols[j]][where] if symbols[j] in r else 0.0
+            if letter is not None and follows in f:
+                own += f[follows][letter]
+            return own
+        return math.log2(sum(w * 2 ** ratio(r, f)
+                             for w, r, f in zip(weights, self.ratios, self.followers)))
 
 
 def length_without_extension(name):
