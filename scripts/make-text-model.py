@@ -8,13 +8,16 @@ source and licence).
 Each language weighs the same, however much text it has, so that the model knows Faroese as well
 as German. The table keeps every n-gram of up to three symbols that the text holds often enough,
 and the longer ones only where they hold a character outside ASCII: a name and its repair differ
-only in such characters, so the judgement never asks for the others. Last, a model trained
+only in such characters, so the judgement never asks for the others. Beside the n-grams, which
+are pooled, the table tells the languages apart: by the bigrams of their ASCII letters, and by
+how much more or less each writes every character the repair changes in its place, and each
+letter after it, than all of them do. Last, a model trained
 without a fifth of the pages, packages and entries is tried on names cut from that fifth, for
 how far the margins of a model so trained can be taken at their word (the calibration).
 
 usage: scripts/make-text-model.py [--cache DIR] [--pickle FILE] [--table FILE]
   --cache   where the sources are downloaded (default: ~/.cache/namemender-corpus)
-  --pickle  also keeps the whole model for scripts/try-text-model.py
+  --pickle  also keeps the whole model (a text_model.Model) in FILE, for study
 """
 import argparse
 import collections
