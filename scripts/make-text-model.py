@@ -82,6 +82,21 @@ def training_lines(language, tree, ddtp, part=None):
                                             in text_model.word_shapes(text)]
 
 
+def language_counts(lines, language, tree):
+    """The n-gram counts of a language's training lines, with the characters that CLDR lists as
+    typed in it lifted (with_typed_characters), and the count they were lifted to."""
+    symbols = count((s for _, s, _ in lines), text_model.ORDER)
+    return symbols, with_typed_characters(symbols, text_corpus.typed_characters(language, tree))
+
+
+def add_scaled(pooled, symbols, language):
+    """Adds a language's counts to the pooled ones, scaled to its MASS_PER_LANGUAGE share."""
+    scale = (MASS_PER_LANGUAGE * LANGUAGE_WEIGHT.get(language, 1.0)
+             / sum(n for g, n in symbols.items() if len(g) == 1))
+    for gram, n in symbols.items():
+        pooled[gram] += n * scale
+
+
 def count(lines, order):
     counts = collections.Counter()
     for line in lines:
@@ -284,17 +299,28 @@ def bigrams_of(lines):
     return [[quantum(math.log2(n / sum(row))) for n in row] for row in counts]
 
 
+def changed_characters(counts):
+    """(gram, j, n) for each counted n-gram that holds a character the repair changes, gram[j],
+    with what stands around it: two symbols before it and one after, or, as a line's first
+    symbol, the line's start before it and one after. Each place of the text is met once."""
+    for gram, n in counts.items():
+        if len(gram) == 4:
+            j = 2
+        elif len(gram) == 3 and gram[0] == text_model.START:
+            j = 1
+        else:
+            continue
+        if gram[j] in LANGUAGE_SYMBOLS:
+            yield gram, j, n
+
+
 def places_of(counts):
     """The language's use of each character the repair changes in each of its places, as
     shares of its text."""
     total = sum(n for g, n in counts.items() if len(g) == 1)
     shares = collections.Counter()
-    for gram, n in counts.items():
-        # A symbol with two before it, or the first of a line, with the line's start before it.
-        if len(gram) == 4 and gram[2] in LANGUAGE_SYMBOLS:
-            shares[gram[2], text_model.place(gram, 2)] += n / total
-        elif len(gram) == 3 and gram[0] == text_model.START and gram[1] in LANGUAGE_SYMBOLS:
-            shares[gram[1], text_model.place(gram, 1)] += n / total
+    for gram, j, n in changed_characters(counts):
+        shares[gram[j], text_model.place(gram, j)] += n / total
     return shares
 
 
@@ -302,16 +328,8 @@ def followers_of(counts):
     """How often the language writes each letter after each character the repair changes, by
     what stands before the character (text_model.follower_before)."""
     followers = collections.Counter()
-    for gram, n in counts.items():
-        # A symbol with two before it, or the first of a line, with the line's start before it.
-        if len(gram) == 4:
-            j = 2
-        elif len(gram) == 3 and gram[0] == text_model.START:
-            j = 1
-        else:
-            continue
-        if gram[j] in LANGUAGE_SYMBOLS and (letter := text_model.follower_letter(gram[j + 1])) \
-                is not None:
+    for gram, j, n in changed_characters(counts):
+        if (letter := text_model.follower_letter(gram[j + 1])) is not None:
             followers[gram[j], text_model.follower_before(gram, j), letter] += n
     return followers
 
@@ -433,12 +451,7 @@ def fitted_calibration(tree, ddtp, model):
     for language in text_corpus.LANGUAGES:
         lines = list(training_lines(language, tree, ddtp,
                                     lambda key: not text_corpus.calibration_unit(key)))
-        fitted = count((s for _, s, _ in lines), text_model.ORDER)
-        with_typed_characters(fitted, text_corpus.typed_characters(language, tree))
-        scale = (MASS_PER_LANGUAGE * LANGUAGE_WEIGHT.get(language, 1.0)
-                 / sum(n for g, n in fitted.items() if len(g) == 1))
-        for gram, n in fitted.items():
-            counts[gram] += n * scale
+        add_scaled(counts, language_counts(lines, language, tree)[0], language)
         held = training_lines(language, tree, ddtp, text_corpus.calibration_unit)
         pairs += calibration_pairs([t for t, _, _ in held], rng)
     table, floor = witten_bell(counts, text_model.ORDER, BUDGET)
@@ -676,8 +689,7 @@ def main():
     opening, unopened = collections.Counter(), collections.Counter()
     for language in text_corpus.LANGUAGES:
         lines = list(training_lines(language, tree, ddtp))
-        symbols = count((s for _, s, _ in lines), text_model.ORDER)
-        least = with_typed_characters(symbols, text_corpus.typed_characters(language, tree))
+        symbols, least = language_counts(lines, language, tree)
         language_bigrams.append(bigrams_of(lines))
         held_bigrams.append(bigrams_of(l for i, l in enumerate(lines) if i % 5))
         held_names.append(fitting_names([l for i, l in enumerate(lines) if i % 5 == 0], rng))
@@ -698,10 +710,7 @@ def main():
                     weight = LANGUAGE_WEIGHT.get(language, 1.0)
                     opening[c] += weight
                     unopened[c] += weight * text_model.unpaired_opening(text, i)
-        scale = (MASS_PER_LANGUAGE * LANGUAGE_WEIGHT.get(language, 1.0)
-                 / sum(n for g, n in symbols.items() if len(g) == 1))
-        for gram, n in symbols.items():
-            symbol_counts[gram] += n * scale
+        add_scaled(symbol_counts, symbols, language)
         print(f"{language}: {sum(len(s) for _, s, _ in lines)} symbols, typed characters at least"
               f" {least}", file=sys.stderr)
     shape_counts = shape_probabilities(language_shapes)
