@@ -125,31 +125,46 @@ void TestParallelWork::firstFailedUnitEndsTheWork()
     QFETCH(int, workers);
     QFETCH(int, untakenAtMost);
     setParallelWorkers(ParallelWorkers(workers));
-    std::atomic<std::size_t> begunAfterFailure = 0;
-    std::atomic<bool> failed = false;
+    // What a unit sees cannot tell when the work learnt of a failure: a flag set before the throw
+    // leaves the unwinding between, in which any thread may begin units. Two moments can be
+    // seen: a thread's own unit has failed (it must begin nothing after), and the calling
+    // thread is told between units after one of its own failed (each other thread may then
+    // still begin the one unit it had taken already; no more).
+    static thread_local bool failedHere;
+    failedHere = false;
+    std::atomic<bool> toldOnCallingThread = false;
+    std::atomic<std::size_t> begunAfterOwnFailure = 0;
+    std::atomic<std::size_t> begunAfterTold = 0;
     std::vector<std::size_t> taken;
     // Units 3 and 5 fail; 5 may fail first on another thread, but 3 is the one told.
     try {
         forEachUnit(
             200,
             [&](std::size_t unit) {
-                if (failed && unit > 5)
-                    ++begunAfterFailure;
+                if (failedHere)
+                    ++begunAfterOwnFailure;
+                if (toldOnCallingThread && unit > 5)
+                    ++begunAfterTold;
                 if (unit == 3 || unit == 5) {
-                    failed = true;
+                    failedHere = true;
                     throw std::runtime_error(std::to_string(unit));
                 }
                 return unit;
             },
-            [&taken](std::size_t value) { taken.push_back(value); }, {},
+            [&taken](std::size_t value) { taken.push_back(value); },
+            [&] {
+                if (failedHere)
+                    toldOnCallingThread = true;
+            },
             std::size_t(untakenAtMost));
         QFAIL("no failure told");
     } catch (const std::runtime_error& error) {
         QCOMPARE(error.what(), "3");
     }
     QCOMPARE(taken, (std::vector<std::size_t>{0, 1, 2}));
-    // A unit taken by each other thread just as the failure came may still begin; no more.
-    QVERIFY(begunAfterFailure <= std::size_t(parallelWorkerCount() - 1));
+    QCOMPARE(begunAfterOwnFailure.load(), 0u);
+    QVERIFY2(begunAfterTold <= std::size_t(parallelWorkerCount() - 1),
+             QByteArray::number(qulonglong(begunAfterTold)));
 }
 
 void TestParallelWork::callingThreadTakesAndIsToldWhileItWaits()
