@@ -76,7 +76,7 @@ Entry lookUp(std::uint64_t key)
 class Symbols
 {
 public:
-    explicit Symbols(QStringView text)
+    explicit Symbols(QStringView text) : m_text(text)
     {
         m_size = std::min(text.size(), TextModel::kMaximumLength) + 2;
         m_symbols[0] = kStart;
@@ -95,12 +95,13 @@ public:
     // joins to a word (the ’s of Teacher’s) follows any word as often as text has it follow words
     // of that length: where the n-grams, which know only the letters before it, find it less
     // likely than that, it counts as likely as that. So does a ’ that closes an open ‘, after
-    // any word.
+    // any word, and a symbol that ends a word (Unix™, Intel®), after any word that begins as
+    // that one does.
     double span(qsizetype start, qsizetype end) const
     {
         double total = 0;
         for (qsizetype j = start; j < end; ++j)
-            total += bits(j) + closingGain(j) + cliticGain(j, end);
+            total += bits(j) + closingGain(j) + cliticGain(j, end) + symbolAfterWordGain(j);
         return total;
     }
 
@@ -166,6 +167,51 @@ private:
         return std::max(0.0, bits(j, kBoundary) + clitic->bits - nGrams);
     }
 
+    // How much likelier than the n-grams say the symbol at j is where it ends a word: as likely
+    // as that the word ends there, and in that symbol.
+    double symbolAfterWordGain(qsizetype j) const
+    {
+        const SymbolAfterWord* mark = symbolAfterWordAt(j);
+        if (!mark)
+            return 0;
+        return std::max(0.0, bits(j, kBoundary) + mark->bits - bits(j));
+    }
+
+    // The symbol at j (a trade mark, a currency: Unicode's other and currency symbols) right
+    // after a letter that ends the word, as the table weighs it after a word begun as that one.
+    // Text follows a word with such a symbol for what the word names, not for how it is spelt.
+    const SymbolAfterWord* symbolAfterWordAt(qsizetype j) const
+    {
+        if (j < 2 || j + 1 >= m_size || !isLetter(j - 1) || isLetter(j + 1))
+            return nullptr;
+        const QChar::Category category = QChar(at(j)).category();
+        if (category != QChar::Symbol_Other && category != QChar::Symbol_Currency)
+            return nullptr;
+        const WordBegun begun = wordBegun(j);
+        for (const SymbolAfterWord& mark : kSymbolsAfterWords) {
+            if (mark.symbol == at(j) && mark.begun == begun)
+                return &mark;
+        }
+        return nullptr;
+    }
+
+    // How the word whose last letter is symbol j - 1 begins: with a capital or a small letter,
+    // and as the text's first word (no letter or digit before it), which a capital begins
+    // whatever it is, or after others.
+    WordBegun wordBegun(qsizetype j) const
+    {
+        qsizetype first = j - 1;
+        while (first > 1 && isLetter(first - 1))
+            --first;
+        // Symbol k stands for character k - 1.
+        const bool capital = m_text[first - 1].isUpper();
+        const QStringView before = m_text.first(first - 1);
+        const auto isLetterOrNumber = [](QChar c) { return c.isLetterOrNumber(); };
+        if (std::none_of(before.begin(), before.end(), isLetterOrNumber))
+            return capital ? CapitalFirstWord : SmallFirstWord;
+        return capital ? CapitalWord : SmallWord;
+    }
+
     // The ending that the apostrophe at j joins to a word of two letters or more, with a
     // boundary after it (Teacher’s notes, cd’er), where the table weighs it as one. Elisions
     // after a word of one letter (l’école) are the n-grams' to weigh.
@@ -192,6 +238,7 @@ private:
         return nullptr;
     }
 
+    QStringView m_text;
     std::array<char16_t, TextModel::kMaximumLength + 2> m_symbols;
     qsizetype m_size = 0;
 };

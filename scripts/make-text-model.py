@@ -11,7 +11,9 @@ and the longer ones only where they hold a character outside ASCII: a name and i
 only in such characters, so the judgement never asks for the others. Beside the n-grams, which
 are pooled, the table tells the languages apart: by the bigrams of their ASCII letters, and by
 how much more or less each writes every character the repair changes in its place, and each
-letter after it, than all of them do. Last, a model trained
+letter after it, than all of them do; and it tells how often words end in what may follow any
+word, which n-grams that know only the letters before cannot: an apostrophe and an ending (’s),
+a ’ that closes an open ‘, a symbol (™, ®). Last, a model trained
 without a fifth of the pages, packages and entries is tried on names cut from that fifth, for
 how far the margins of a model so trained can be taken at their word (the calibration).
 
@@ -245,6 +247,20 @@ def clitics_of(lines):
     return endings, ends
 
 
+def symbols_after_words_of(lines):
+    """Per (symbol, how the word begins), as text_model.symbol_after_word reads them: how many
+    words of the language's prose end in the symbol; and per beginning, how many words end."""
+    marks, ends = collections.Counter(), collections.Counter()
+    for text, symbols, _ in lines:
+        for j in range(2, len(symbols)):
+            if not symbols[j - 1].isalpha() or symbols[j].isalpha():
+                continue
+            ends[text_model.word_begun(symbols, j, text)] += 1
+            if mark := text_model.symbol_after_word(symbols, j, text):
+                marks[mark] += 1
+    return marks, ends
+
+
 def closings_of(lines):
     """How many words of the language's prose end, with a ‘ open before them, in a ’ that closes
     it, and how many end at a boundary."""
@@ -287,6 +303,20 @@ def clitic_bits(language_clitics):
                     for w, (endings, ends) in zip(weights, language_clitics))
         result[clitic] = math.log2(share / sum(weights))
     return result
+
+
+def symbol_after_word_bits(language_marks):
+    """log2 P(a word ends in the symbol | a word so begun ends) for each symbol and beginning
+    that the prose holds CLITIC_LEAST times, each language's share weighted as LANGUAGE_WEIGHT
+    says. The others are left to the n-grams: a symbol after a small letter hardly ever."""
+    weights = [LANGUAGE_WEIGHT.get(l, 1.0) for l in text_corpus.LANGUAGES]
+    met = collections.Counter()
+    for marks, _ in language_marks:
+        met.update(marks)
+    return {mark: math.log2(sum(w * marks[mark] / max(1, ends[mark[1]])
+                                for w, (marks, ends) in zip(weights, language_marks))
+                            / sum(weights))
+            for mark, n in met.items() if n >= CLITIC_LEAST}
 
 
 def bigrams_of(lines):
@@ -457,7 +487,8 @@ def fitted_calibration(tree, ddtp, model):
     table, floor = witten_bell(counts, text_model.ORDER, BUDGET)
     del counts
     table.update({g: v for g, v in model.table.items() if g.startswith(text_model.CASE_KEY)})
-    without = text_model.Model(table, floor, model.languages, model.clitics, model.closing)
+    without = text_model.Model(table, floor, model.languages, model.clitics, model.closing,
+                               model.symbols_after_words)
     scored = [(sum(b for b, _ in without.compare(p, r)), g) for p, r, g in pairs]
     garbled = sum(1 for _, g in scored if g)
     prior = math.log(garbled / (len(scored) - garbled))
@@ -505,7 +536,8 @@ def needed(gram):
 
 
 CHECKS = ["k¯kken", "Mi país.docx", "CafÈ.doc", "Kırmızı.txt", "Ny mappe …", "≈rsplan 2026",
-          "Teacherís notes", "Wrathís entertaining", "ënabbaí tropefebrene", "”TAMDA", "Uge 3 ñ noter Ö.docx", "ÿSTERGADE 12", "Stra\ufb02e.txt"]
+          "Teacherís notes", "Wrathís entertaining", "ënabbaí tropefebrene", "”TAMDA", "Uge 3 ñ noter Ö.docx", "ÿSTERGADE 12", "Stra\ufb02e.txt",
+          "for use with Unixô and", "Ioiô aloca 7.jpg"]
 
 
 def write_table(model, path):
@@ -567,6 +599,15 @@ def write_table(model, path):
         f.write("constexpr Clitic kClitics[] = {\n")
         for (length, ending), bits in sorted(model.clitics.items()):
             f.write(f'    {{{length}, u"{ending}", {bits:.4f}}},\n')
+        f.write("};\n")
+        f.write("// log2 P(the word ends in the symbol, which ends it | a word so begun ends)\n")
+        f.write("enum WordBegun { SmallWord, CapitalWord, SmallFirstWord, CapitalFirstWord };\n")
+        f.write("struct SymbolAfterWord\n{\n    char16_t symbol;\n    WordBegun begun;\n"
+                "    double bits;\n};\n")
+        f.write("constexpr SymbolAfterWord kSymbolsAfterWords[] = {\n")
+        begun = ["SmallWord", "CapitalWord", "SmallFirstWord", "CapitalFirstWord"]
+        for (mark, word), bits in sorted(model.symbols_after_words.items()):
+            f.write(f"    {{u'\\u{ord(mark):04X}', {begun[word]}, {bits:.4f}}},\n")
         f.write("};\n")
         f.write(f"constexpr std::size_t kTextModelSlots = {slots};\n")
         f.write("// Per slot, side by side so that a look touches one cache line: the key's fingerprint\n"
@@ -636,7 +677,7 @@ def write_table(model, path):
                                       if not g.startswith(text_model.CASE_KEY) else v
                                       for g, v in model.table.items()},
                                      model.floor, model.languages, model.clitics,
-                                     model.closing)
+                                     model.closing, model.symbols_after_words)
         f.write("struct TextModelCheck\n{\n    const char16_t* present;\n"
                 "    const char16_t* repaired;\n    double bits;\n};\n")
         f.write("constexpr TextModelCheck kTextModelChecks[] = {\n")
@@ -683,6 +724,7 @@ def main():
     symbol_counts = collections.Counter()
     language_bigrams, language_places, language_followers, language_totals = [], [], [], []
     language_shapes, language_clitics, language_closings = [], [], []
+    language_marks = []
     held_bigrams, held_names = [], []
     rng = random.Random(20260101)
     closing, unpaired = collections.Counter(), collections.Counter()
@@ -698,6 +740,7 @@ def main():
         language_totals.append(sum(n for g, n in symbols.items() if len(g) == 1))
         language_clitics.append(clitics_of(lines))
         language_closings.append(closings_of(lines))
+        language_marks.append(symbols_after_words_of(lines))
         language_shapes.append(collections.Counter(pair for _, _, line in lines for pair in line))
         for text, _, _ in lines:
             for i, c in enumerate(text):
@@ -745,13 +788,20 @@ def main():
         print(f"’{ending} after a word of {length} letters: {bits:.1f} bits", file=sys.stderr)
     closing = closing_bits(language_closings)
     print(f"a word ends in ’ with ‘ open: {closing:.1f} bits", file=sys.stderr)
+    symbols_after_words = symbol_after_word_bits(language_marks)
+    begun = {text_model.SMALL_WORD: "a word begun with a small letter",
+             text_model.CAPITAL_WORD: "a word begun with a capital",
+             text_model.SMALL_FIRST_WORD: "a first word begun with a small letter",
+             text_model.CAPITAL_FIRST_WORD: "a first word begun with a capital"}
+    for (mark, word), bits in sorted(symbols_after_words.items(), key=lambda item: -item[1]):
+        print(f"{begun[word]} ends in {mark}: {bits:.1f} bits", file=sys.stderr)
     prior = [LANGUAGE_WEIGHT.get(l, 1.0) for l in text_corpus.LANGUAGES]
     temper = fitted_temper(held_bigrams, held_names, prior)
     print(f"the identification's temper: {temper}", file=sys.stderr)
     model = text_model.Model(table, floor,
                              languages_of(language_bigrams, language_places,
                                           language_followers, language_totals, temper),
-                             clitics, closing)
+                             clitics, closing, symbols_after_words)
     model.calibration = fitted_calibration(tree, ddtp, model)
     write_table(model, args.table)
     if args.pickle:

@@ -191,6 +191,34 @@ def closes_single_quote(symbols, j):
             and OPENING_SINGLE_QUOTE in symbols[max(0, j - PAIRING_WINDOW):j])
 
 
+# How a word begins, for the symbols that end words: with a small letter or a capital, and as
+# the text's first word (no letter or digit before it), which a capital begins whatever it is,
+# or after others.
+SMALL_WORD, CAPITAL_WORD, SMALL_FIRST_WORD, CAPITAL_FIRST_WORD = range(4)
+
+
+def word_begun(symbols, j, text):
+    """How the word whose last letter is symbol j - 1 of text's symbols begins."""
+    first = j - 1
+    while first > 1 and symbols[first - 1].isalpha():
+        first -= 1
+    capital = text[first - 1].isupper()
+    if not any(c.isalnum() for c in text[:first - 1]):
+        return CAPITAL_FIRST_WORD if capital else SMALL_FIRST_WORD
+    return CAPITAL_WORD if capital else SMALL_WORD
+
+
+def symbol_after_word(symbols, j, text):
+    """(the symbol, how its word begins) where symbol j of text's symbols is a symbol (a trade
+    mark, a currency: Unicode's other and currency symbols) right after a letter that ends the
+    word, or None. Text follows a word with such a symbol for what the word names, not for how
+    it is spelt."""
+    if (j < 2 or j + 1 >= len(symbols) or unicodedata.category(symbols[j]) not in ("So", "Sc")
+            or not symbols[j - 1].isalpha() or symbols[j + 1].isalpha()):
+        return None
+    return symbols[j], word_begun(symbols, j, text)
+
+
 def read(text):
     """The name's symbols, with START before and a boundary after: symbol i + 1 stands for
     character i, so that a name and its repair stay aligned."""
@@ -360,7 +388,8 @@ def calibrated(bits, slope, knee):
 class Model:
     """The backoff table: n-gram -> (log2 probability, log2 backoff weight)."""
 
-    def __init__(self, table, floor, languages=None, clitics=None, closing=None):
+    def __init__(self, table, floor, languages=None, clitics=None, closing=None,
+                 symbols_after_words=None):
         self.table = table
         self.floor = floor  # log2 probability of a symbol the training text never held
         self.languages = languages
@@ -368,6 +397,9 @@ class Model:
         self.clitics = clitics or {}
         # log2 P(a word ends in ’ rather than at a boundary | a ‘ is open before it)
         self.closing = closing
+        # (symbol, how the word begins) -> log2 P(the word ends in the symbol, which ends it | a
+        # word so begun ends)
+        self.symbols_after_words = symbols_after_words or {}
 
     def log_probability(self, history, symbol, key=""):
         """log2 P(symbol | history), backing off from the longest history."""
@@ -386,15 +418,21 @@ class Model:
         """log2 P(symbol j | the symbols before it)."""
         return self.log_probability(symbols[max(0, j - ORDER + 1):j], symbols[j])
 
-    def span(self, symbols, start, end):
-        """log2 P of symbols [start, end), each given those before it. An ending that an
+    def span(self, symbols, start, end, text):
+        """log2 P of symbols [start, end) of text, each given those before it. An ending that an
         apostrophe joins to a word (the ’s of Teacher’s) follows any word as often as text has
         it follow words of that length: where the n-grams, which know only the letters before
         it, find it less likely than that, it counts as likely as that. So does a ’ that closes
-        an open ‘, after any word."""
+        an open ‘, after any word, and a symbol that ends a word (Unix™, Intel®), after any
+        word that begins as that one does."""
         bits = [self.place(symbols, j) for j in range(start, end)]
         total = sum(bits)
         for j in range(start, end):
+            mark = symbol_after_word(symbols, j, text)
+            if mark in self.symbols_after_words:
+                joined = (self.log_probability(symbols[max(0, j - ORDER + 1):j], BOUNDARY)
+                          + self.symbols_after_words[mark])
+                total += max(0.0, joined - bits[j - start])
             if self.closing is not None and closes_single_quote(symbols, j):
                 joined = (self.log_probability(symbols[max(0, j - ORDER + 1):j], BOUNDARY)
                           + self.closing)
@@ -447,8 +485,8 @@ class Model:
         weights = self.languages.weights(present, changed_set) if self.languages else None
         for group in groups:
             places = range(group[0] + 1, min(group[-1] + 1 + ORDER, len(a_symbols)))
-            difference = (self.span(b_symbols, places.start, places.stop)
-                          - self.span(a_symbols, places.start, places.stop))
+            difference = (self.span(b_symbols, places.start, places.stop, repaired)
+                          - self.span(a_symbols, places.start, places.stop, present))
             difference += (self.shapes(repaired, group[0], group[-1])
                            - self.shapes(present, group[0], group[-1]))
             difference += sum(self.unpaired_bits(repaired, i) - self.unpaired_bits(present, i)

@@ -167,7 +167,7 @@ void TestNameJudgement::correctNamesAndTheirGarbledForms_data()
         u"¿Qué pasa?"_s, u"Información.pdf"_s, u"informações"_s, u"Português.docx"_s,
         u"città"_s, u"perché"_s, u"dell’arte"_s, u"één"_s, u"Curaçao"_s, u"Teacher’s notes"_s,
         u"Pris 5 €"_s, u"“Quoted” words"_s, u"Part 1 — Basics"_s, u"Temperatur 20°"_s,
-        u"¡Hola!"_s, u"n°"_s, u"l’école"_s, u"d’Artagnan"_s};
+        u"¡Hola!"_s, u"n°"_s, u"l’école"_s, u"d’Artagnan"_s, u"Guide for Unix™ users"_s};
     for (const auto& [language, phrases] : correctNamesByLanguage)
         names += phrases;
     for (const QString& name : names)
