@@ -308,7 +308,8 @@ def clitic_bits(language_clitics):
 def symbol_after_word_bits(language_marks):
     """log2 P(a word ends in the symbol | a word so begun ends) for each symbol and beginning
     that the prose holds CLITIC_LEAST times, each language's share weighted as LANGUAGE_WEIGHT
-    says. The others are left to the n-grams: a symbol after a small letter hardly ever."""
+    says. The others are left to the n-grams (the prose ends a word in small letters with ™
+    once)."""
     weights = [LANGUAGE_WEIGHT.get(l, 1.0) for l in text_corpus.LANGUAGES]
     met = collections.Counter()
     for marks, _ in language_marks:
