@@ -414,9 +414,10 @@ class Model:
                 total += context[1]
         return total + self.floor
 
-    def place(self, symbols, j):
-        """log2 P(symbol j | the symbols before it)."""
-        return self.log_probability(symbols[max(0, j - ORDER + 1):j], symbols[j])
+    def place(self, symbols, j, symbol=None):
+        """log2 P(symbol j, or symbol where given, | the symbols before j)."""
+        return self.log_probability(symbols[max(0, j - ORDER + 1):j],
+                                    symbols[j] if symbol is None else symbol)
 
     def span(self, symbols, start, end, text):
         """log2 P of symbols [start, end) of text, each given those before it. An ending that an
@@ -430,18 +431,15 @@ class Model:
         for j in range(start, end):
             mark = symbol_after_word(symbols, j, text)
             if mark in self.symbols_after_words:
-                joined = (self.log_probability(symbols[max(0, j - ORDER + 1):j], BOUNDARY)
-                          + self.symbols_after_words[mark])
+                joined = self.place(symbols, j, BOUNDARY) + self.symbols_after_words[mark]
                 total += max(0.0, joined - bits[j - start])
             if self.closing is not None and closes_single_quote(symbols, j):
-                joined = (self.log_probability(symbols[max(0, j - ORDER + 1):j], BOUNDARY)
-                          + self.closing)
+                joined = self.place(symbols, j, BOUNDARY) + self.closing
                 total += max(0.0, joined - bits[j - start])
             clitic = clitic_at(symbols, j)
             if not clitic or clitic[2] >= end or clitic[:2] not in self.clitics:
                 continue
-            joined = (self.log_probability(symbols[max(0, j - ORDER + 1):j], BOUNDARY)
-                      + self.clitics[clitic[:2]])
+            joined = self.place(symbols, j, BOUNDARY) + self.clitics[clitic[:2]]
             total += max(0.0, joined - sum(bits[j - start:clitic[2] + 1 - start]))
         return total
 
