@@ -2,6 +2,7 @@
 #include "text_model.h"
 
 #include <QChar>
+#include <QString>
 
 #include <algorithm>
 #include <cmath>
@@ -72,6 +73,38 @@ Entry lookUp(std::uint64_t key)
     }
 }
 
+// The Latin letters (Latin-1, Latin Extended-A and -B) without their accents.
+constexpr char16_t kUnaccentedBelow = 0x250;
+
+class UnaccentedLetters
+{
+public:
+    UnaccentedLetters()
+    {
+        for (char16_t c = 0; c < kUnaccentedBelow; ++c) {
+            m_letters[c] = c;
+            const QChar letter(c);
+            if (c < 0x80 || !letter.isLetter() || letter.decompositionTag() != QChar::Canonical)
+                continue;
+            if (const QString parts = letter.decomposition();
+                !parts.isEmpty() && parts.front().unicode() < 0x80)
+                m_letters[c] = parts.front().unicode();
+        }
+    }
+    char16_t operator()(char16_t c) const { return c < kUnaccentedBelow ? m_letters[c] : c; }
+
+private:
+    std::array<char16_t, kUnaccentedBelow> m_letters{};
+};
+
+// A Latin letter without its accent (ö o, í i, ç c), where Unicode composes it of an ASCII
+// letter and marks; else the letter itself (ø, æ, ß, and any of another script).
+char16_t unaccentedLetter(char16_t c)
+{
+    static const UnaccentedLetters letters;
+    return letters(c);
+}
+
 // A name as symbols, with kStart before it and a boundary after it.
 class Symbols
 {
@@ -106,24 +139,50 @@ public:
     }
 
 private:
+    // What follows a word's first letter with an accent is told by the letter without it too,
+    // at most kFirstLettersBits less likely: the prose holds few words that begin with Ö, í or
+    // ô, and those few decide what follows them (índice for every ín), while what follows o, i
+    // and a in a word's start is known from many.
     double bits(qsizetype j, char16_t symbol) const
     {
         const qsizetype longest = std::min<qsizetype>(j, kTextModelOrder - 1);
-        std::array<std::uint64_t, kTextModelOrder> grams{};   // the n-grams ending at j
-        std::array<std::uint64_t, kTextModelOrder> history{}; // their histories
+        const char16_t* history = m_symbols.data() + j - longest;
+        const double own = nGramBits(history, longest, symbol);
+        std::array<char16_t, kTextModelOrder> unaccented{};
+        bool changed = false;
+        for (qsizetype k = 0; k < longest; ++k) {
+            const qsizetype i = j - longest + k;
+            const char16_t after = i + 1 < j ? at(i + 1) : symbol;
+            char16_t c = at(i);
+            if (c >= 0x80 && isLetter(i) && !isLetter(i - 1) && QChar(after).isLetter())
+                c = unaccentedLetter(c);
+            changed = changed || c != at(i);
+            unaccented[std::size_t(k)] = c;
+        }
+        if (!changed)
+            return own;
+        return std::max(own, nGramBits(unaccented.data(), longest, symbol) - kFirstLettersBits);
+    }
+
+    // log2 P(symbol | the length symbols from history on), backing off from the longest of
+    // them that the table holds.
+    static double nGramBits(const char16_t* history, qsizetype length, char16_t symbol)
+    {
+        std::array<std::uint64_t, kTextModelOrder> grams{};     // the n-grams ending in symbol
+        std::array<std::uint64_t, kTextModelOrder> histories{}; // their histories
         grams[0] = extended(kHashBasis, symbol);
-        history[0] = kHashBasis;
-        for (qsizetype k = 1; k <= longest; ++k) {
-            grams[std::size_t(k)] = extended(grams[std::size_t(k - 1)], at(j - k));
-            history[std::size_t(k)] = extended(k == 1 ? kHashBasis : history[std::size_t(k - 1)],
-                                               at(j - k));
+        histories[0] = kHashBasis;
+        for (qsizetype k = 1; k <= length; ++k) {
+            const char16_t before = history[length - k];
+            grams[std::size_t(k)] = extended(grams[std::size_t(k - 1)], before);
+            histories[std::size_t(k)] = extended(histories[std::size_t(k - 1)], before);
         }
         double weights = 0;
-        for (qsizetype k = longest; k >= 0; --k) {
+        for (qsizetype k = length; k >= 0; --k) {
             if (const Entry gram = lookUp(grams[std::size_t(k)]); gram.found)
                 return weights + gram.bits;
             if (k > 0)
-                weights += lookUp(history[std::size_t(k)]).weight;
+                weights += lookUp(histories[std::size_t(k)]).weight;
         }
         return weights + kTextModelFloor;
     }

@@ -538,7 +538,7 @@ def needed(gram):
 
 CHECKS = ["k¯kken", "Mi país.docx", "CafÈ.doc", "Kırmızı.txt", "Ny mappe …", "≈rsplan 2026",
           "Teacherís notes", "Wrathís entertaining", "ënabbaí tropefebrene", "”TAMDA", "Uge 3 ñ noter Ö.docx", "ÿSTERGADE 12", "Stra\ufb02e.txt",
-          "for use with Unixô and", "Ioiô aloca 7.jpg"]
+          "for use with Unixô and", "Ioiô aloca 7.jpg", "15 Örebro.docx", "01 íntima", "‹bungen"]
 
 
 def write_table(model, path):
@@ -566,6 +566,9 @@ def write_table(model, path):
                 "// kCalibrationSlope times as many bits (fitted on names the model did not read)\n")
         f.write(f"constexpr double kCalibrationSlope = {model.calibration[0]};\n")
         f.write(f"constexpr double kCalibrationKnee = {model.calibration[1]};\n")
+        f.write("// A symbol counts at most kFirstLettersBits less likely after a word's first letter\n"
+                "// without its accent than after the letter\n")
+        f.write(f"constexpr double kFirstLettersBits = {text_model.FIRST_LETTERS_BITS};\n")
         f.write("// log2 P(a word's letter case | the case of the word before it, or none, and\n"
                 "// whether the word has one letter)\n")
         width = len(text_model.SHAPES)

@@ -219,6 +219,41 @@ def symbol_after_word(symbols, j, text):
     return symbols[j], word_begun(symbols, j, text)
 
 
+UNACCENTED_BELOW = 0x250  # the Latin letters: Latin-1, Latin Extended-A and -B
+# How much less likely a symbol may count after a word's first letter without its accent than
+# after the letter itself, at most (Model.place). The names cut from the training side's prose
+# would have it never counted (their log loss: 0.0079 without, 0.0087 with 2 bits): manual pages
+# and package descriptions begin few words with Ö, í or ô, and a garbled name left is flagged,
+# while a correct one changed is harmed. bench/numbered_names.py and bench/judgement.sh weighed
+# 1.5, 2 and 2.5 bits: 1.5 left a tenth more garbled names in the mixed folders than 2, and
+# 2.5 changed four times the French numbered names (README's Benchmarks gives the figures).
+FIRST_LETTERS_BITS = 2.0
+
+
+def unaccented(c):
+    """A Latin letter without its accent (ö o, í i, ç c), where Unicode composes it of an ASCII
+    letter and marks; else the letter itself (ø, æ, ß, and any of another script)."""
+    if not 0x80 <= ord(c) < UNACCENTED_BELOW:
+        return c
+    parts = unicodedata.decomposition(c).split()
+    if parts and not parts[0].startswith("<") and int(parts[0], 16) < 0x80:
+        return chr(int(parts[0], 16))
+    return c
+
+
+def first_letters_history(symbols, j, symbol):
+    """The history of symbol j with the first letter of each word of two letters or more in it
+    unaccented."""
+    history = []
+    for i in range(max(0, j - ORDER + 1), j):
+        c = symbols[i]
+        after = symbols[i + 1] if i + 1 < j else symbol
+        if ord(c) >= 0x80 and c.isalpha() and not symbols[i - 1].isalpha() and after.isalpha():
+            c = unaccented(c)
+        history.append(c)
+    return "".join(history)
+
+
 def read(text):
     """The name's symbols, with START before and a boundary after: symbol i + 1 stands for
     character i, so that a name and its repair stay aligned."""
@@ -415,9 +450,18 @@ class Model:
         return total + self.floor
 
     def place(self, symbols, j, symbol=None):
-        """log2 P(symbol j, or symbol where given, | the symbols before j)."""
-        return self.log_probability(symbols[max(0, j - ORDER + 1):j],
-                                    symbols[j] if symbol is None else symbol)
+        """log2 P(symbol j, or symbol where given, | the symbols before j). What follows a word's
+        first letter with an accent is told by the letter without it too, a few bits less
+        likely: the prose holds few words that begin with Ö, í or ô, and those few decide what
+        follows them (índice for every ín), while what follows o, i and a in a word's start is
+        known from many."""
+        symbol = symbols[j] if symbol is None else symbol
+        history = symbols[max(0, j - ORDER + 1):j]
+        own = self.log_probability(history, symbol)
+        unaccented = first_letters_history(symbols, j, symbol)
+        if unaccented == history:
+            return own
+        return max(own, self.log_probability(unaccented, symbol) - FIRST_LETTERS_BITS)
 
     def span(self, symbols, start, end, text):
         """log2 P of symbols [start, end) of text, each given those before it. An ending that an

@@ -64,15 +64,9 @@ bool renamedByDefault(const CorrectionRow& row)
     return NeedsRepair(row.name, row.repairedName) && !row.flagged();
 }
 
-// The correct names the model still takes for garbled, each with why; bench/judgement.sh
-// counts how often such names occur in real prose.
-void expectKnownMisjudgements()
-{
-    QEXPECT_FAIL("Le Moyen Âge.docx", "the French âge is too rare in the training text", Abort);
-}
-const QStringList kKnownMisjudged{u"Le Moyen Âge.docx"_s};
 // Correct names whose own evidence is weak, which a mostly garbled tree's prior still tips.
-const QStringList kTippedBesideGarbled{u"Methu â gosod"_s, u"Õppekava 5. klassile.docx"_s};
+const QStringList kTippedBesideGarbled{u"Methu â gosod"_s, u"Õppekava 5. klassile.docx"_s,
+                                       u"15 Örebro.docx"_s, u"12 ímpetu.pdf"_s};
 
 // Correct names as teachers write them, a few per language that the repair would change.
 const QList<std::pair<const char*, QStringList>> correctNamesByLanguage{
@@ -84,18 +78,19 @@ const QList<std::pair<const char*, QStringList>> correctNamesByLanguage{
     {"nn", {u"Vekeplan for åttande steg.docx"_s, u"Eit dikt om våren.pdf"_s,
             u"Høgtlesing i klassen.pdf"_s}},
     {"sv", {u"Läxa till måndag.docx"_s, u"Övningar i matematik.pdf"_s,
-            u"Föräldramöte i höst.docx"_s}},
+            u"Föräldramöte i höst.docx"_s, u"15 Örebro.docx"_s}},
     {"is", {u"Íslenska fyrir byrjendur.pdf"_s, u"Heimavinna í stærðfræði.docx"_s}},
     {"fo", {u"Føroyskt mál.docx"_s, u"Søgur úr Føroyum.docx"_s}},
     {"de", {u"Übungen zur Bruchrechnung.pdf"_s, u"Elternbrief für die 4. Klasse.docx"_s,
-            u"Größen und Maße.pdf"_s, u"kein »"_s}},
+            u"Größen und Maße.pdf"_s, u"kein »"_s, u"07 Ärzte.docx"_s}},
     {"nl", {u"Financiële opvoeding.pdf"_s, u"Ideeën voor het project.docx"_s,
             u"Italië en België.docx"_s}},
     {"af", {u"Môre se huiswerk.docx"_s, u"Sê dit hardop.pdf"_s}},
     {"fr", {u"Exercices de grammaire – été.pdf"_s, u"Le Moyen Âge.docx"_s,
             u"Réunion des parents d’élèves.docx"_s, u"Êtes-vous prêts.pdf"_s}},
     {"es", {u"Ejercicios de matemáticas.pdf"_s, u"Los días de la semana.docx"_s,
-            u"Canción de otoño.docx"_s, u"Mi país.docx"_s, u"Partíamos.docx"_s}},
+            u"Canción de otoño.docx"_s, u"Mi país.docx"_s, u"Partíamos.docx"_s,
+            u"12 ímpetu.pdf"_s}},
     {"ca", {u"Exercicis de matemàtiques.pdf"_s, u"La tardor és aquí.docx"_s}},
     {"gl", {u"A canción do mariñeiro.docx"_s, u"Matemáticas para o verán.pdf"_s}},
     {"eu", {u"Euskara – ariketak.pdf"_s}},
@@ -178,7 +173,6 @@ void TestNameJudgement::correctNamesAndTheirGarbledForms()
 {
     QFETCH(QString, name);
     const CorrectionRow row = judgedAlone(name);
-    expectKnownMisjudgements();
     QVERIFY2(!renamedByDefault(row), qPrintable(row.repairedName));
     if (NeedsRepair(row.name, row.repairedName))
         QVERIFY(!judgementReason(row).isEmpty());
@@ -216,8 +210,6 @@ void TestNameJudgement::correctFolderRenamesNothing()
     judgeRows(alone);
     judgeRows(besideGarbled);
     for (qsizetype i = 0; i < names.size(); ++i) {
-        if (kKnownMisjudged.contains(names.at(i)))
-            continue; // expected to fail in correctNamesAndTheirGarbledForms
         QVERIFY2(!renamedByDefault(alone.at(i)), qPrintable(alone.at(i).repairedName));
         if (kTippedBesideGarbled.contains(names.at(i)))
             continue;
