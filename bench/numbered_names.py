@@ -9,8 +9,9 @@ their files. Prints, per language, the share of those correct names that a defau
 changes and the share of the garbled names beside them that it leaves. The shares are of these
 names only, not of an export's names at large, so they are not the bench's targets.
 
-usage: bench/numbered_names.py [--alone] CLI LANGUAGE=WORDLIST...
-  --alone  the correct names in a tree of their own, with no garbled ones
+usage: bench/numbered_names.py [--alone] [--unnumbered] CLI LANGUAGE=WORDLIST...
+  --alone       the correct names in a tree of their own, with no garbled ones
+  --unnumbered  the names without their numbers
   e.g. bench/numbered_names.py build-bench/cli/namemender-cli de=/usr/share/dict/ngerman
 """
 import json
@@ -46,7 +47,7 @@ def garbled(word):
     return name if name and name != word else None
 
 
-def measure(cli, language, path, rng, garbled_per_folder):
+def measure(cli, language, path, rng, garbled_per_folder, numbered):
     words = words_of(path)
     hard = sorted({w for w in words if begins_with_symbol_when_repaired(w)})
     others = sorted({w for w in words if garbled(w) and not begins_with_symbol_when_repaired(w)})
@@ -54,7 +55,7 @@ def measure(cli, language, path, rng, garbled_per_folder):
         return f"{language}: no such words"
     correct = rng.sample(hard, min(len(hard), FOLDERS * CORRECT_PER_FOLDER))
     wrong = rng.sample(others, FOLDERS * garbled_per_folder)
-    number = lambda: f"{rng.randint(1, 30):02d} "
+    number = lambda: f"{rng.randint(1, 30):02d} " if numbered else ""
     with tempfile.TemporaryDirectory() as root:
         original = {}
         for f in range(FOLDERS):
@@ -82,16 +83,16 @@ def measure(cli, language, path, rng, garbled_per_folder):
 
 
 def main():
-    arguments = sys.argv[1:]
-    alone = arguments[:1] == ["--alone"]
-    arguments = arguments[alone:]
+    options = {"--alone", "--unnumbered"}
+    arguments = [a for a in sys.argv[1:] if a not in options]
+    alone, unnumbered = "--alone" in sys.argv, "--unnumbered" in sys.argv
     if len(arguments) < 2:
         sys.exit(__doc__)
     for argument in arguments[1:]:
         language, _, path = argument.partition("=")
         rng = random.Random(language)  # the same names whatever the other languages
-        print(measure(arguments[0], language, path, rng, 0 if alone else GARBLED_PER_FOLDER),
-              flush=True)
+        print(measure(arguments[0], language, path, rng, 0 if alone else GARBLED_PER_FOLDER,
+                      not unnumbered), flush=True)
 
 
 if __name__ == "__main__":
