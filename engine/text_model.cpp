@@ -154,7 +154,7 @@ private:
             const qsizetype i = j - longest + k;
             const char16_t after = i + 1 < j ? at(i + 1) : symbol;
             char16_t c = at(i);
-            if (c >= 0x80 && isLetter(i) && !isLetter(i - 1) && QChar(after).isLetter())
+            if (c >= 0x80 && i > 0 && isLetter(i) && !isLetter(i - 1) && QChar(after).isLetter())
                 c = unaccentedLetter(c);
             changed = changed || c != at(i);
             unaccented[std::size_t(k)] = c;

@@ -226,7 +226,8 @@ UNACCENTED_BELOW = 0x250  # the Latin letters: Latin-1, Latin Extended-A and -B
 # and package descriptions begin few words with Ö, í or ô, and a garbled name left is flagged,
 # while a correct one changed is harmed. bench/numbered_names.py and bench/judgement.sh weighed
 # 1.5, 2 and 2.5 bits: 1.5 left a tenth more garbled names in the mixed folders than 2, and
-# 2.5 changed four times the French numbered names (README's Benchmarks gives the figures).
+# 2.5 changed four times the French numbered names (README's Benchmarks gives what 2 mends and
+# what it costs).
 FIRST_LETTERS_BITS = 2.0
 
 
