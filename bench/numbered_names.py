@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A stress test of the judgement, apart from bench/judgement.sh's targets: numbered names whose
 word begins with a letter that the repair turns into a symbol ("07 Ärzte.docx" would become
-"07 €rzte.docx", "03 Övningar" "03 …vningar", "12 índice" "12 ’ndice"), correct, in a tree where 70% of
-the names are garbled. A number before a symbol reads as a price or a range ("5 €", "1 … 10"),
+"07 €rzte.docx", "03 Övningar" "03 …vningar", "12 índice" "12 ’ndice"), correct, in a tree
+where 70% of the names are garbled. A number before a symbol reads as a price or a range ("5 €", "1 … 10"),
 so such names are the hardest correct names a mostly garbled export holds; school exports number
 their files. Prints, per language, the share of those correct names that a default rename
 changes and the share of the garbled names beside them that it leaves. The shares are of these
@@ -35,7 +35,8 @@ def words_of(path):
         text = raw.decode("utf-8")
     except UnicodeDecodeError:
         text = raw.decode("latin-1")  # Debian's Swedish and Norwegian lists
-    return [w.strip() for w in text.split("\n") if len(w.strip()) > 3 and "'" not in w and "/" not in w]
+    words = (w.strip() for w in text.split("\n"))
+    return [w for w in words if len(w) > 3 and "'" not in w and "/" not in w]
 
 
 def begins_with_symbol_when_repaired(word):

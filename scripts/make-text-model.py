@@ -537,8 +537,9 @@ def needed(gram):
 
 
 CHECKS = ["k¯kken", "Mi país.docx", "CafÈ.doc", "Kırmızı.txt", "Ny mappe …", "≈rsplan 2026",
-          "Teacherís notes", "Wrathís entertaining", "ënabbaí tropefebrene", "”TAMDA", "Uge 3 ñ noter Ö.docx", "ÿSTERGADE 12", "Stra\ufb02e.txt",
-          "for use with Unixô and", "Ioiô aloca 7.jpg", "15 Örebro.docx", "01 íntima", "‹bungen"]
+          "Teacherís notes", "Wrathís entertaining", "ënabbaí tropefebrene", "”TAMDA",
+          "Uge 3 ñ noter Ö.docx", "ÿSTERGADE 12", "Stra\ufb02e.txt", "for use with Unixô and",
+          "Ioiô aloca 7.jpg", "15 Örebro.docx", "01 íntima", "‹bungen"]
 
 
 def write_table(model, path):

@@ -249,7 +249,8 @@ def first_letters_history(symbols, j, symbol):
     for i in range(max(0, j - ORDER + 1), j):
         c = symbols[i]
         after = symbols[i + 1] if i + 1 < j else symbol
-        if ord(c) >= 0x80 and c.isalpha() and not symbols[i - 1].isalpha() and after.isalpha():
+        if (ord(c) >= 0x80 and i > 0 and c.isalpha() and not symbols[i - 1].isalpha()
+                and after.isalpha()):
             c = unaccented(c)
         history.append(c)
     return "".join(history)
