@@ -347,7 +347,9 @@ void TestNameJudgement::treeLanguagesWeighRowsAgain_data()
                                               u"Història de Catalunya.pdf"_s,
                                               u"Música i dansa.docx"_s,
                                               u"Qüestionari final.pdf"_s,
-                                              u"Biologia cel·lular.pdf"_s}
+                                              u"Biologia cel·lular.pdf"_s,
+                                              u"Tecnologia i informàtica.pptx"_s,
+                                              u"Geografia – els rius i les muntanyes.pdf"_s}
                                << languageIndex("ca");
 }
 
