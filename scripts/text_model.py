@@ -18,7 +18,7 @@ import unicodedata
 
 ORDER = 5
 BOUNDARY = " "
-START = "\u0002"  # before a name, as before a sentence
+START = "\u0002"  # before a name, as before a sentence or a word inside one
 QUANTUM = 0.25  # bits per step of the table's values
 CASE_KEY = "\u0001"  # the shapes are kept beside the n-grams, behind this mark
 
