@@ -18,7 +18,8 @@ namespace {
 constexpr std::uint64_t kHashBasis = 0xCBF29CE484222325ull;
 constexpr std::uint64_t kHashPrime = 0x100000001B3ull;
 constexpr char16_t kBoundary = u' ';
-constexpr char16_t kStart = u'\u0002'; // before a name, as before a sentence of the training text
+// Before a name, as before a sentence of the training text or a word inside one.
+constexpr char16_t kStart = u'\u0002';
 constexpr char16_t kApostrophe = u'\u2019';
 constexpr char16_t kOpeningSingleQuote = u'\u2018';
 
