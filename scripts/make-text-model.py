@@ -101,25 +101,24 @@ def add_scaled(pooled, symbols, language):
 
 def count(lines, order):
     counts = collections.Counter()
-    for number, line in enumerate(lines):
+    for line in lines:
         for n in range(1, order + 1):
             counts.update(line[i:i + n] for i in range(len(line) - n + 1))
-        counts.update(name_start_grams(line, number, order))
+        add_name_starts(counts, line, order)
     return counts
 
 
-def name_start_grams(line, number, order):
-    """The n-grams that START gives a name cut from the line at one of its words after the
-    first: a name begins where its maker's phrase does, as often inside a sentence as at its
-    start (» da, ’s avonds), and a line's START alone knows only how sentences begin. The word
-    is picked by the line's number, so that training gives the same table each time."""
+def add_name_starts(counts, line, order):
+    """Adds the n-grams that START gives the names cut from the line at each of its words after
+    the first, one line's worth of them in all: a name begins where its maker's phrase does, as
+    often inside a sentence as at its start (» da, ’s avonds), and a line's own START knows only
+    how sentences begin."""
     starts = [i + 1 for i in range(1, len(line) - 1)
               if line[i] == text_model.BOUNDARY and line[i + 1] != text_model.BOUNDARY]
-    if not starts:
-        return []
-    start = starts[int((number * 0.6180339887) % 1.0 * len(starts))]
-    cut = text_model.START + line[start:start + order - 1]
-    return [cut[:n] for n in range(1, len(cut) + 1)]
+    for start in starts:
+        cut = text_model.START + line[start:start + order - 1]
+        for n in range(1, len(cut) + 1):
+            counts[cut[:n]] += 1.0 / len(starts)
 
 
 def witten_bell(counts, order, budget):
