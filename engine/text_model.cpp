@@ -648,6 +648,19 @@ qsizetype lengthWithoutExtension(QStringView name)
     return letter ? dot : name.size();
 }
 
+// The number a name begins with and the space after it ("07 Ärzte"): it puts a folder's names in
+// order, a name and its repair share it, and what follows it is the name's text, as at a name's
+// start. Read after a number, a symbol would pass for a price or a range (5 €, 1 … 10), which
+// the first word of a numbered name is not. The length of both, or 0, as scripts/text_model.py
+// reads it.
+qsizetype numberBefore(QStringView name)
+{
+    qsizetype digits = 0;
+    while (digits < name.size() && name[digits] >= u'0' && name[digits] <= u'9')
+        ++digits;
+    return digits > 0 && digits + 1 < name.size() && name[digits] == u' ' ? digits + 1 : 0;
+}
+
 } // namespace
 
 static_assert(kLanguageCount <= TreeLanguages::kMaximumLanguages);
@@ -694,7 +707,10 @@ double TreeLanguages::prior(int l) const
     return m_estimated ? m_prior[std::size_t(l)] : kLanguagePrior[l];
 }
 
-Comparison compare(QStringView present, QStringView repaired, const TreeLanguages* tree)
+namespace {
+
+// compare() on the names without the number they begin with.
+Comparison compareText(QStringView present, QStringView repaired, const TreeLanguages* tree)
 {
     Comparison comparison;
     const qsizetype length = std::min({lengthWithoutExtension(present), repaired.size(),
@@ -756,6 +772,20 @@ Comparison compare(QStringView present, QStringView repaired, const TreeLanguage
             group.bits += unpairedOpeningBits(repaired.first(length), i) -
                           unpairedOpeningBits(present.first(length), i);
         }
+    }
+    return comparison;
+}
+
+} // namespace
+
+Comparison compare(QStringView present, QStringView repaired, const TreeLanguages* tree)
+{
+    const qsizetype number = numberBefore(
+        present.first(std::min({lengthWithoutExtension(present), repaired.size()})));
+    Comparison comparison = compareText(present.sliced(number), repaired.sliced(number), tree);
+    for (qsizetype g = 0; g < comparison.count; ++g) {
+        comparison.groups[std::size_t(g)].first += number;
+        comparison.groups[std::size_t(g)].last += number;
     }
     return comparison;
 }

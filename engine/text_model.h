@@ -56,7 +56,8 @@ private:
 };
 
 // present against its repair, which has the same length and differs from it in single units,
-// the name's language told by its letters and, where given, by the languages of its tree.
+// the name's language told by its letters and, where given, by the languages of its tree. Both
+// are read without their extension and without the number they begin with ("07 Ärzte.docx").
 // Allocates nothing for names of up to kMaximumLength units; longer ones are weighed on their
 // first kMaximumLength units.
 Comparison compare(QStringView present, QStringView repaired,

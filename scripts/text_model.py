@@ -401,6 +401,19 @@ class Languages:
                              for w, r, f in zip(weights, self.ratios, self.followers)))
 
 
+def number_before(name):
+    """The length of the number a name begins with and the space after it ("07 Ärzte"), or 0.
+    Such a number puts a folder's names in order; a name and its repair share it, and what
+    follows it is the name's text, as at a name's start: read after a number, a symbol would
+    pass for a price or a range (5 €, 1 … 10), which the first word of a numbered name is not."""
+    digits = 0
+    while digits < len(name) and "0" <= name[digits] <= "9":
+        digits += 1
+    if digits and digits + 1 < len(name) and name[digits] == " ":
+        return digits + 1
+    return 0
+
+
 def length_without_extension(name):
     """A name's length without its extension (".docx", ".pdf": a last dot after something and
     one to five ASCII letters and digits, one a letter at least), which a name and its repair
@@ -513,9 +526,10 @@ class Model:
         """Per group of nearby changed places: log2 P(repaired) - log2 P(present) over the
         symbols whose n-grams the change touches and the words it touches, and the changed
         places of the group (indexes of characters). The names are read without their
-        extension."""
+        extension and without the number they begin with."""
         length = length_without_extension(present)
-        present, repaired = present[:length], repaired[:length]
+        number = number_before(present[:length])
+        present, repaired = present[number:length], repaired[number:length]
         a_symbols, b_symbols = read(present), read(repaired)
         changed = [i for i in range(len(present)) if present[i] != repaired[i]]
         groups = []
@@ -552,5 +566,5 @@ class Model:
                     self.languages.correction(mixed, b_symbols, i + 1)
                     - self.languages.correction(mixed, a_symbols, i + 1)
                     for i in group if present[i] != repaired[i])
-            result.append((difference, group))
+            result.append((difference, [i + number for i in group]))
         return result

@@ -65,8 +65,7 @@ bool renamedByDefault(const CorrectionRow& row)
 }
 
 // Correct names whose own evidence is weak, which a mostly garbled tree's prior still tips.
-const QStringList kTippedBesideGarbled{u"Methu â gosod"_s, u"Õppekava 5. klassile.docx"_s,
-                                       u"15 Örebro.docx"_s, u"12 ímpetu.pdf"_s};
+const QStringList kTippedBesideGarbled{u"Methu â gosod"_s, u"Õppekava 5. klassile.docx"_s};
 
 // Correct names as teachers write them, a few per language that the repair would change.
 const QList<std::pair<const char*, QStringList>> correctNamesByLanguage{
@@ -422,6 +421,9 @@ void TestNameJudgement::reasonNamesTheEvidence_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
     QTest::newRow("symbol") << u"køkken"_s << u"¿ stands where a letter belongs in the new name"_s;
+    // The model reads a numbered name from after its number; the reason names its own place.
+    QTest::newRow("after a number")
+        << u"07 Ärzte.docx"_s << u"€ stands where a letter belongs in the new name"_s;
     QTest::newRow("outside the export") << u"Şişli ödevi.docx"_s
                                         << u"This name holds Ş, which the export cannot have "
                                            u"garbled."_s;
