@@ -3,15 +3,16 @@
 """A stress test of the judgement, apart from bench/judgement.sh's targets: numbered names whose
 word begins with a letter that the repair turns into a symbol ("07 Ärzte.docx" would become
 "07 €rzte.docx", "03 Övningar" "03 …vningar", "12 índice" "12 ’ndice"), correct, in a tree
-where 70% of the names are garbled. A number before a symbol reads as a price or a range ("5 €", "1 … 10"),
-so such names are the hardest correct names a mostly garbled export holds; school exports number
-their files. Prints, per language, the share of those correct names that a default rename
+where 70% of the names are garbled. A number before a symbol can read as a price or a range
+("5 €", "1 … 10"), so such names are the hardest correct names a mostly garbled export holds;
+school exports number their files. Prints, per language, the share of those correct names that a default rename
 changes and the share of the garbled names beside them that it leaves. The shares are of these
 names only, not of an export's names at large, so they are not the bench's targets.
 
-usage: bench/numbered_names.py [--alone] [--unnumbered] CLI LANGUAGE=WORDLIST...
-  --alone       the correct names in a tree of their own, with no garbled ones
-  --unnumbered  the names without their numbers
+usage: bench/numbered_names.py [--alone] [--unnumbered] [--separator=S] CLI LANGUAGE=WORDLIST...
+  --alone        the correct names in a tree of their own, with no garbled ones
+  --unnumbered   the names without their numbers
+  --separator=S  what stands between a number and the word (a space unless given: "07_", "7. ")
   e.g. bench/numbered_names.py build-bench/cli/namemender-cli de=/usr/share/dict/ngerman
 """
 import json
@@ -48,7 +49,7 @@ def garbled(word):
     return name if name and name != word else None
 
 
-def measure(cli, language, path, rng, garbled_per_folder, numbered):
+def measure(cli, language, path, rng, garbled_per_folder, numbered, separator):
     words = words_of(path)
     hard = sorted({w for w in words if begins_with_symbol_when_repaired(w)})
     others = sorted({w for w in words if garbled(w) and not begins_with_symbol_when_repaired(w)})
@@ -56,7 +57,7 @@ def measure(cli, language, path, rng, garbled_per_folder, numbered):
         return f"{language}: no such words"
     correct = rng.sample(hard, min(len(hard), FOLDERS * CORRECT_PER_FOLDER))
     wrong = rng.sample(others, FOLDERS * garbled_per_folder)
-    number = lambda: f"{rng.randint(1, 30):02d} " if numbered else ""
+    number = lambda: f"{rng.randint(1, 30):02d}{separator}" if numbered else ""
     with tempfile.TemporaryDirectory() as root:
         original = {}
         for f in range(FOLDERS):
@@ -85,15 +86,17 @@ def measure(cli, language, path, rng, garbled_per_folder, numbered):
 
 def main():
     options = {"--alone", "--unnumbered"}
-    arguments = [a for a in sys.argv[1:] if a not in options]
+    separators = [a.split("=", 1)[1] for a in sys.argv[1:] if a.startswith("--separator=")]
+    arguments = [a for a in sys.argv[1:] if a not in options and not a.startswith("--separator=")]
     alone, unnumbered = "--alone" in sys.argv, "--unnumbered" in sys.argv
+    separator = separators[-1] if separators else " "
     if len(arguments) < 2:
         sys.exit(__doc__)
     for argument in arguments[1:]:
         language, _, path = argument.partition("=")
         rng = random.Random(language)  # the same names whatever the other languages
         print(measure(arguments[0], language, path, rng, 0 if alone else GARBLED_PER_FOLDER,
-                      not unnumbered), flush=True)
+                      not unnumbered, separator), flush=True)
 
 
 if __name__ == "__main__":

@@ -648,17 +648,25 @@ qsizetype lengthWithoutExtension(QStringView name)
     return letter ? dot : name.size();
 }
 
-// The number a name begins with and the space after it ("07 Ärzte"): it puts a folder's names in
-// order, a name and its repair share it, and what follows it is the name's text, as at a name's
-// start. Read after a number, a symbol would pass for a price or a range (5 €, 1 … 10), which
-// the first word of a numbered name is not. The length of both, or 0, as scripts/text_model.py
-// reads it.
+// The length of the number a name begins with, and of what separates it from the text
+// ("07 Ärzte", "07_Ärzte", "7. Ärzte", "07 - Ärzte"), or 0, as scripts/text_model.py reads it.
+// Such a number puts a folder's names in order, a name and its repair share it, and what follows
+// it is the name's text, as at a name's start. Read after a number, a symbol would pass for a
+// price or a range (5 €, 1 … 10), which the first word of a numbered name is not.
 qsizetype numberBefore(QStringView name)
 {
     qsizetype digits = 0;
     while (digits < name.size() && name[digits] >= u'0' && name[digits] <= u'9')
         ++digits;
-    return digits > 0 && digits + 1 < name.size() && name[digits] == u' ' ? digits + 1 : 0;
+    if (digits == 0)
+        return 0;
+    const auto isMark = [](QChar c) { return c == u'.' || c == u')'; };
+    const auto isSeparator = [](QChar c) { return c == u' ' || c == u'_' || c == u'-'; };
+    const qsizetype end = digits < name.size() && isMark(name[digits]) ? digits + 1 : digits;
+    qsizetype text = end;
+    while (text < name.size() && isSeparator(name[text]))
+        ++text;
+    return end < text && text < name.size() ? text : 0;
 }
 
 } // namespace

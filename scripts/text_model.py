@@ -401,17 +401,26 @@ class Languages:
                              for w, r, f in zip(weights, self.ratios, self.followers)))
 
 
+NUMBER_MARKS = ".)"  # may end a number that orders names ("7. Ärzte", "7) Ärzte")
+NUMBER_SEPARATORS = " _-"  # what stands between such a number and the name's text
+
+
 def number_before(name):
-    """The length of the number a name begins with and the space after it ("07 Ärzte"), or 0.
-    Such a number puts a folder's names in order; a name and its repair share it, and what
-    follows it is the name's text, as at a name's start: read after a number, a symbol would
-    pass for a price or a range (5 €, 1 … 10), which the first word of a numbered name is not."""
+    """The length of the number a name begins with, and of what separates it from the text
+    ("07 Ärzte", "07_Ärzte", "7. Ärzte", "07 - Ärzte"), or 0. Such a number puts a folder's names
+    in order; a name and its repair share it, and what follows it is the name's text, as at a
+    name's start: read after a number, a symbol would pass for a price or a range (5 €, 1 … 10),
+    which the first word of a numbered name is not."""
     digits = 0
     while digits < len(name) and "0" <= name[digits] <= "9":
         digits += 1
-    if digits and digits + 1 < len(name) and name[digits] == " ":
-        return digits + 1
-    return 0
+    if not digits:
+        return 0
+    end = digits + 1 if digits < len(name) and name[digits] in NUMBER_MARKS else digits
+    text = end
+    while text < len(name) and name[text] in NUMBER_SEPARATORS:
+        text += 1
+    return text if end < text < len(name) else 0
 
 
 def length_without_extension(name):
