@@ -788,8 +788,8 @@ Comparison compareText(QStringView present, QStringView repaired, const TreeLang
 
 Comparison compare(QStringView present, QStringView repaired, const TreeLanguages* tree)
 {
-    const qsizetype number = numberBefore(
-        present.first(std::min({lengthWithoutExtension(present), repaired.size()})));
+    const qsizetype number =
+        numberBefore(present.first(std::min(lengthWithoutExtension(present), repaired.size())));
     Comparison comparison = compareText(present.sliced(number), repaired.sliced(number), tree);
     for (qsizetype g = 0; g < comparison.count; ++g) {
         comparison.groups[std::size_t(g)].first += number;
