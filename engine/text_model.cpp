@@ -106,6 +106,28 @@ char16_t unaccentedLetter(char16_t c)
     return letters(c);
 }
 
+// A mark that text puts after a word for what the word is or where the sentence stands, not
+// for how the word is spelt: a trade mark or a currency (Unicode's other and currency symbols),
+// a closing bracket or quotation mark (DICOM»), and ASCII's other punctuation (daí,). Not the
+// apostrophe, whose endings the clitics weigh, nor … · † and the rest of Mac OS Roman's other
+// punctuation, which the misreading writes for É á Ü at a word's end.
+bool endsWords(QChar c)
+{
+    if (c == kApostrophe || c == u'\'')
+        return false;
+    switch (c.category()) {
+    case QChar::Symbol_Other:
+    case QChar::Symbol_Currency:
+    case QChar::Punctuation_Close:
+    case QChar::Punctuation_FinalQuote:
+        return true;
+    case QChar::Punctuation_Other:
+        return c.unicode() < 0x80;
+    default:
+        return false;
+    }
+}
+
 // A name as symbols, with kStart before it and a boundary after it.
 class Symbols
 {
@@ -129,8 +151,8 @@ public:
     // joins to a word (the ’s of Teacher’s) follows any word as often as text has it follow words
     // of that length: where the n-grams, which know only the letters before it, find it less
     // likely than that, it counts as likely as that. So does a ’ that closes an open ‘, after
-    // any word, and a symbol that ends a word (Unix™, Intel®), after any word that begins as
-    // that one does.
+    // any word, and a mark that ends a word (Unix™, DICOM», daí,), after any word that begins
+    // as that one does.
     double span(qsizetype start, qsizetype end) const
     {
         double total = 0;
@@ -237,15 +259,14 @@ private:
         return std::max(0.0, bits(j, kBoundary) + mark->bits - bits(j));
     }
 
-    // The symbol at j (a trade mark, a currency: Unicode's other and currency symbols) right
-    // after a letter that ends the word, as the table weighs it after a word begun as that one.
-    // Text follows a word with such a symbol for what the word names, not for how it is spelt.
+    // The mark at j that ends words (endsWords) right after a letter that ends the word, as the
+    // table weighs it after a word begun as that one. How likely a word is to end in such a
+    // mark hardly depends on its letters, which the n-grams would judge it by.
     const SymbolAfterWord* symbolAfterWordAt(qsizetype j) const
     {
         if (j < 2 || j + 1 >= m_size || !isLetter(j - 1) || isLetter(j + 1))
             return nullptr;
-        const QChar::Category category = QChar(at(j)).category();
-        if (category != QChar::Symbol_Other && category != QChar::Symbol_Currency)
+        if (!endsWords(QChar(at(j))))
             return nullptr;
         const WordBegun begun = wordBegun(j);
         for (const SymbolAfterWord& mark : kSymbolsAfterWords) {

@@ -208,12 +208,29 @@ def word_begun(symbols, j, text):
     return CAPITAL_WORD if capital else SMALL_WORD
 
 
+# What text puts after a word for what the word is or where the sentence stands, not for how
+# the word is spelt: trade marks and currencies (Unicode's other and currency symbols), closing
+# brackets and quotation marks (DICOM»), and ASCII's other punctuation (daí,). Not the
+# apostrophe, whose endings the clitics weigh, nor … · † and the rest of Mac OS Roman's other
+# punctuation, which the misreading writes for É á Ü at a word's end.
+WORD_END_CATEGORIES = ("So", "Sc", "Pe", "Pf", "Po")
+APOSTROPHES = "'\u2019"
+
+
+def ends_words(c):
+    category = unicodedata.category(c)
+    if category == "Po" and not c.isascii():
+        return False
+    return category in WORD_END_CATEGORIES and c not in APOSTROPHES
+
+
 def symbol_after_word(symbols, j, text):
-    """(the symbol, how its word begins) where symbol j of text's symbols is a symbol (a trade
-    mark, a currency: Unicode's other and currency symbols) right after a letter that ends the
-    word, or None. Text follows a word with such a symbol for what the word names, not for how
-    it is spelt."""
-    if (j < 2 or j + 1 >= len(symbols) or unicodedata.category(symbols[j]) not in ("So", "Sc")
+    """(the symbol, how its word begins) where symbol j of text's symbols is a mark that ends
+    words (ends_words) right after a letter that ends the word, or None. How likely a word is
+    to end in such a mark hardly depends on its letters, which the n-grams would otherwise
+    judge it by: five letters of history that the prose follows only by a space make a comma
+    after daí or a » after DICOM all but impossible."""
+    if (j < 2 or j + 1 >= len(symbols) or not ends_words(symbols[j])
             or not symbols[j - 1].isalpha() or symbols[j + 1].isalpha()):
         return None
     return symbols[j], word_begun(symbols, j, text)
@@ -492,7 +509,7 @@ class Model:
         apostrophe joins to a word (the ’s of Teacher’s) follows any word as often as text has
         it follow words of that length: where the n-grams, which know only the letters before
         it, find it less likely than that, it counts as likely as that. So does a ’ that closes
-        an open ‘, after any word, and a symbol that ends a word (Unix™, Intel®), after any
+        an open ‘, after any word, and a mark that ends a word (Unix™, DICOM», daí,), after any
         word that begins as that one does."""
         bits = [self.place(symbols, j) for j in range(start, end)]
         total = sum(bits)

@@ -65,7 +65,8 @@ bool renamedByDefault(const CorrectionRow& row)
 }
 
 // Correct names whose own evidence is weak, which a mostly garbled tree's prior still tips.
-const QStringList kTippedBesideGarbled{u"Methu â gosod"_s, u"Õppekava 5. klassile.docx"_s};
+const QStringList kTippedBesideGarbled{u"Methu â gosod"_s, u"Õppekava 5. klassile.docx"_s,
+                                       u"Formato DICOM».pdf"_s};
 
 // Correct names as teachers write them, a few per language that the repair would change.
 const QList<std::pair<const char*, QStringList>> correctNamesByLanguage{
@@ -89,12 +90,12 @@ const QList<std::pair<const char*, QStringList>> correctNamesByLanguage{
             u"Réunion des parents d’élèves.docx"_s, u"Êtes-vous prêts.pdf"_s}},
     {"es", {u"Ejercicios de matemáticas.pdf"_s, u"Los días de la semana.docx"_s,
             u"Canción de otoño.docx"_s, u"Mi país.docx"_s, u"Partíamos.docx"_s,
-            u"12 ímpetu.pdf"_s}},
+            u"12 ímpetu.pdf"_s, u"Formato DICOM».pdf"_s}},
     {"ca", {u"Exercicis de matemàtiques.pdf"_s, u"La tardor és aquí.docx"_s}},
     {"gl", {u"A canción do mariñeiro.docx"_s, u"Matemáticas para o verán.pdf"_s}},
     {"eu", {u"Euskara – ariketak.pdf"_s}},
     {"pt", {u"Exercícios de matemática.pdf"_s, u"Lições de português.docx"_s,
-            u"Avaliação do período.pdf"_s}},
+            u"Avaliação do período.pdf"_s, u"A partir daí, o texto.docx"_s}},
     {"it", {u"Esercizi di matematica – unità 3.pdf"_s, u"La città ideale.docx"_s,
             u"Perché studiare la storia.pdf"_s, u"Compiti per martedì.docx"_s}},
     {"ga", {u"Scéalta agus dánta.docx"_s, u"Fáilte ar ais ar scoil.pdf"_s}},
