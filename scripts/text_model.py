@@ -228,7 +228,7 @@ def symbol_after_word(symbols, j, text):
     """(the symbol, how its word begins) where symbol j of text's symbols is a mark that ends
     words (ends_words) right after a letter that ends the word, or None. How likely a word is
     to end in such a mark hardly depends on its letters, which the n-grams would otherwise
-    judge it by: five letters of history that the prose follows only by a space make a comma
+    judge it by: a history of letters that the prose follows only by a space makes a comma
     after daí or a » after DICOM all but impossible."""
     if (j < 2 or j + 1 >= len(symbols) or not ends_words(symbols[j])
             or not symbols[j - 1].isalpha() or symbols[j + 1].isalpha()):
