@@ -6,8 +6,8 @@ word begins with a letter that the repair turns into a symbol ("07 Ärzte.docx" 
 where 70% of the names are garbled. A number before a symbol can read as a price or a range
 ("5 €", "1 … 10"), so such names are the hardest correct names a mostly garbled export holds;
 school exports number their files. Prints, per language, the share of those correct names that a
-default rename changes and the share of the garbled names beside them that it leaves. The shares are of these
-names only, not of an export's names at large, so they are not the bench's targets.
+default rename changes and the share of the garbled names beside them that it leaves. The shares
+are of these names only, not of an export's names at large, so they are not the bench's targets.
 
 usage: bench/numbered_names.py [--alone] [--unnumbered] [--separator=S] CLI LANGUAGE=WORDLIST...
   --alone        the correct names in a tree of their own, with no garbled ones

@@ -581,8 +581,8 @@ def write_table(model, path):
                 "// kCalibrationSlope times as many bits (fitted on names the model did not read)\n")
         f.write(f"constexpr double kCalibrationSlope = {model.calibration[0]};\n")
         f.write(f"constexpr double kCalibrationKnee = {model.calibration[1]};\n")
-        f.write("// A symbol counts at most kFirstLettersBits less likely after a word's first letter\n"
-                "// without its accent than after the letter\n")
+        f.write("// A symbol counts at most kFirstLettersBits less likely after a word's first\n"
+                "// letter without its accent than after the letter\n")
         f.write(f"constexpr double kFirstLettersBits = {text_model.FIRST_LETTERS_BITS};\n")
         f.write("// log2 P(a word's letter case | the case of the word before it, or none, and\n"
                 "// whether the word has one letter)\n")

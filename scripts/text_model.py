@@ -241,10 +241,10 @@ UNACCENTED_BELOW = 0x250  # the Latin letters: Latin-1, Latin Extended-A and -B
 # after the letter itself, at most (Model.place). The names cut from the training side's prose
 # would have it never counted (when it was chosen, their log loss was 0.0079 without it and
 # 0.0087 with 2 bits): manual pages and package descriptions begin few words with Ö, í or ô,
-# and a garbled name left is flagged, while a correct one changed is harmed. bench/numbered_names.py and bench/judgement.sh weighed
-# 1.5, 2 and 2.5 bits: 1.5 left a tenth more garbled names in the mixed folders than 2, and
-# 2.5 changed four times the French numbered names (README's Benchmarks gives what 2 mends and
-# what it costs).
+# and a garbled name left is flagged, while a correct one changed is harmed.
+# bench/numbered_names.py and bench/judgement.sh weighed 1.5, 2 and 2.5 bits: 1.5 left a tenth
+# more garbled names in the mixed folders than 2, and 2.5 changed four times the French
+# numbered names (README's Benchmarks gives what 2 mends and what it costs).
 FIRST_LETTERS_BITS = 2.0
 
 
