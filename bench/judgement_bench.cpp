@@ -246,13 +246,21 @@ Tally measureApart(const QStringList& names)
     return tally;
 }
 
-// Folders of 70% garbled and 30% correct names, then each folder once repaired.
+// Folders of 70% garbled and 30% correct names, then each folder once repaired. Which names of
+// a folder stand garbled shifts over kArrangements arrangements of the same folders, so that every
+// name is judged correct among garbled neighbours in three of them and garbled in seven: a cell
+// then counts each name of the prose, where one arrangement would take three in ten at random
+// and leave a small language's cell with fewer correct names than its target can resolve.
+constexpr int kArrangements = 10;
+
 Tally measureMixed(const QStringList& names)
 {
     Tally tally;
+    // The folder's garbled names, each with the name it was made from: per folder, since a
+    // garbled name can be another name of the prose as it stands (È da is » da garbled).
     QHash<QString, QString> original;
     QStringList folder;
-    QStringList correctInFolder;
+    bool firstArrangement = true;
     auto judge = [&] {
         if (folder.isEmpty())
             return;
@@ -263,34 +271,40 @@ Tally measureMixed(const QStringList& names)
             (original.contains(row.name) ? garbledRows : correctRows).append(row);
         countCorrect(tally, correctRows);
         countGarbled(tally, garbledRows, original);
-        // The second run: the folder as the repair leaves it.
-        QStringList repaired;
-        for (const QString& name : std::as_const(folder))
-            repaired.append(original.value(name, name));
-        ++tally.repairedFolders;
-        const QList<CorrectionRow> again = judgedFolder(repaired);
-        if (!judgedRepairedAlready(again)) { // else rename asks first
-            for (const CorrectionRow& row : again) {
-                if (!row.flagged()) {
-                    ++tally.renamedWithoutQuestion;
-                    break;
+        // The second run: the folder as the repair leaves it, the same in every arrangement.
+        if (firstArrangement) {
+            QStringList repaired;
+            for (const QString& name : std::as_const(folder))
+                repaired.append(original.value(name, name));
+            ++tally.repairedFolders;
+            const QList<CorrectionRow> again = judgedFolder(repaired);
+            if (!judgedRepairedAlready(again)) { // else rename asks first
+                for (const CorrectionRow& row : again) {
+                    if (!row.flagged()) {
+                        ++tally.renamedWithoutQuestion;
+                        break;
+                    }
                 }
             }
         }
         folder.clear();
+        original.clear();
     };
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        const QString garbled = garble(names.at(i));
-        if (i % 10 < 7 && !garbled.isEmpty() && garbled != names.at(i)) {
-            original.insert(garbled, names.at(i));
-            folder.append(garbled);
-        } else {
-            folder.append(names.at(i));
+    for (int arrangement = 0; arrangement < kArrangements; ++arrangement) {
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const QString garbled = garble(names.at(i));
+            if ((i + arrangement) % 10 < 7 && !garbled.isEmpty() && garbled != names.at(i)) {
+                original.insert(garbled, names.at(i));
+                folder.append(garbled);
+            } else {
+                folder.append(names.at(i));
+            }
+            if (folder.size() == kFolderSize)
+                judge();
         }
-        if (folder.size() == kFolderSize)
-            judge();
+        judge();
+        firstArrangement = false;
     }
-    judge();
     return tally;
 }
 
