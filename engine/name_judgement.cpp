@@ -269,7 +269,10 @@ bool judgedRepairedAlready(const QList<CorrectionRow>& rows)
 
 namespace {
 
-// The languages of the rows' names, from a thousand of them at most, spread over the list.
+// The languages of the rows' names, from a thousand of them at most, spread over the list. Each
+// is read as its own evidence reads it, so that its accented letters count: a row that the text
+// model would repair as its repair, one that looks correct as it stands, and of any other only
+// the places where the two names agree.
 constexpr qsizetype kLanguageSample = 1024;
 
 TextModel::TreeLanguages languagesOf(const QList<CorrectionRow>& rows)
@@ -277,8 +280,20 @@ TextModel::TreeLanguages languagesOf(const QList<CorrectionRow>& rows)
     TextModel::TreeLanguages languages;
     const qsizetype step = std::max<qsizetype>(1, rows.size() / kLanguageSample);
     for (qsizetype i = 0; i < rows.size(); i += step) {
-        if (rows.at(i).damage == NameDamage::MacRoman)
-            languages.add(rows.at(i).name);
+        const CorrectionRow& row = rows.at(i);
+        if (row.damage != NameDamage::MacRoman)
+            continue;
+        switch (row.judgement.verdict) {
+        case NameVerdict::Repair:
+            languages.add(row.repairedName, row.repairedName);
+            break;
+        case NameVerdict::LooksCorrect:
+            languages.add(row.name, row.name);
+            break;
+        default:
+            languages.add(row.name, row.repairedName);
+            break;
+        }
     }
     languages.estimate();
     return languages;

@@ -608,15 +608,31 @@ public:
         return std::exp2(kLanguageTemper * belowTop * kTextModelQuantum);
     }
 
+    // Adds to scores how much more or less each language writes the name's characters outside
+    // ASCII in their places than the languages at large, in quanta: å, ä and ö tell Swedish from
+    // Danish and Czech far better than a short name's ASCII bigrams do. A place where present
+    // and repaired differ counts for none, since which of the two stands there is not known.
+    static void addSymbolScores(QStringView present, QStringView repaired,
+                                std::array<int, kLanguageCount>& scores)
+    {
+        const Symbols symbols(present);
+        for (qsizetype j = 1; j + 1 < symbols.size(); ++j) {
+            const int index = symbolIndex(symbols.at(j));
+            if (index < 0 || symbols.at(j) < 0x80 || present[j - 1] != repaired[j - 1])
+                continue;
+            const int place = 4 * kindBefore(symbols, j) + kindOf(symbols.at(j + 1));
+            for (int l = 0; l < kLanguageCount; ++l)
+                scores[std::size_t(l)] += kLanguageRatios[l][index][place];
+        }
+    }
+
     // For symbol j, and the letter after it where one follows.
     double bits(const Symbols& symbols, qsizetype j) const
     {
-        const char16_t symbol = symbols.at(j);
-        const auto* end = std::end(kLanguageSymbols);
-        const auto* found = std::lower_bound(std::begin(kLanguageSymbols), end, symbol);
-        if (found == end || *found != symbol)
+        const int found = symbolIndex(symbols.at(j));
+        if (found < 0)
             return 0;
-        const std::size_t index = std::size_t(found - std::begin(kLanguageSymbols));
+        const std::size_t index = std::size_t(found);
         const int before = kindBefore(symbols, j);
         const int place = 4 * before + kindOf(symbols.at(j + 1));
         const qint8* follower = followerRatios(index, before, symbols.at(j + 1));
@@ -631,6 +647,15 @@ public:
 
 private:
     LanguageMix() = default;
+
+    // Where symbol stands in kLanguageSymbols, or -1.
+    static int symbolIndex(char16_t symbol)
+    {
+        const auto* end = std::end(kLanguageSymbols);
+        const auto* found = std::lower_bound(std::begin(kLanguageSymbols), end, symbol);
+        return found == end || *found != symbol ? -1 : int(found - std::begin(kLanguageSymbols));
+    }
+
     std::array<double, kLanguageCount> m_weights{};
 };
 
@@ -694,10 +719,13 @@ qsizetype numberBefore(QStringView name)
 
 static_assert(kLanguageCount <= TreeLanguages::kMaximumLanguages);
 
-void TreeLanguages::add(QStringView name)
+void TreeLanguages::add(QStringView present, QStringView repaired)
 {
-    const QStringView read = name.first(std::min(name.size(), kMaximumLength));
-    const auto scores = LanguageMix::bigramScores(read, read);
+    const qsizetype length = std::min({present.size(), repaired.size(), kMaximumLength});
+    const QStringView read = present.first(length);
+    const QStringView other = repaired.first(length);
+    auto scores = LanguageMix::bigramScores(read, other);
+    LanguageMix::addSymbolScores(read, other, scores);
     const int top = *std::max_element(scores.begin(), scores.end());
     std::array<float, kMaximumLanguages> likelihoods{};
     for (int l = 0; l < kLanguageCount; ++l)

@@ -34,18 +34,25 @@ struct Comparison
 class TreeLanguages
 {
 public:
-    // Adds a name of the tree.
-    void add(QStringView name);
+    // Adds a name of the tree: present as it stands and its repair, read where the two agree.
+    // A name whose reading is known (the row's own evidence has told it) is added as that
+    // reading twice.
+    void add(QStringView present, QStringView repaired);
     // Estimates the tree's languages from the names added, as the shares of a mixture of them
     // (expectation maximisation, kRounds rounds), with kPseudoNames names' worth of the
-    // languages' shares in names at large, so that a folder of a few names counts for little.
+    // languages' shares in names at large, so that a folder of one or two names counts for
+    // little. Since a name's accented letters count, a few names tell a language well: with 10
+    // names' worth, a Swedish folder of 40 names still gave Latvian and Slovak enough weight for
+    // their š to outweigh Swedish's ö in skötrum. (bench/judgement.sh weighed 1, 2, 4 and 10: 2
+    // changes a tenth fewer correct names than 10 in folders of 70% garbled names and leaves an
+    // eighth fewer garbled ones; 1 hardly differs from 2.)
     void estimate();
     // How likely a name of the tree is in language l (as the table orders them), before its own
     // letters; before estimate(), as likely as in names at large.
     double prior(int l) const;
 
     static constexpr int kMaximumLanguages = 32;
-    static constexpr double kPseudoNames = 10;
+    static constexpr double kPseudoNames = 2;
     static constexpr int kRounds = 8;
 
 private:

@@ -138,6 +138,7 @@ private Q_SLOTS:
     void priorSettlesOnlyWeakRows();
     void treeLanguagesWeighRowsAgain_data();
     void treeLanguagesWeighRowsAgain();
+    void treeLanguagesReadAccentedLetters();
     void treeJudgedRepairedAlready_data();
     void treeJudgedRepairedAlready();
     void reasonNamesTheEvidence_data();
@@ -367,7 +368,7 @@ void TestNameJudgement::treeLanguagesWeighRowsAgain()
     for (const QString& correct : std::as_const(folder)) {
         const QString asExported = garble(correct);
         QCOMPARE(RepairName(asExported), correct);
-        tree.add(asExported);
+        tree.add(asExported, correct);
     }
     tree.estimate();
     for (int l = 0; l < kLanguageCount; ++l) {
@@ -389,6 +390,37 @@ void TestNameJudgement::treeLanguagesWeighRowsAgain()
     const qint8 own = judgeName(name, repaired).evidence;
     QVERIFY2(garbled ? judged.evidence > own : judged.evidence < own,
              qPrintable(QString::number(own) + u" → "_s + QString::number(judged.evidence)));
+}
+
+void TestNameJudgement::treeLanguagesReadAccentedLetters()
+{
+    // A Swedish folder read as its names stand: their å, ä and ö tell Swedish from Danish,
+    // Norwegian and Hungarian far better than their ASCII letters alone.
+    const QStringList names{u"Läxa till måndag.docx"_s, u"Övningar.pdf"_s, u"Räkna med bråk"_s,
+                            u"Sjöar och älvar.pdf"_s, u"Höstlov"_s, u"Sånger för små barn"_s};
+    TextModel::TreeLanguages read;
+    TextModel::TreeLanguages asciiOnly;
+    for (const QString& name : names) {
+        read.add(name, name);
+        asciiOnly.add(name, RepairName(name)); // every accented letter differs in the repair
+    }
+    read.estimate();
+    asciiOnly.estimate();
+    constexpr int swedish = 3; // in the table's order: da nb nn sv …
+    const auto runnerUp = [&](const TextModel::TreeLanguages& tree) {
+        double best = 0;
+        for (int l = 0; l < kLanguageCount; ++l) {
+            if (l != swedish)
+                best = std::max(best, tree.prior(l));
+        }
+        return best;
+    };
+    QVERIFY(read.prior(swedish) > asciiOnly.prior(swedish));
+    // Slovak and Faroese, second and third by the ASCII letters, fall to the share that names
+    // at large leave every language.
+    QVERIFY2(runnerUp(read) < runnerUp(asciiOnly) / 4,
+             qPrintable(QString::number(runnerUp(read)) + u" against "_s +
+                        QString::number(runnerUp(asciiOnly))));
 }
 
 void TestNameJudgement::treeJudgedRepairedAlready_data()
