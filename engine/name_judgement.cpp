@@ -26,9 +26,17 @@ constexpr double kClear = 4.0;
 // The tree's prior is bounded by this, below kClear, so that it can settle only rows whose own
 // evidence is weak and can never turn a clear verdict. (bench/judgement.sh weighed 2 and 3 bits:
 // in folders plainly garbled, 3 leaves 30% fewer garbled names than 2 and changes no more correct
-// ones in folders plainly correct; in a folder of 70% garbled names the prior is 1.2 bits, within
-// either bound.)
+// ones in folders plainly correct.)
 constexpr double kPriorBound = 3.0;
+// Toward the repair the tree's odds count only by what they exceed this by: a folder must hold
+// twice as many plainly garbled rows as plainly correct ones before it tips a weak row toward
+// the repair, and one of 70% garbled names, all plain, tips it by 0.2 bits where its odds are
+// 1.2. A correct name changed is a name garbled, which its owner has to find; a garbled one left
+// stays listed, flagged. (bench/judgement.sh weighed 0, 0.5, 1 and 1.5 bits: in folders of 70%
+// garbled names 1 changes 40% fewer correct names than 0 for a third more garbled ones left,
+// 0.14% of them; 1.5 changes 7% fewer again for 6% more left. A name alone is judged as without
+// it, and so is a folder plainly garbled, whose odds pass the bound by more than this.)
+constexpr double kRepairDoubt = 1.0;
 // A tree whose plainly correct rows outnumber its plainly garbled ones four to one, or more, is
 // called repaired already.
 constexpr double kRepairedAlreadyOdds = 2.0;
@@ -256,7 +264,9 @@ double treeOdds(const JudgementTally& tally)
 
 double treePrior(const JudgementTally& tally)
 {
-    return std::clamp(treeOdds(tally), -kPriorBound, kPriorBound);
+    const double odds = treeOdds(tally);
+    return odds > 0 ? std::min(std::max(0.0, odds - kRepairDoubt), kPriorBound)
+                    : std::max(odds, -kPriorBound);
 }
 
 bool judgedRepairedAlready(const QList<CorrectionRow>& rows)

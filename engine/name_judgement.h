@@ -61,7 +61,8 @@ private:
 void flagJudgedRows(QList<CorrectionRow>& rows, const JudgementTally& tally);
 
 // The tree's prior for the repair, in bits: how much more often its rows are plainly garbled
-// than plainly correct, bounded so that it settles only rows whose own evidence is weak.
+// than plainly correct (toward the repair, less a bit of doubt), bounded so that it settles only
+// rows whose own evidence is weak.
 double treePrior(const JudgementTally& tally);
 
 // Whether the rows' own judgements say the tree is repaired already: its plainly correct rows

@@ -64,10 +64,6 @@ bool renamedByDefault(const CorrectionRow& row)
     return NeedsRepair(row.name, row.repairedName) && !row.flagged();
 }
 
-// Correct names whose own evidence is weak, which a mostly garbled tree's prior still tips.
-const QStringList kTippedBesideGarbled{u"Methu â gosod"_s, u"Õppekava 5. klassile.docx"_s,
-                                       u"Formato DICOM».pdf"_s};
-
 // Correct names as teachers write them, a few per language that the repair would change.
 const QList<std::pair<const char*, QStringList>> correctNamesByLanguage{
     {"da", {u"Årsplan for 3. klasse.docx"_s, u"Forældremøde i efteråret.pdf"_s,
@@ -131,6 +127,8 @@ private Q_SLOTS:
     void correctNamesAndTheirGarbledForms();
     void correctFolderRenamesNothing_data();
     void correctFolderRenamesNothing();
+    void weakCorrectNameAmongGarbled_data();
+    void weakCorrectNameAmongGarbled();
     void exportNamesAreRepaired_data();
     void exportNamesAreRepaired();
     void hardEvidenceComesFirst_data();
@@ -212,11 +210,77 @@ void TestNameJudgement::correctFolderRenamesNothing()
     judgeRows(besideGarbled);
     for (qsizetype i = 0; i < names.size(); ++i) {
         QVERIFY2(!renamedByDefault(alone.at(i)), qPrintable(alone.at(i).repairedName));
-        if (kTippedBesideGarbled.contains(names.at(i)))
-            continue;
         QVERIFY2(!renamedByDefault(besideGarbled.at(i)),
                  qPrintable(besideGarbled.at(i).repairedName));
     }
+}
+
+void TestNameJudgement::weakCorrectNameAmongGarbled_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("garbled"); // correct names, garbled in the folder
+    QTest::addColumn<QStringList>("correct"); // correct names beside them
+    const QStringList swedish{
+        u"Läxa till måndag.docx"_s, u"Övningar i matematik.pdf"_s, u"Föräldramöte i höst.docx"_s,
+        u"Skönlitteratur.pdf"_s, u"Åtgärder för läsning.docx"_s, u"Sjöar och älvar.pdf"_s,
+        u"Räkna med bråk.docx"_s, u"Språkets början.pdf"_s, u"Höstlov och påsklov.docx"_s,
+        u"Väder och årstider.pdf"_s, u"Läsförståelse åk 4.docx"_s, u"Sånger för små barn.pdf"_s,
+        u"Fjärilar och blommor.docx"_s, u"Kärlek och vänskap.pdf"_s};
+    const QStringList swedishBeside{u"Vår i skogen.pdf"_s, u"Tärningsspel.docx"_s,
+                                    u"Ängel.pdf"_s, u"Ölands historia.docx"_s,
+                                    u"Rörelse och hälsa.pdf"_s, u"Kemi för åk 8.docx"_s};
+    const QStringList spanish{
+        u"Ejercicios de matemáticas.pdf"_s, u"Canción de otoño.docx"_s,
+        u"Lección 3 – verbos.docx"_s, u"Exámenes del año.pdf"_s, u"Música y poesía.pdf"_s,
+        u"Información para familias.docx"_s, u"Días festivos.pdf"_s,
+        u"Geografía de España.docx"_s, u"Biología celular.pdf"_s, u"Educación física.docx"_s,
+        u"Práctica de lectura.pdf"_s, u"Cómo escribir un cuento.docx"_s,
+        u"Revisión del trimestre.pdf"_s, u"Química básica.docx"_s};
+    const QStringList spanishBeside{u"Reunión de padres.docx"_s, u"Árboles del parque.pdf"_s,
+                                    u"Número de teléfono.txt"_s, u"Mañana de excursión.docx"_s,
+                                    u"Poemas de invierno – selección.pdf"_s,
+                                    u"Inglés para niños.pdf"_s};
+    const QStringList catalan{
+        u"Exercicis de matemàtiques.pdf"_s, u"La tardor és aquí.docx"_s,
+        u"Lliçó 3 – verbs.docx"_s, u"Música i poesia.pdf"_s,
+        u"Informació per a famílies.docx"_s, u"Geografia de Catalunya però.pdf"_s,
+        u"Educació física.docx"_s, u"Pràctica de lectura.pdf"_s,
+        u"Com escriure un conte però.docx"_s, u"Revisió del trimestre.pdf"_s,
+        u"Química bàsica.docx"_s, u"Història moderna.pdf"_s,
+        u"Llengua catalana – dictats.docx"_s, u"Sortida a la platja però.pdf"_s};
+    const QStringList catalanBeside{u"Reunió de pares.docx"_s, u"Arbres del parc però.pdf"_s,
+                                    u"Número de telèfon.txt"_s, u"Poemes d’hivern.pdf"_s,
+                                    u"Matí d’excursió.docx"_s, u"Anglès per a nens.pdf"_s};
+    QTest::newRow("sv skötrum") << u"skötrum.pdf"_s << swedish << swedishBeside;
+    QTest::newRow("es banderín") << u"banderín.jpg"_s << spanish << spanishBeside;
+    QTest::newRow("ca banderí") << u"banderí.pptx"_s << catalan << catalanBeside;
+}
+
+void TestNameJudgement::weakCorrectNameAmongGarbled()
+{
+    // A correct name whose own letters lean a little toward the repair (skštrum, bander’n), in
+    // a folder of 70% garbled names of its language: the folder's languages, told by its
+    // accented letters too, and its prior, which tips no row before the folder is two-thirds
+    // garbled, leave it unchanged, and every garbled name beside it is repaired.
+    QFETCH(QString, name);
+    QFETCH(QStringList, garbled);
+    QFETCH(QStringList, correct);
+    const NameJudgement own = judgeName(name, RepairName(name));
+    QCOMPARE(own.verdict, NameVerdict::Open);
+    QVERIFY(own.evidence > 0);
+    QList<CorrectionRow> rows{rowFor(name)};
+    for (const QString& original : std::as_const(garbled))
+        rows.append(rowFor(garble(original)));
+    for (const QString& beside : std::as_const(correct))
+        rows.append(rowFor(beside));
+    judgeRows(rows);
+    QVERIFY2(!renamedByDefault(rows.constFirst()), qPrintable(rows.constFirst().repairedName));
+    for (qsizetype i = 1; i <= garbled.size(); ++i) {
+        QCOMPARE(rows.at(i).repairedName, garbled.at(i - 1));
+        QVERIFY2(renamedByDefault(rows.at(i)), qPrintable(judgementReason(rows.at(i))));
+    }
+    for (qsizetype i = garbled.size() + 1; i < rows.size(); ++i)
+        QVERIFY2(!renamedByDefault(rows.at(i)), qPrintable(rows.at(i).repairedName));
 }
 
 void TestNameJudgement::exportNamesAreRepaired_data()
