@@ -27,6 +27,19 @@ QString garble(const QString& name)
     return toWindows.hasError() ? QString() : QStringDecoder("macintosh")(bytes);
 }
 
+// The table's languages, in the order of scripts/text_corpus.py's LANGUAGES.
+constexpr std::string_view kTableLanguages[] = {
+    "da", "nb", "nn", "sv", "is", "fo", "de", "nl", "af", "fr", "es", "ca", "gl", "eu", "pt", "it",
+    "ga", "fi", "et", "en", "cy", "hu", "cs", "sk", "pl", "sl", "hr", "lt", "lv", "ro", "tr"};
+static_assert(std::size(kTableLanguages) == kLanguageCount);
+
+// Where a language stands in the table's order.
+int languageIndex(std::string_view code)
+{
+    return int(std::find(std::begin(kTableLanguages), std::end(kTableLanguages), code) -
+               std::begin(kTableLanguages));
+}
+
 CorrectionRow rowFor(const QString& name)
 {
     CorrectionRow row;
@@ -382,15 +395,6 @@ void TestNameJudgement::treeLanguagesWeighRowsAgain_data()
     QTest::addColumn<bool>("garbled");       // whether it is
     QTest::addColumn<QStringList>("folder"); // correct names, garbled in the folder
     QTest::addColumn<int>("language");       // theirs, in the table's order
-    // The table's languages, in the order of scripts/text_corpus.py's LANGUAGES.
-    static constexpr std::string_view languages[] = {
-        "da", "nb", "nn", "sv", "is", "fo", "de", "nl", "af", "fr", "es", "ca", "gl", "eu", "pt", "it",
-        "ga", "fi", "et", "en", "cy", "hu", "cs", "sk", "pl", "sl", "hr", "lt", "lv", "ro", "tr"};
-    static_assert(std::size(languages) == kLanguageCount);
-    const auto languageIndex = [](std::string_view code) {
-        return int(std::find(std::begin(languages), std::end(languages), code) -
-                   std::begin(languages));
-    };
     QTest::newRow("Portuguese é") << u"È usado.docx"_s << true
                                   << QStringList{u"Exercícios de matemática.docx"_s,
                                                  u"Lição 3.pdf"_s, u"Avaliação final"_s,
@@ -470,7 +474,7 @@ void TestNameJudgement::treeLanguagesReadAccentedLetters()
     }
     read.estimate();
     asciiOnly.estimate();
-    constexpr int swedish = 3; // in the table's order: da nb nn sv …
+    const int swedish = languageIndex("sv");
     const auto runnerUp = [&](const TextModel::TreeLanguages& tree) {
         double best = 0;
         for (int l = 0; l < kLanguageCount; ++l) {
